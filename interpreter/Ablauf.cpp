@@ -1,0 +1,132 @@
+#include "Ablauf.h"
+
+#include "Befehle.h"
+#include "Conversion.h"
+#include "model/KelvaroError.h"
+#include "model/PrgTable.h"
+
+#include <limits>
+
+namespace {
+
+// Machine words wrap around modulo 2^32.
+int32_t Wrap(uint32_t bits) { return static_cast<int32_t>(bits); }
+int32_t Plus(int32_t a, int32_t b) { return Wrap(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
+int32_t Minus(int32_t a, int32_t b) { return Wrap(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
+int32_t Times(int32_t a, int32_t b) { return Wrap(static_cast<uint32_t>(a) * static_cast<uint32_t>(b)); }
+
+int32_t Divide(int32_t dividend, int32_t divisor)
+{
+    if (divisor == 0)
+        throw KelvaroError("Division durch Null");
+    if (dividend == std::numeric_limits<int32_t>::min() && divisor == -1)
+        throw KelvaroError("Integer\xFC" "berlauf");
+    return dividend / divisor;
+}
+
+int32_t RowOf(int32_t address) { return Minus(address, 899); }
+
+class TMaschine {
+public:
+    TMaschine(TPrgTable& table, const TAblaufSettings& settings, TAblaufProtokoll& protokoll)
+        : table_(table), settings_(settings), protokoll_(protokoll) {}
+
+    void Run();
+
+private:
+    const std::string& CellAt(int32_t address) const { return table_.GetCell(1, RowOf(address)); }
+    int32_t Operand() const { return TextToWord(CellAt(Plus(bz_, 1))); }
+    int32_t Argument(TModus modus) const
+    {
+        int32_t operand = Operand();
+        return modus == TModus::Wert ? operand : TextToWord(CellAt(operand));
+    }
+    void Execute(const TBefehlInfo& befehl);
+    void Step();
+    void ReadNextCommand();
+    void AppendRow(std::string schritt, std::string bz);
+
+    TPrgTable& table_;
+    const TAblaufSettings& settings_;
+    TAblaufProtokoll& protokoll_;
+    int32_t ac_ = 0;
+    int32_t bz_ = 900;
+    int32_t steps_ = 0;
+    bool stop_ = false;
+    std::string command_;
+};
+
+void TMaschine::Execute(const TBefehlInfo& befehl)
+{
+    int32_t next = Plus(bz_, 2);
+    switch (befehl.operation) {
+    case TOperation::Mov: ac_ = Argument(befehl.modus); break;
+    case TOperation::Add: ac_ = Plus(ac_, Argument(befehl.modus)); break;
+    case TOperation::Sub: ac_ = Minus(ac_, Argument(befehl.modus)); break;
+    case TOperation::Mul: ac_ = Times(ac_, Argument(befehl.modus)); break;
+    case TOperation::Div: ac_ = Divide(ac_, Argument(befehl.modus)); break;
+    case TOperation::Jmp: next = Operand(); break;
+    case TOperation::Cjp: if (ac_ <= 0) next = Operand(); break;
+    case TOperation::Sto: {
+        std::string text = WordToText(ac_);
+        table_.SetCell(1, RowOf(Operand()), text);
+        break;
+    }
+    case TOperation::Set: table_.SetCell(1, RowOf(Operand()), std::string(befehl.geschrieben)); break;
+    }
+    bz_ = next;
+}
+
+void TMaschine::AppendRow(std::string schritt, std::string bz)
+{
+    TAblaufRow row{std::move(schritt), std::move(bz), WordToText(ac_), {}, {}, {}};
+    std::string* fields[] = {&row.Speicher1, &row.Speicher2, &row.Speicher3};
+    for (std::size_t slot = 0; slot < settings_.Speicher.size(); ++slot)
+        if (settings_.Speicher[slot].Aufgelistet)
+            *fields[slot] = CellAt(settings_.Speicher[slot].Adresse);
+    protokoll_.Append(std::move(row));
+}
+
+void TMaschine::ReadNextCommand()
+{
+    int32_t row = RowOf(bz_);
+    if (row < table_.RowCount())
+        command_ = UpperCase(table_.GetCell(1, row));
+    else
+        stop_ = true;
+}
+
+void TMaschine::Step()
+{
+    int32_t address = bz_;
+    TBefehl befehl = BefehlErkennen(command_);
+    if (befehl == TBefehl::bfUnbekannt)
+        stop_ = true;
+    else
+        Execute(BefehlInfo(befehl));
+    ++steps_;
+    AppendRow(WordToText(steps_), WordToText(address));
+    ReadNextCommand();
+}
+
+void TMaschine::Run()
+{
+    const int32_t maxSchritte = settings_.MaxSchritte();
+    protokoll_.Clear();
+    for (std::size_t slot = 0; slot < settings_.Speicher.size(); ++slot) {
+        const TSpeicherSlot& speicher = settings_.Speicher[slot];
+        protokoll_.SetWatchCaption(static_cast<int>(slot) + 1,
+                                   speicher.Aufgelistet ? WordToText(speicher.Adresse) : "");
+    }
+    AppendRow("0", "");
+    command_ = UpperCase(CellAt(bz_));
+    while (!command_.empty() && steps_ < maxSchritte && !stop_)
+        Step();
+}
+
+} // namespace
+
+void AblaufStarten(TPrgTable& table, const TAblaufSettings& settings, TAblaufProtokoll& protokoll)
+{
+    TMaschine(table, settings, protokoll).Run();
+}

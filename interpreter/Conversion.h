@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The one rule by which cell texts, labels and spin fields become numbers:
+// leading blanks, an optional sign and decimal digits, or a hexadecimal
+// number after "$", "x", "X", "0x" or "0X". Throws with the untrimmed text.
+int32_t TextToWord(const std::string& text);
+
+// Shortest decimal form, "-" before a negative value.
+std::string WordToText(int32_t word);
+
+// Changes only the letters a to z.
+std::string UpperCase(std::string text);

@@ -1,0 +1,16 @@
+#include "PrgCheck.h"
+
+#include "Befehle.h"
+#include "Conversion.h"
+#include "model/PrgTable.h"
+
+std::vector<int32_t> PrgCheck(const TPrgTable& table)
+{
+    std::vector<int32_t> unknown;
+    for (int32_t row = 1; row < table.RowCount(); row += 2) {
+        const std::string& text = table.GetCell(1, row);
+        if (!text.empty() && PositionInBefehlsListe(UpperCase(text)) == 0)
+            unknown.push_back(row + 899);
+    }
+    return unknown;
+}

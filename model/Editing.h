@@ -1,0 +1,11 @@
+#pragma once
+
+class TPrgTable;
+
+// The editing operations of the main window; each works only through the
+// table and raises KelvaroError at the step where it fails.
+void LabelAddresses(TPrgTable& table);      // header texts and labels of the shown rows
+void GrowIfLastRowFilled(TPrgTable& table); // one labelled row when the last row holds text
+void ClearProgram(TPrgTable& table);        // "Neu"
+void InsertTwoRows(TPrgTable& table);       // "2 Zeilen einfügen"
+void DeleteTwoRows(TPrgTable& table);       // "2 Zeilen löschen"
