@@ -27,7 +27,8 @@ case "${1:-}" in
     run)
         install_missing
         build
-        exec build/app/Kelvaro
+        if [ -x build/app/gui/Kelvaro ]; then exec build/app/gui/Kelvaro; fi
+        echo "Built; the window is not part of this build yet."
         ;;
     test)
         install_missing
