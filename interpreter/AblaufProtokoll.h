@@ -26,6 +26,8 @@ public:
     void Clear() { rows_.clear(); }
     void SetWatchCaption(int slot, const std::string& caption) { captions_[2 + slot] = caption; }
     void Append(TAblaufRow row) { rows_.push_back(std::move(row)); }
+    // The user may overwrite a step number in the list; nothing reads it back.
+    void SetSchritt(std::size_t row, std::string text) { rows_.at(row).Schritt = std::move(text); }
 
     static const std::string& Field(const TAblaufRow& row, int column);
 

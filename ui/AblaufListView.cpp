@@ -1,0 +1,50 @@
+#include "AblaufListView.h"
+
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+
+namespace {
+
+constexpr int kColumnWidth = 50;
+
+// Draws the selection mark only while the list has the focus.
+class TFocusMarkDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem shown(option);
+        const auto* view = qobject_cast<const QWidget*>(parent());
+        if (view && !view->hasFocus())
+            shown.state &= ~QStyle::State_Selected;
+        QStyledItemDelegate::paint(painter, shown, index);
+    }
+};
+
+} // namespace
+
+TAblaufListView::TAblaufListView(QWidget* parent) : QTreeView(parent)
+{
+    setItemDelegate(new TFocusMarkDelegate(this));
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setItemsExpandable(false);
+    setExpandsOnDoubleClick(false);
+    setSortingEnabled(false);
+    setAllColumnsShowFocus(false);
+    setSelectionMode(SingleSelection);
+    setSelectionBehavior(SelectRows);
+    setEditTriggers(SelectedClicked);
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+    header()->setDefaultSectionSize(kColumnWidth);
+    header()->setMinimumSectionSize(1);
+}
+
+void TAblaufListView::setModel(QAbstractItemModel* model)
+{
+    QTreeView::setModel(model);
+    for (int column = 0; column < header()->count(); ++column)
+        header()->resizeSection(column, kColumnWidth);
+}

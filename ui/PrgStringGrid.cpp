@@ -1,0 +1,248 @@
+#include "PrgStringGrid.h"
+
+#include "PrgTableModel.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+
+// The cell editor: every change of its text reaches the cell at once, and
+// its key presses go to the grid first.
+class TCellEditorDelegate : public QStyledItemDelegate {
+public:
+    explicit TCellEditorDelegate(TPrgStringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        auto* self = const_cast<TCellEditorDelegate*>(this);
+        connect(editor, &QLineEdit::textEdited, self, [self, editor] { emit self->commitData(editor); });
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        // Setting the same text again would move the cursor while the user types.
+        auto* lineEdit = static_cast<QLineEdit*>(editor);
+        const QString text = index.data(Qt::EditRole).toString();
+        if (lineEdit->text() != text)
+            lineEdit->setText(text);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        model->setData(index, static_cast<QLineEdit*>(editor)->text());
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress
+            && grid_->EditorKeyPress(static_cast<QWidget*>(object), static_cast<QKeyEvent*>(event)))
+            return true;
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    TPrgStringGrid* grid_;
+};
+
+namespace {
+
+void FixSectionSize(QHeaderView* header, int size)
+{
+    header->setMinimumSectionSize(1);
+    header->setDefaultSectionSize(size);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+bool IsTabKey(const QKeyEvent* event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+}
+
+bool IsEnterKey(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+bool IsContentCell(const QModelIndex& index)
+{
+    return index.isValid() && index.column() == 1;
+}
+
+} // namespace
+
+TPrgStringGrid::TPrgStringGrid(QWidget* parent) : QTableView(parent)
+{
+    setItemDelegate(new TCellEditorDelegate(this));
+    setEditTriggers(AnyKeyPressed | EditKeyPressed);
+    setSelectionMode(ContiguousSelection);
+    setSelectionBehavior(SelectItems);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    verticalHeader()->hide();
+    FixSectionSize(verticalHeader(), 18);
+    FixSectionSize(horizontalHeader(), 52);
+    horizontalHeader()->setFixedHeight(18);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+}
+
+void TPrgStringGrid::SetTableModel(TPrgTableModel* model)
+{
+    model_ = model;
+    setModel(model);
+    SyncWithTable();
+}
+
+void TPrgStringGrid::SyncWithTable()
+{
+    syncing_ = true;
+    model_->Sync();
+    horizontalHeader()->setVisible(model_->Table().FixedRows() == 1);
+    const QModelIndex current = model_->CurrentCell();
+    if (current != currentIndex()) {
+        selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+        scrollTo(current);
+    }
+    syncing_ = false;
+}
+
+void TPrgStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (!syncing_)
+        model_->SetCurrentCell(current);
+}
+
+void TPrgStringGrid::keyPressEvent(QKeyEvent* event)
+{
+    emit KeyDown(event->key(), event->modifiers());
+    ActOnKey(event);
+}
+
+// What a key does once KeyDown has run: Enter opens the editor, a character
+// opens it with that character, a navigation key moves the current cell and
+// raises Click after the move.
+void TPrgStringGrid::ActOnKey(QKeyEvent* event)
+{
+    const QModelIndex before = currentIndex();
+    if (IsEnterKey(event)) {
+        edit(before);
+        return;
+    }
+    forwarding_ = true;
+    QTableView::keyPressEvent(event);
+    forwarding_ = false;
+    if (currentIndex() != before)
+        emit Click();
+}
+
+// Key presses in the cell editor. Returns true when the press is done with.
+bool TPrgStringGrid::EditorKeyPress(QWidget* editor, QKeyEvent* event)
+{
+    if (forwarding_)
+        return false; // the key that opened the editor; its KeyDown has fired
+    if (IsTabKey(event)) {
+        LeaveByTab(editor, event);
+        return true;
+    }
+    emit KeyDown(event->key(), event->modifiers());
+    if (IsEnterKey(event) || event->key() == Qt::Key_Escape) {
+        closeEditor(editor, QAbstractItemDelegate::NoHint); // its text is stored already
+        return true;
+    }
+    // The editor takes the key first; what it leaves (Up, Down, the page
+    // keys) moves the current cell as in the grid, without a second KeyDown.
+    event->accept();
+    static_cast<QObject*>(editor)->event(event);
+    if (!event->isAccepted())
+        ActOnKey(event);
+    return true;
+}
+
+void TPrgStringGrid::LeaveByTab(QWidget* editor, const QKeyEvent* event)
+{
+    const bool backwards = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    focusNextPrevChild(!backwards);
+}
+
+void TPrgStringGrid::mousePressEvent(QMouseEvent* event)
+{
+    // Presses on the address column, below the last row or with another
+    // button than the left one do nothing.
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || !IsContentCell(index)) {
+        event->accept();
+        return;
+    }
+    const bool onCurrent = index == currentIndex();
+    QTableView::mousePressEvent(event);
+    if (onCurrent)
+        edit(index);
+    emit Click();
+}
+
+void TPrgStringGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click raises no Click; on the current
+    // cell it opens the editor as any press there does.
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && IsContentCell(index) && index == currentIndex())
+        edit(index);
+    event->accept();
+}
+
+void TPrgStringGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    // Dragging selects no block.
+    if (event->buttons() != Qt::NoButton) {
+        event->accept();
+        return;
+    }
+    QTableView::mouseMoveEvent(event);
+}
+
+void TPrgStringGrid::wheelEvent(QWheelEvent* event)
+{
+    // Each notch moves the current cell by one row, as the arrow keys do.
+    wheelDelta_ += event->angleDelta().y();
+    for (; wheelDelta_ >= QWheelEvent::DefaultDeltasPerStep; wheelDelta_ -= QWheelEvent::DefaultDeltasPerStep)
+        MoveCurrentRow(-1);
+    for (; wheelDelta_ <= -QWheelEvent::DefaultDeltasPerStep; wheelDelta_ += QWheelEvent::DefaultDeltasPerStep)
+        MoveCurrentRow(1);
+    event->accept();
+}
+
+void TPrgStringGrid::MoveCurrentRow(int step)
+{
+    const QModelIndex target = model()->index(currentIndex().row() + step, 1);
+    if (!target.isValid())
+        return;
+    setCurrentIndex(target);
+    emit Click();
+}
+
+QModelIndex TPrgStringGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    // The address column is fixed: the current cell stays in the content column.
+    const QModelIndex target = QTableView::moveCursor(cursorAction, modifiers);
+    return target.isValid() ? model()->index(target.row(), 1) : target;
+}
+
+QItemSelectionModel::SelectionFlags TPrgStringGrid::selectionCommand(const QModelIndex& index,
+                                                                     const QEvent* event) const
+{
+    // The mouse selects a single cell; Shift with the arrow keys selects a block.
+    if (event && event->isPointerEvent())
+        return QItemSelectionModel::ClearAndSelect;
+    return QTableView::selectionCommand(index, event);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QTableView>
+
+class TPrgTableModel;
+
+// The string grid that shows and edits the program table. Besides the item
+// view's own behaviour it raises the two events the table's growth rule
+// relies on: KeyDown for every key press before the key takes effect, in
+// the cell editor too, and Click after a left press on a content cell and
+// after every keyboard or wheel move of the current cell.
+class TPrgStringGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit TPrgStringGrid(QWidget* parent = nullptr);
+
+    void SetTableModel(TPrgTableModel* model);
+    // Shows what an operation did to the table: rows, texts, current cell.
+    void SyncWithTable();
+
+signals:
+    void Click();
+    void KeyDown(int key, Qt::KeyboardModifiers shift);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyboardSearch(const QString&) override {}
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    friend class TCellEditorDelegate;
+
+    bool EditorKeyPress(QWidget* editor, QKeyEvent* event);
+    void ActOnKey(QKeyEvent* event);
+    void LeaveByTab(QWidget* editor, const QKeyEvent* event);
+    void MoveCurrentRow(int step);
+
+    TPrgTableModel* model_ = nullptr;
+    bool forwarding_ = false; // the view hands a key on to the editor it opened
+    bool syncing_ = false;    // the current cell follows the table, not the user
+    int wheelDelta_ = 0;
+};

@@ -1,0 +1,111 @@
+#include "PrgTableModel.h"
+
+#include "CellText.h"
+#include "model/PrgTable.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+TPrgTableModel::TPrgTableModel(TPrgTable& table, QObject* parent)
+    : QAbstractTableModel(parent), table_(table), rows_(0), fixedRows_(table.FixedRows())
+{
+    rows_ = ShownRows();
+}
+
+int TPrgTableModel::ShownRows() const
+{
+    return table_.RowCount() - table_.FixedRows();
+}
+
+int TPrgTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : rows_;
+}
+
+int TPrgTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 2;
+}
+
+QVariant TPrgTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return ToQString(table_.GetCell(index.column(), TableRow(index.row())));
+    case Qt::BackgroundRole:
+        // The address column is a fixed column, drawn like the header.
+        if (index.column() == 0)
+            return QGuiApplication::palette().button();
+        return {};
+    default:
+        return {};
+    }
+}
+
+bool TPrgTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) || index.column() != 1)
+        return false;
+    table_.SetCell(1, TableRow(index.row()), ToCp1252(value.toString()));
+    emit dataChanged(index, index);
+    return true;
+}
+
+Qt::ItemFlags TPrgTableModel::flags(const QModelIndex& index) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return Qt::NoItemFlags;
+    if (index.column() == 0)
+        return Qt::ItemIsEnabled; // never selected, never edited
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+QVariant TPrgTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section > 1)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole && fixedRows_ == 1)
+        return ToQString(table_.GetCell(section, 0));
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    return {};
+}
+
+void TPrgTableModel::Sync()
+{
+    const int rows = ShownRows();
+    if (table_.FixedRows() != fixedRows_) {
+        // Row 0 moves between header and body: every model row changes meaning.
+        beginResetModel();
+        fixedRows_ = table_.FixedRows();
+        rows_ = rows;
+        endResetModel();
+        return;
+    }
+    if (rows > rows_) {
+        beginInsertRows({}, rows_, rows - 1);
+        rows_ = rows;
+        endInsertRows();
+    } else if (rows < rows_) {
+        beginRemoveRows({}, rows, rows_ - 1);
+        rows_ = rows;
+        endRemoveRows();
+    }
+    if (rows_ > 0)
+        emit dataChanged(index(0, 0), index(rows_ - 1, 1));
+    emit headerDataChanged(Qt::Horizontal, 0, 1);
+}
+
+QModelIndex TPrgTableModel::CurrentCell() const
+{
+    return index(table_.CurrentRow() - fixedRows_, 1);
+}
+
+void TPrgTableModel::SetCurrentCell(const QModelIndex& index)
+{
+    if (checkIndex(index, CheckIndexOption::IndexIsValid))
+        table_.SetCurrentRow(TableRow(index.row()));
+}

@@ -1,0 +1,88 @@
+#include "ProtokollModel.h"
+
+#include "CellText.h"
+#include "interpreter/AblaufProtokoll.h"
+
+namespace {
+
+// The step number stands left, the figures and watched texts centred.
+int Alignment(int column)
+{
+    return column == 0 ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignCenter);
+}
+
+} // namespace
+
+TProtokollModel::TProtokollModel(TAblaufProtokoll& protokoll, QObject* parent)
+    : QAbstractTableModel(parent), protokoll_(protokoll), rows_(int(protokoll.Rows().size()))
+{
+}
+
+int TProtokollModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : rows_;
+}
+
+int TProtokollModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : TAblaufProtokoll::kColumnCount;
+}
+
+QVariant TProtokollModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return ToQString(TAblaufProtokoll::Field(protokoll_.Rows()[index.row()], index.column()));
+    case Qt::TextAlignmentRole:
+        return Alignment(index.column());
+    default:
+        return {};
+    }
+}
+
+bool TProtokollModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) || index.column() != 0)
+        return false;
+    protokoll_.SetSchritt(index.row(), ToCp1252(value.toString()));
+    emit dataChanged(index, index);
+    return true;
+}
+
+Qt::ItemFlags TProtokollModel::flags(const QModelIndex& index) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return Qt::NoItemFlags;
+    // A row is marked in its first column only, and only there can it be edited.
+    if (index.column() == 0)
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+    return Qt::ItemIsEnabled;
+}
+
+QVariant TProtokollModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= TAblaufProtokoll::kColumnCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole)
+        return ToQString(protokoll_.Captions()[section]);
+    if (role == Qt::TextAlignmentRole)
+        return Alignment(section);
+    return {};
+}
+
+void TProtokollModel::Sync()
+{
+    const int rows = int(protokoll_.Rows().size());
+    if (rows != rows_) {
+        beginResetModel();
+        rows_ = rows;
+        endResetModel();
+        return;
+    }
+    if (rows_ > 0)
+        emit dataChanged(index(0, 0), index(rows_ - 1, TAblaufProtokoll::kColumnCount - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, TAblaufProtokoll::kColumnCount - 1);
+}
