@@ -39,9 +39,14 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress
-            && grid_->EditorKeyPress(static_cast<QWidget*>(object), static_cast<QKeyEvent*>(event)))
-            return true;
+        if (event->type() == QEvent::KeyPress)
+            return grid_->EditorKeyPress(static_cast<QWidget*>(object), static_cast<QKeyEvent*>(event))
+                || QStyledItemDelegate::eventFilter(object, event);
+        // Another window coming to the front (a dialog, the info window)
+        // leaves the editor open, as it leaves the focus in it.
+        if (event->type() == QEvent::FocusOut
+            && static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
+            return false;
         return QStyledItemDelegate::eventFilter(object, event);
     }
 
@@ -106,7 +111,7 @@ void TPrgStringGrid::SyncWithTable()
 {
     syncing_ = true;
     model_->Sync();
-    horizontalHeader()->setVisible(model_->Table().FixedRows() == 1);
+    horizontalHeader()->setVisible(model_->HasHeaderRow());
     const QModelIndex current = model_->CurrentCell();
     if (current != currentIndex()) {
         selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
@@ -165,6 +170,7 @@ bool TPrgStringGrid::EditorKeyPress(QWidget* editor, QKeyEvent* event)
     static_cast<QObject*>(editor)->event(event);
     if (!event->isAccepted())
         ActOnKey(event);
+    event->accept(); // an ignored key would travel on to the grid itself
     return true;
 }
 

@@ -29,7 +29,7 @@ int TPrgTableModel::columnCount(const QModelIndex& parent) const
 
 QVariant TPrgTableModel::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!index.isValid())
         return {};
     switch (role) {
     case Qt::DisplayRole:
@@ -47,7 +47,7 @@ QVariant TPrgTableModel::data(const QModelIndex& index, int role) const
 
 bool TPrgTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) || index.column() != 1)
+    if (role != Qt::EditRole || !index.isValid() || index.column() != 1)
         return false;
     table_.SetCell(1, TableRow(index.row()), ToCp1252(value.toString()));
     emit dataChanged(index, index);
@@ -56,7 +56,7 @@ bool TPrgTableModel::setData(const QModelIndex& index, const QVariant& value, in
 
 Qt::ItemFlags TPrgTableModel::flags(const QModelIndex& index) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!index.isValid())
         return Qt::NoItemFlags;
     if (index.column() == 0)
         return Qt::ItemIsEnabled; // never selected, never edited
@@ -67,7 +67,7 @@ QVariant TPrgTableModel::headerData(int section, Qt::Orientation orientation, in
 {
     if (orientation != Qt::Horizontal || section < 0 || section > 1)
         return QAbstractTableModel::headerData(section, orientation, role);
-    if (role == Qt::DisplayRole && fixedRows_ == 1)
+    if (role == Qt::DisplayRole && HasHeaderRow())
         return ToQString(table_.GetCell(section, 0));
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignLeft | Qt::AlignVCenter);
@@ -106,6 +106,6 @@ QModelIndex TPrgTableModel::CurrentCell() const
 
 void TPrgTableModel::SetCurrentCell(const QModelIndex& index)
 {
-    if (checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (index.isValid())
         table_.SetCurrentRow(TableRow(index.row()));
 }

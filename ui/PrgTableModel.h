@@ -29,6 +29,8 @@ public:
     void Sync();
 
     const TPrgTable& Table() const { return table_; }
+    // Table row 0 is fixed and shown as the horizontal header.
+    bool HasHeaderRow() const { return fixedRows_ == 1; }
     // The cell of the table's current row, and the user's move of it.
     QModelIndex CurrentCell() const;
     void SetCurrentCell(const QModelIndex& index);

@@ -30,7 +30,7 @@ int TProtokollModel::columnCount(const QModelIndex& parent) const
 
 QVariant TProtokollModel::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!index.isValid())
         return {};
     switch (role) {
     case Qt::DisplayRole:
@@ -45,7 +45,7 @@ QVariant TProtokollModel::data(const QModelIndex& index, int role) const
 
 bool TProtokollModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) || index.column() != 0)
+    if (role != Qt::EditRole || !index.isValid() || index.column() != 0)
         return false;
     protokoll_.SetSchritt(index.row(), ToCp1252(value.toString()));
     emit dataChanged(index, index);
@@ -54,7 +54,7 @@ bool TProtokollModel::setData(const QModelIndex& index, const QVariant& value, i
 
 Qt::ItemFlags TProtokollModel::flags(const QModelIndex& index) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!index.isValid())
         return Qt::NoItemFlags;
     // A row is marked in its first column only, and only there can it be edited.
     if (index.column() == 0)

@@ -1,0 +1,155 @@
+#include "FormFixture.h"
+
+#include "ui/PrgStringGrid.h"
+#include "ui/PrgTableModel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+TModalAnswers& TModalAnswers::FileNames(QStringList names)
+{
+    fileNames_ = std::move(names);
+    return *this;
+}
+
+TModalAnswers& TModalAnswers::OnBox(std::function<void()> look)
+{
+    look_ = std::move(look);
+    return *this;
+}
+
+void TModalAnswers::While(const std::function<void()>& action)
+{
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [this] { Answer(); });
+    timer.start();
+    action();
+}
+
+void TModalAnswers::Answer()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible())
+        return;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        QStringList buttons;
+        for (QAbstractButton* button : box->buttons())
+            buttons << button->text();
+        boxes_.push_back({box->windowTitle(), box->text(), box->icon(), buttons, box->geometry()});
+        if (look_)
+            look_();
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && box->isAncestorOf(focus) ? focus : box, Qt::Key(closeKey_));
+        return;
+    }
+    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+        auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(nameEdit, nullptr);
+        proposed_ << (nameEdit->text().isEmpty() ? QString() : dialog->directory().filePath(nameEdit->text()));
+        const QString name = fileNames_.isEmpty() ? QString() : fileNames_.takeFirst();
+        if (name.isEmpty()) {
+            QTest::keyClick(nameEdit, Qt::Key_Escape);
+            return;
+        }
+        nameEdit->setText(name);
+        QTest::keyClick(nameEdit, Qt::Key_Return);
+    }
+}
+
+void FormTest::SetUp()
+{
+    form_ = std::make_unique<TAssemblerForm>();
+    info_ = std::make_unique<TInfoForm>();
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void FormTest::TearDown()
+{
+    info_.reset();
+    form_.reset();
+}
+
+const TPrgTable& FormTest::Table() const
+{
+    return static_cast<const TPrgTableModel*>(form_->PrgStringGrid->model())->Table();
+}
+
+int FormTest::ProtokollRows() const
+{
+    return Control<QAbstractItemView>("AblaufListView")->model()->rowCount();
+}
+
+QString FormTest::ProtokollText(int row, int column) const
+{
+    const QAbstractItemModel* model = Control<QAbstractItemView>("AblaufListView")->model();
+    return model->index(row, column).data().toString();
+}
+
+QString FormTest::ProtokollCaption(int column) const
+{
+    const QAbstractItemModel* model = Control<QAbstractItemView>("AblaufListView")->model();
+    return model->headerData(column, Qt::Horizontal).toString();
+}
+
+void FormTest::PressCell(int row, Qt::MouseButton button)
+{
+    auto* grid = Control<TPrgStringGrid>("PrgStringGrid");
+    const QModelIndex cell = grid->model()->index(row - Table().FixedRows(), 1);
+    grid->scrollTo(cell);
+    QTest::mouseClick(grid->viewport(), button, {}, grid->visualRect(cell).center());
+}
+
+void FormTest::Key(int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key(key), modifiers);
+}
+
+void FormTest::Type(const QString& text)
+{
+    for (QChar character : text) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, character.toLatin1());
+    }
+}
+
+void FormTest::Click(const char* buttonName)
+{
+    QTest::mouseClick(Control<QWidget>(buttonName), Qt::LeftButton);
+}
+
+void FormTest::TypeProgram(const QStringList& lines)
+{
+    PressCell(1);
+    Key(Qt::Key_Escape);
+    for (const QString& line : lines) {
+        Type(line);
+        Key(Qt::Key_Down);
+    }
+}
+
+QString FormTest::FocusedControl() const
+{
+    for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget())
+        if (widget->parentWidget() == form_.get())
+            return widget->objectName();
+    return {};
+}
+
+bool FormTest::EditorOpen() const
+{
+    for (const QLineEdit* editor : form_->PrgStringGrid->findChildren<QLineEdit*>())
+        if (editor->isVisible())
+            return true;
+    return false;
+}

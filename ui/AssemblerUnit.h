@@ -1,0 +1,81 @@
+#pragma once
+
+#include "interpreter/Ablauf.h"
+#include "interpreter/AblaufProtokoll.h"
+#include "model/PrgTable.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class TAblaufListView;
+class TFileDialog;
+class TPrgStringGrid;
+class TPrgTableModel;
+class TProtokollModel;
+class TSpeedButton;
+class TSpinEdit;
+
+// The main window: the program table on the left, the buttons and run
+// settings in the middle, the run protocol on the right. Every handler only
+// starts an operation of the table, the files or the interpreter; the
+// window holds the table and the protocol, shown through item models.
+class TAssemblerForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TAssemblerForm(QWidget* parent = nullptr);
+    ~TAssemblerForm() override;
+
+    TPrgStringGrid* PrgStringGrid;
+    QPushButton* AblaufButton;
+    TAblaufListView* AblaufListView;
+    TSpinEdit* Speicher1SpinEdit;
+    TSpinEdit* Speicher2SpinEdit;
+    TSpinEdit* Speicher3SpinEdit;
+    QLabel* Label1;
+    QPushButton* CheckButton;
+    TSpinEdit* EndlosSpinEdit;
+    QCheckBox* BegrenzerCheckBox;
+    QCheckBox* Speicher1CheckBox;
+    QCheckBox* Speicher2CheckBox;
+    QCheckBox* Speicher3CheckBox;
+    TFileDialog* OpenDialog;
+    TFileDialog* SaveDialog;
+    TSpeedButton* LadenSpeedButton;
+    TSpeedButton* SpeichernSpeedButton;
+    QPushButton* ResetButton;
+    QPushButton* EinfuegenButton;
+    QPushButton* LoeschenButton;
+    TSpeedButton* InfoSpeedButton;
+
+    void PrgStringGridClick(QObject* Sender);
+    void PrgStringGridKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Shift);
+    void FormCreate(QObject* Sender);
+    void CheckButtonClick(QObject* Sender);
+    void AblaufButtonClick(QObject* Sender);
+    void SpeichernSpeedButtonClick(QObject* Sender);
+    void LadenSpeedButtonClick(QObject* Sender);
+    void ResetButtonClick(QObject* Sender);
+    void LoeschenButtonClick(QObject* Sender);
+    void EinfuegenButtonClick(QObject* Sender);
+    void InfoSpeedButtonClick(QObject* Sender);
+
+private:
+    void CreateControls();
+    void CreateSettingControls();
+    void ConnectEvents();
+    void SetTabOrder();
+    // The one way an event reaches a handler: an error stops the handler,
+    // the views show what it did up to there, then the error box opens.
+    void Ausfuehren(const std::function<void()>& handler);
+    void SyncModels();
+    TAblaufSettings AblaufSettings() const;
+
+    TPrgTable prgTable_;
+    TAblaufProtokoll ablaufProtokoll_;
+    TPrgTableModel* prgTableModel_;
+    TProtokollModel* protokollModel_;
+};

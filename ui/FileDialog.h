@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QFileDialog>
+
+// A program file dialog: one "Assembler (*.asm)" filter, default suffix
+// "asm", starting in the working folder, and proposing the full path chosen
+// last in this same dialog. The open dialog hands back a typed name of a
+// file that does not exist (the load then reports it); the save dialog
+// replaces an existing file without a question.
+class TFileDialog : public QFileDialog {
+    Q_OBJECT
+public:
+    TFileDialog(const QString& title, AcceptMode mode, QWidget* parent);
+
+    // Shows the dialog; false when it was cancelled.
+    bool Execute();
+    // The full path chosen last; empty before the first choice.
+    const QString& FileName() const { return fileName_; }
+
+private:
+    QString fileName_;
+};
