@@ -1,0 +1,409 @@
+// The main window as the user meets it: its controls, the table growing as
+// the user types, the buttons, the run with its settings, the boxes, the
+// file dialogs, the info window, and the end of the program.
+#include "FormFixture.h"
+
+#include "ui/AblaufListView.h"
+#include "ui/InfoUnit.h"
+#include "ui/PrgStringGrid.h"
+#include "ui/SpinEdit.h"
+#include "ui/WindowFont.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QString Text(const QWidget* control)
+{
+    if (auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (auto* spin = qobject_cast<const TSpinEdit*>(control))
+        return spin->text();
+    return {};
+}
+
+TEST_F(FormTest, StartsAsDesigned)
+{
+    EXPECT_EQ(form_->objectName(), "AssemblerForm");
+    EXPECT_EQ(form_->pos(), QPoint(256, 252));
+    EXPECT_EQ(form_->size(), QSize(591, 425));
+    EXPECT_EQ(form_->minimumSize(), form_->maximumSize());
+    EXPECT_TRUE(form_->windowTitle().startsWith("Kelvaro" + QString(16, u' ') + "Lernprogramm"));
+    EXPECT_FALSE(form_->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(form_->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(form_->font(), WindowFont());
+    EXPECT_EQ(FocusedControl(), "AblaufListView");
+    EXPECT_TRUE(info_->isHidden());
+
+    struct {
+        const char* name;
+        QRect place;
+        const char* text;
+    } const controls[] = {
+        {"PrgStringGrid", {8, 8, 137, 409}, ""},
+        {"AblaufButton", {160, 16, 89, 25}, "Ablauf starten"},
+        {"CheckButton", {160, 48, 89, 25}, "Prg-Check"},
+        {"ResetButton", {160, 80, 89, 25}, "Neu"},
+        {"LadenSpeedButton", {160, 128, 23, 22}, ""},
+        {"SpeichernSpeedButton", {192, 128, 23, 22}, ""},
+        {"InfoSpeedButton", {224, 128, 23, 22}, ""},
+        {"EinfuegenButton", {144, 176, 105, 17}, "2 Zeilen einf\u00FCgen"},
+        {"LoeschenButton", {144, 200, 105, 17}, "2 Zeilen l\u00F6schen"},
+        {"BegrenzerCheckBox", {168, 232, 73, 17}, "Begrenzer"},
+        {"EndlosSpinEdit", {168, 256, 73, 22}, "100"},
+        {"Label1", {168, 288, 69, 26}, "aufgelistete Speicherzellen"},
+        {"Speicher1CheckBox", {160, 328, 17, 17}, ""},
+        {"Speicher1SpinEdit", {184, 325, 71, 22}, "901"},
+        {"Speicher2CheckBox", {160, 363, 17, 17}, ""},
+        {"Speicher2SpinEdit", {184, 360, 71, 22}, "901"},
+        {"Speicher3CheckBox", {160, 400, 17, 17}, ""},
+        {"Speicher3SpinEdit", {184, 397, 71, 22}, "901"},
+        {"AblaufListView", {264, 8, 321, 409}, ""},
+    };
+    for (const auto& c : controls) {
+        const auto* control = Control<QWidget>(c.name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->geometry(), c.place) << c.name;
+        EXPECT_EQ(Text(control), QString::fromUtf8(c.text)) << c.name;
+        EXPECT_EQ(control->font(), WindowFont()) << c.name;
+        if (auto* box = qobject_cast<const QCheckBox*>(control))
+            EXPECT_FALSE(box->isChecked()) << c.name;
+    }
+    // Each caption fits its control.
+    for (const char* name : {"AblaufButton", "CheckButton", "EinfuegenButton", "LoeschenButton"}) {
+        const auto* button = Control<QAbstractButton>(name);
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + 6, button->width()) << name;
+    }
+    EXPECT_EQ(Table().RowCount(), 5);
+    EXPECT_EQ(form_->PrgStringGrid->model()->index(3, 0).data().toString(), "903");
+    for (int column = 0; column < 6; ++column)
+        EXPECT_EQ(ProtokollCaption(column), QStringList({"Schritt", "BZ", "AC", "", "", ""})[column]);
+    EXPECT_EQ(ProtokollRows(), 0);
+}
+
+TEST_F(FormTest, TabOrderAsDesigned)
+{
+    const QStringList order = {"AblaufButton",      "AblaufListView",    "Speicher1SpinEdit", "Speicher2SpinEdit",
+                               "Speicher3SpinEdit", "CheckButton",       "EndlosSpinEdit",    "BegrenzerCheckBox",
+                               "Speicher1CheckBox", "Speicher2CheckBox", "Speicher3CheckBox", "ResetButton",
+                               "EinfuegenButton",   "LoeschenButton",    "PrgStringGrid"};
+    PressCell(2);
+    QStringList visited;
+    for (int i = 0; i < order.size(); ++i) {
+        Key(Qt::Key_Tab);
+        visited << FocusedControl();
+    }
+    EXPECT_EQ(visited, order);
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(FocusedControl(), "LoeschenButton");
+}
+
+TEST_F(FormTest, TypingIntoTheLastRowGrowsTheTableOnTheNextKey)
+{
+    PressCell(4);
+    const struct {
+        char key;
+        int rowCount;
+    } steps[] = {{'M', 5}, {'O', 6}, {'V', 6}, {' ', 6}, {'0', 6}};
+    for (const auto& step : steps) {
+        Type(QString(QChar(step.key)));
+        EXPECT_EQ(Table().RowCount(), step.rowCount) << step.key;
+        EXPECT_EQ(form_->PrgStringGrid->model()->rowCount(), step.rowCount - 1) << step.key;
+    }
+    EXPECT_EQ(Cell(1, 4), "MOV 0");
+    EXPECT_EQ(form_->PrgStringGrid->model()->index(4, 0).data().toString(), "904");
+    EXPECT_EQ(form_->PrgStringGrid->model()->index(4, 1).data().toString(), "");
+}
+
+struct TButtonCase {
+    const char* name;
+    const char* button;
+    int currentRow;
+    int key; // 0: pressed with the mouse; else the key pressed while it has the focus
+    int rowCount;
+    std::vector<std::string> contents; // rows 1 on
+};
+
+void PrintTo(const TButtonCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ButtonTest : public FormTest, public ::testing::WithParamInterface<TButtonCase> {};
+
+// On a typed program of six rows; typing left the empty row 7 after it.
+const TButtonCase kButtonCases[] = {
+    {"InsertOnCommandRow", "EinfuegenButton", 3, 0, 10,
+     {"MOV 0", "901", "", "", "ADD 0", "902", "STO", "903", ""}},
+    {"InsertOnOperandRow", "EinfuegenButton", 4, Qt::Key_Return, 10,
+     {"MOV 0", "901", "ADD 0", "902", "", "", "STO", "903", ""}},
+    {"DeleteOnOperandRow", "LoeschenButton", 4, 0, 6, {"MOV 0", "901", "STO", "903", ""}},
+    {"Neu", "ResetButton", 3, Qt::Key_Space, 5, {"", "", "", ""}},
+};
+
+TEST_P(ButtonTest, StartsItsOperation)
+{
+    const TButtonCase& c = GetParam();
+    TypeProgram({"MOV 0", "901", "ADD 0", "902", "STO", "903"});
+    ASSERT_EQ(Table().RowCount(), 8);
+    PressCell(c.currentRow);
+    if (c.key) {
+        Control<QWidget>(c.button)->setFocus();
+        Key(c.key);
+    } else {
+        Click(c.button);
+    }
+    EXPECT_EQ(Table().RowCount(), c.rowCount);
+    EXPECT_EQ(form_->PrgStringGrid->model()->rowCount(), c.rowCount - 1);
+    for (std::size_t i = 0; i < c.contents.size(); ++i)
+        EXPECT_EQ(Cell(1, int(i) + 1), c.contents[i]) << "row " << i + 1;
+    EXPECT_EQ(Cell(0, c.rowCount - 1), std::to_string(c.rowCount + 898));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ButtonTest, ::testing::ValuesIn(kButtonCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormTest, RunTakesTheSettingsAsTheUserLeftThem)
+{
+    TypeProgram({"MOV 0", "7", "STO", "950", "JMP", "900"});
+    Control<QWidget>("EndlosSpinEdit")->setFocus();
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Space); // Begrenzer
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Space); // watch slot 1
+    for (const auto& [spin, typed] : {std::pair{"Speicher1SpinEdit", "950"}, std::pair{"EndlosSpinEdit", "5000"}}) {
+        QTest::mouseClick(Control<QWidget>(spin), Qt::LeftButton, {}, {10, 10});
+        Key(Qt::Key_A, Qt::ControlModifier);
+        Type(typed);
+        EXPECT_EQ(Text(Control<QWidget>(spin)), typed);
+    }
+
+    Click("AblaufButton");
+
+    EXPECT_EQ(Text(Control<QWidget>("EndlosSpinEdit")), "1000");
+    ASSERT_EQ(ProtokollRows(), 1001);
+    EXPECT_EQ(ProtokollCaption(3), "950");
+    EXPECT_EQ(ProtokollCaption(4), "");
+    EXPECT_EQ(ProtokollText(0, 3), "");
+    EXPECT_EQ(ProtokollText(2, 3), "7");
+    EXPECT_EQ(ProtokollText(1000, 0), "1000");
+    EXPECT_EQ(ProtokollText(1000, 1), "902");
+    EXPECT_EQ(Cell(1, 51), "7"); // the run's write stays
+}
+
+struct TErrorCase {
+    const char* name;
+    QStringList program;
+    int closeKey;
+    const char* text;
+    int rowsWhileShown;
+};
+
+void PrintTo(const TErrorCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ErrorBoxTest : public FormTest, public ::testing::WithParamInterface<TErrorCase> {};
+
+const TErrorCase kErrorCases[] = {
+    {"PeriodAppended", {"MOV 0", "5", "DIV 0", "0"}, Qt::Key_Return, "Division durch Null.", 2},
+    {"EndsWithParenthesis", {"JMP", "898"}, Qt::Key_Escape,
+     "Listenindex \u00FCberschreitet das Maximum (-1)", 2},
+};
+
+TEST_P(ErrorBoxTest, ShowsTheErrorAfterTheRowsBeforeIt)
+{
+    const TErrorCase& c = GetParam();
+    TypeProgram(c.program);
+    int rowsWhileShown = -1;
+    TModalAnswers answers(c.closeKey);
+    answers.OnBox([&] { rowsWhileShown = ProtokollRows(); });
+    answers.While([&] { Click("AblaufButton"); });
+
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    const TSeenBox& box = answers.Boxes().front();
+    EXPECT_EQ(box.title, "Kelvaro");
+    EXPECT_EQ(box.text, QString::fromUtf8(c.text));
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.buttons.size(), 1);
+    EXPECT_EQ(rowsWhileShown, c.rowsWhileShown);
+    EXPECT_EQ(ProtokollRows(), c.rowsWhileShown);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, ErrorBoxTest, ::testing::ValuesIn(kErrorCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct TNoticeCase {
+    const char* name;
+    QStringList program;
+    int closeKey;
+    QStringList notices;
+};
+
+void PrintTo(const TNoticeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class NoticeBoxTest : public FormTest, public ::testing::WithParamInterface<TNoticeCase> {};
+
+const TNoticeCase kNoticeCases[] = {
+    {"TwoUnknownCommands", {"MOV 0", "1", "HALT", "2", "ADD 0", "3", "SET 2"}, Qt::Key_Escape,
+     {"Unbekannter Befehl in HS 902", "Unbekannter Befehl in HS 906"}},
+    {"NoUnknownCommand", {"mov 0", "1", "STO", "950"}, Qt::Key_Return, {"keine unbekannten Befehle"}},
+};
+
+TEST_P(NoticeBoxTest, ShowsOneBoxPerNoticeInOrder)
+{
+    const TNoticeCase& c = GetParam();
+    TypeProgram(c.program);
+    TModalAnswers answers(c.closeKey);
+    answers.While([&] { Click("CheckButton"); });
+
+    QStringList texts;
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
+    for (const TSeenBox& box : answers.Boxes()) {
+        texts << box.text;
+        EXPECT_EQ(box.title, "Kelvaro");
+        EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+        EXPECT_EQ(box.buttons, QStringList{"OK"});
+        EXPECT_LE((box.geometry.center() - screenCentre).manhattanLength(), 2);
+    }
+    EXPECT_EQ(texts, c.notices);
+}
+
+INSTANTIATE_TEST_SUITE_P(Notices, NoticeBoxTest, ::testing::ValuesIn(kNoticeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class FileDialogTest : public FormTest {
+protected:
+    QByteArray FileBytes(const QString& name) const
+    {
+        QFile file(folder_.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(FileDialogTest, SavesAndLoadsThroughTheDialogs)
+{
+    TypeProgram({"MOV 0", "7"});
+    TModalAnswers save;
+    save.FileNames({folder_.filePath("prog")}).While([&] { Click("SpeichernSpeedButton"); });
+    EXPECT_EQ(FileBytes("prog.asm"), "Inhalt\r\nMOV 0\r\n7\r\n\r\n\r\n");
+    EXPECT_EQ(save.Proposed(), QStringList{QString()});
+
+    Click("ResetButton");
+    ASSERT_EQ(Cell(1, 1), "");
+    PressCell(3);
+    TModalAnswers load;
+    load.FileNames({folder_.filePath("prog.asm"), QString()}).While([&] {
+        Click("LadenSpeedButton");
+        Click("LadenSpeedButton"); // proposes the file just loaded; cancelled
+    });
+    EXPECT_EQ(load.Proposed(), QStringList({QString(), folder_.filePath("prog.asm")}));
+    EXPECT_TRUE(load.Boxes().empty());
+    EXPECT_EQ(Cell(1, 1), "MOV 0");
+    EXPECT_EQ(Cell(1, 2), "7");
+    EXPECT_EQ(Table().RowCount(), 5);
+    EXPECT_EQ(Table().CurrentRow(), 1);
+    EXPECT_EQ(form_->PrgStringGrid->currentIndex(), form_->PrgStringGrid->model()->index(0, 1));
+
+    TModalAnswers saveAgain;
+    saveAgain.While([&] { Click("SpeichernSpeedButton"); }); // cancelled
+    EXPECT_EQ(saveAgain.Proposed(), QStringList{folder_.filePath("prog.asm")});
+}
+
+TEST_F(FileDialogTest, TypedNameOfAMissingFileIsReported)
+{
+    TypeProgram({"JMP"});
+    TModalAnswers load;
+    load.FileNames({folder_.filePath("fehlt.asm")}).While([&] { Click("LadenSpeedButton"); });
+    ASSERT_EQ(load.Boxes().size(), 1u);
+    EXPECT_EQ(load.Boxes().front().text, "Datei nicht gefunden.");
+    EXPECT_EQ(Cell(1, 1), "JMP");
+}
+
+TEST_F(FormTest, InfoButtonShowsTheInfoWindowAsTheUserLeftIt)
+{
+    PressCell(1); // the cell editor opens
+    ASSERT_TRUE(EditorOpen());
+    Click("InfoSpeedButton");
+    EXPECT_TRUE(info_->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(info_.get()));
+    EXPECT_TRUE(EditorOpen());
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(form_->focusWidget()));
+
+    info_->close();
+    EXPECT_TRUE(info_->isHidden());
+    info_->setGeometry(400, 300, 300, 200);
+    Click("InfoSpeedButton");
+    Click("InfoSpeedButton");
+    EXPECT_TRUE(info_->isVisible());
+    EXPECT_EQ(info_->geometry(), QRect(400, 300, 300, 200));
+
+    info_->showMinimized();
+    Click("InfoSpeedButton");
+    EXPECT_TRUE(info_->windowState() & Qt::WindowMinimized);
+}
+
+TEST_F(FormTest, ClosingTheMainWindowEndsTheProgram)
+{
+    int exitCode = -1;
+    QTimer::singleShot(0, [&] {
+        Click("InfoSpeedButton");
+        info_->close();
+        Click("InfoSpeedButton"); // open again when the main window closes
+        form_->close();
+    });
+    QTimer::singleShot(5000, [] { QApplication::exit(1); });
+    exitCode = QApplication::exec();
+    EXPECT_EQ(exitCode, 0);
+}
+
+TEST_F(FormTest, ProtokollListMarksTheFirstColumnWhileItHasTheFocus)
+{
+    TypeProgram({"MOV 0", "5"});
+    Click("AblaufButton");
+    auto* list = Control<TAblaufListView>("AblaufListView");
+    const QModelIndex stepCell = list->model()->index(1, 0);
+    const QRect stepRect = list->visualRect(stepCell);
+    const QRect acRect = list->visualRect(list->model()->index(1, 2));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, stepRect.center());
+    ASSERT_EQ(FocusedControl(), "AblaufListView");
+    const QColor highlight = list->palette().color(QPalette::Highlight);
+    auto colourAt = [&](QPoint at) { return list->viewport()->grab().toImage().pixelColor(at); };
+    EXPECT_EQ(colourAt(stepRect.topLeft() + QPoint(2, 2)), highlight);
+    EXPECT_NE(colourAt(acRect.topLeft() + QPoint(2, 2)), highlight);
+
+    QTest::mouseClick(list->header()->viewport(), Qt::LeftButton, {}, {25, 5}); // no sorting
+    EXPECT_EQ(ProtokollText(0, 0), "0");
+
+    // A further click on the marked step number opens its editor.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, stepRect.center());
+    QTRY_VERIFY(list->findChild<QLineEdit*>() && list->findChild<QLineEdit*>()->isVisible());
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Type("x");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(ProtokollText(1, 0), "x");
+
+    PressCell(2);
+    EXPECT_NE(colourAt(stepRect.topLeft() + QPoint(2, 2)), highlight);
+}
+
+} // namespace
