@@ -98,6 +98,12 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
 
 bool TSpinEdit::IsAcceptedKey(const QKeyEvent& event) const
 {
+    // Ctrl with a letter is a shortcut (clipboard, undo, select all), even
+    // where the platform hands over the letter as its text; Ctrl with Alt
+    // is AltGr and types a character.
+    const Qt::KeyboardModifiers shortcut = Qt::ControlModifier | Qt::AltModifier;
+    if ((event.modifiers() & shortcut) == Qt::ControlModifier)
+        return true;
     const QString typed = event.text();
     if (typed.isEmpty())
         return true;

@@ -8,5 +8,8 @@
 // line height and a similar width stands in.
 QFont WindowFont();
 
+// The sans font that WindowFont() gives where "MS Sans Serif" is missing.
+QFont StandInWindowFont();
+
 // The info window's web address: 12 points (16 px character height).
 QFont InfoLinkFont();
