@@ -1,6 +1,7 @@
 #include "WindowFont.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 
 namespace {
@@ -41,7 +42,9 @@ QFont StandInWindowFont()
 
 QFont WindowFont()
 {
-    if (!MsSansSerifLoaded())
+    // A bitmap font cannot follow a scaled screen: its glyphs keep their
+    // device pixels while the layout grows.
+    if (!MsSansSerifLoaded() || qGuiApp->devicePixelRatio() != 1.0)
         return StandInWindowFont();
     // The file holds bitmaps of 13, 16 and 20 px text height; Qt offers the
     // first one only, which is the 8-point size.

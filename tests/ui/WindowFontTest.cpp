@@ -5,6 +5,7 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 
 namespace {
@@ -64,6 +65,13 @@ TEST(InfoLinkFontTest, Is12Points)
 {
     EXPECT_EQ(QFontInfo(InfoLinkFont()).pointSize(), 12);
     EXPECT_EQ(QFontMetrics(InfoLinkFont()).horizontalAdvance(MakerWebAddress()) <= 136, true);
+}
+
+TEST(ScaledScreenTest, TakesTheStandInFont)
+{
+    if (qGuiApp->devicePixelRatio() == 1.0)
+        GTEST_SKIP() << "needs a scaled screen, as in widget_tests_scaled";
+    EXPECT_EQ(WindowFont(), StandInWindowFont());
 }
 
 } // namespace
