@@ -14,10 +14,12 @@ namespace {
 constexpr auto kMakerNote = u"Kelvaro 1.0 \u2013 ein Lernprogramm f\u00FCr den Informatikunterricht";
 constexpr auto kMakerWebAddress = u"www.kelvaro.de";
 
-// Designed as 493 x 567 with frame and caption bar. Frame sizes are known
-// only once a window manager has framed the window, so the client area
-// takes off the frame of a sizeable window (4 px each side) and the caption
-// bar (19 px) of the design screen.
+// Designed as 493 x 567 with frame and caption bar. Until the window is
+// shown its frame is unknown, so the client area first takes off the frame
+// of a sizeable window (4 px each side) and the caption bar (19 px) of the
+// design screen; the first showing corrects this by the real frame, where
+// the platform knows it by then.
+constexpr QSize kWindowSize(493, 567);
 constexpr QSize kClientSize(493 - 2 * 4, 567 - 2 * 4 - 19);
 constexpr QPoint kPlace(622, 154);
 
@@ -158,6 +160,17 @@ TInfoForm::TInfoForm(QWidget* parent) : QWidget(parent, Qt::Window)
 
     resize(kClientSize);
     move(kPlace);
+}
+
+void TInfoForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (frameFitted_)
+        return;
+    frameFitted_ = true;
+    const QSize frame = frameGeometry().size() - size();
+    if (!frame.isNull())
+        resize(kWindowSize - frame);
 }
 
 QWidget* TInfoForm::CreateLabels()

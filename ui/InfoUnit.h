@@ -39,6 +39,11 @@ public:
     QLabel* Label17;
     QLabel* Label18;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QWidget* CreateLabels();
+
+    bool frameFitted_ = false;
 };

@@ -43,6 +43,26 @@ bool IsControlCharacter(QChar c)
     return c.unicode() < 0x20 || c.unicode() == 0x7F;
 }
 
+// The digits, the signs, the decimal separator and control characters other
+// than Enter are taken; keys that type nothing pass on as well.
+bool IsAcceptedKey(const QKeyEvent& event)
+{
+    // Ctrl with a letter is a shortcut (clipboard, undo, select all), even
+    // where the platform hands over the letter as its text; Ctrl with Alt
+    // is AltGr and types a character.
+    const Qt::KeyboardModifiers shortcut = Qt::ControlModifier | Qt::AltModifier;
+    if ((event.modifiers() & shortcut) == Qt::ControlModifier)
+        return true;
+    const QString typed = event.text();
+    if (typed.isEmpty())
+        return true;
+    const QChar c = typed.front();
+    if (c == u'\r' || c == u'\n')
+        return false;
+    return IsControlCharacter(c) || (c >= u'0' && c <= u'9') || c == u'+' || c == u'-'
+        || typed == QLocale().decimalPoint();
+}
+
 } // namespace
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
@@ -94,18 +114,6 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
 {
     // The arrows work at the bounds and on a text that is no number.
     return StepUpEnabled | StepDownEnabled;
-}
-
-bool TSpinEdit::IsAcceptedKey(const QKeyEvent& event) const
-{
-    const QString typed = event.text();
-    if (typed.isEmpty())
-        return true;
-    const QChar c = typed.front();
-    if (c == u'\r' || c == u'\n')
-        return false;
-    return IsControlCharacter(c) || (c >= u'0' && c <= u'9') || c == u'+' || c == u'-'
-        || typed == QLocale().decimalPoint();
 }
 
 void TSpinEdit::keyPressEvent(QKeyEvent* event)

@@ -34,7 +34,6 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    bool IsAcceptedKey(const QKeyEvent& event) const;
     void ClampText();
 
     int32_t minValue_ = 0;

@@ -1,6 +1,7 @@
 #include "WindowFont.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 
 namespace {
@@ -20,20 +21,31 @@ bool MsSansSerifLoaded()
 
 // Sizes are in pixels: the windows are laid out in pixels, so their text
 // must not grow with the screen's dots per inch.
-QFont SansFont(int pixelSize)
+QFont SansFont(int pixelSize, int stretch)
 {
     QFont font(QStringList{"DejaVu Sans", "Liberation Sans", "Arial"});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
+    font.setStretch(stretch);
     return font;
 }
 
 } // namespace
 
+QFont StandInWindowFont()
+{
+    // DejaVu Sans at 11 px is 13 px high like the bitmap font; narrowed to
+    // 80 % it breaks the info texts into the same lines and keeps every
+    // caption within its control.
+    return SansFont(11, 80);
+}
+
 QFont WindowFont()
 {
-    if (!MsSansSerifLoaded())
-        return SansFont(11);
+    // A bitmap font cannot follow a scaled screen: its glyphs keep their
+    // device pixels while the layout grows.
+    if (!MsSansSerifLoaded() || qGuiApp->devicePixelRatio() != 1.0)
+        return StandInWindowFont();
     // The file holds bitmaps of 13, 16 and 20 px text height; Qt offers the
     // first one only, which is the 8-point size.
     QFont font(kMsSansSerif);
@@ -46,5 +58,5 @@ QFont InfoLinkFont()
 {
     // The 12-point bitmap of "MS Sans Serif" is out of Qt's reach, so the
     // address is set in the scalable sans font at the same size.
-    return SansFont(16);
+    return SansFont(16, QFont::Unstretched);
 }
