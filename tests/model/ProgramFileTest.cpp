@@ -1,4 +1,4 @@
-#include "FileHelpers.h"
+#include "TestFiles.h"
 #include "TableState.h"
 
 #include "model/Editing.h"
