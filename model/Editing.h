@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 class TPrgTable;
 
 // The editing operations of the main window; each works only through the
@@ -9,3 +12,7 @@ void GrowIfLastRowFilled(TPrgTable& table); // one labelled row when the last ro
 void ClearProgram(TPrgTable& table);        // "Neu"
 void InsertTwoRows(TPrgTable& table);       // "2 Zeilen einfügen"
 void DeleteTwoRows(TPrgTable& table);       // "2 Zeilen löschen"
+
+// The HS label that editing and loading write into column 0 of a row: its
+// address row + 899 as decimal text.
+std::string AddressLabel(int32_t row);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "RunnerOptions.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <vector>
+
+class TAblaufProtokoll;
+struct TAblaufSettings;
+
+// The run settings the window's controls would give: the limiter on with
+// the limit, one watch slot per watched address.
+TAblaufSettings SettingsOf(const TRunnerOptions& options);
+
+// Captions, then one line per row; six tab-separated UTF-8 fields each.
+void PrintProtocol(const TAblaufProtokoll& protokoll, std::ostream& out);
+
+// One notice per line, as the check shows them one box after the other.
+void PrintCheck(const std::vector<int32_t>& unknownAt, std::ostream& out);
+
+// Loads the program into a labelled table, runs or checks it and saves it
+// if asked. An error is printed to err as the error box shows it; the
+// result is the exit code, 0 or 1.
+int RunProgramFile(const TRunnerOptions& options, std::ostream& out, std::ostream& err);

@@ -1,0 +1,117 @@
+#include "RunnerOptions.h"
+
+#include <charconv>
+
+const char* const kRunnerUsage =
+    "usage: kelvaro-run [--limit N] [--watch ADDR]... [--check] [--save FILE] PROGRAM.asm\n"
+    "  --limit N     switch the step limiter on with limit N (50 to 1000);\n"
+    "                without it a run stops after 16000 steps at most\n"
+    "  --watch ADDR  show the cell at address ADDR (901 to 999) in the next\n"
+    "                watch column; up to three times\n"
+    "  --check       print the notices of the program check instead of running\n"
+    "  --save FILE   save the program table to FILE afterwards\n";
+
+namespace {
+
+constexpr std::size_t kWatchSlots = 3;
+
+std::optional<int32_t> NumberIn(const std::string& text, int32_t lowest, int32_t highest)
+{
+    int32_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < lowest || value > highest)
+        return std::nullopt;
+    return value;
+}
+
+class TArgumentParser {
+public:
+    explicit TArgumentParser(const std::vector<std::string>& args) : args_(args) {}
+
+    std::optional<TRunnerOptions> Parse(std::string* fault);
+
+private:
+    bool Fail(std::string text)
+    {
+        fault_ = std::move(text);
+        return false;
+    }
+    bool Take(const std::string& arg);
+    bool TakeValue(const std::string& option, const std::string& value);
+    bool TakeWatch(const std::string& value);
+    bool TakeProgram(const std::string& arg);
+
+    const std::vector<std::string>& args_;
+    TRunnerOptions options_;
+    bool haveProgram_ = false;
+    std::string fault_;
+};
+
+std::optional<TRunnerOptions> TArgumentParser::Parse(std::string* fault)
+{
+    for (std::size_t pos = 0; pos < args_.size(); ++pos) {
+        const std::string& arg = args_[pos];
+        bool taken = arg == "--limit" || arg == "--watch" || arg == "--save"
+                         ? (pos + 1 < args_.size() ? TakeValue(arg, args_[++pos]) : Fail(arg + " needs a value"))
+                         : Take(arg);
+        if (!taken) {
+            *fault = fault_;
+            return std::nullopt;
+        }
+    }
+    if (!haveProgram_) {
+        *fault = "PROGRAM is missing";
+        return std::nullopt;
+    }
+    return options_;
+}
+
+bool TArgumentParser::Take(const std::string& arg)
+{
+    if (arg == "--check") {
+        options_.check = true;
+        return true;
+    }
+    if (arg.size() > 1 && arg[0] == '-')
+        return Fail("unknown option " + arg);
+    return TakeProgram(arg);
+}
+
+bool TArgumentParser::TakeValue(const std::string& option, const std::string& value)
+{
+    if (option == "--save") {
+        options_.savePath = value;
+        return true;
+    }
+    if (option == "--watch")
+        return TakeWatch(value);
+    options_.limit = NumberIn(value, 50, 1000);
+    return options_.limit || Fail("--limit takes a number from 50 to 1000, not '" + value + "'");
+}
+
+bool TArgumentParser::TakeWatch(const std::string& value)
+{
+    std::optional<int32_t> address = NumberIn(value, 901, 999);
+    if (!address)
+        return Fail("--watch takes an address from 901 to 999, not '" + value + "'");
+    if (options_.watches.size() == kWatchSlots)
+        return Fail("at most three --watch");
+    options_.watches.push_back(*address);
+    return true;
+}
+
+bool TArgumentParser::TakeProgram(const std::string& arg)
+{
+    if (haveProgram_)
+        return Fail("one PROGRAM only, not also '" + arg + "'");
+    options_.program = arg;
+    haveProgram_ = true;
+    return true;
+}
+
+} // namespace
+
+std::optional<TRunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args, std::string* fault)
+{
+    return TArgumentParser(args).Parse(fault);
+}

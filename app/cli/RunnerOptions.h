@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What kelvaro-run was asked to do.
+struct TRunnerOptions {
+    std::optional<int32_t> limit;  // the step limiter's limit; off without it
+    std::vector<int32_t> watches;  // addresses of watch slots 1, 2, 3 in order
+    bool check = false;            // print the program check instead of running
+    std::optional<std::string> savePath;
+    std::string program;
+};
+
+// The options of an argument list (without the program name), or nothing
+// with *fault naming what is wrong with it.
+std::optional<TRunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args, std::string* fault);
+
+extern const char* const kRunnerUsage;

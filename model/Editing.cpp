@@ -1,0 +1,101 @@
+#include "Editing.h"
+
+#include "PrgTable.h"
+#include "interpreter/Conversion.h"
+
+namespace {
+
+constexpr int32_t kLabel = 0;
+constexpr int32_t kContent = 1;
+
+bool HasContent(const TPrgTable& table, int32_t row)
+{
+    return !table.GetCell(kContent, row).empty();
+}
+
+// Copied through a local text: the source row stays valid whatever the
+// store does while the target is written.
+void MoveContent(TPrgTable& table, int32_t from, int32_t to)
+{
+    std::string text = table.GetCell(kContent, from);
+    table.SetCell(kContent, to, text);
+}
+
+// The label of a new row continues the old last row's label, so a label
+// that is no number stops the growth with the conversion error.
+void LabelAfter(TPrgTable& table, int32_t row)
+{
+    int32_t previous = TextToWord(table.GetCell(kLabel, row - 1));
+    table.SetCell(kLabel, row, WordToText(static_cast<int32_t>(static_cast<uint32_t>(previous) + 1u)));
+}
+
+void GrowByTwoLabelledRows(TPrgTable& table)
+{
+    table.SetRowCount(table.RowCount() + 2);
+    int32_t n = table.RowCount();
+    LabelAfter(table, n - 2);
+    LabelAfter(table, n - 1);
+}
+
+} // namespace
+
+std::string AddressLabel(int32_t row)
+{
+    return WordToText(static_cast<int32_t>(static_cast<uint32_t>(row) + 899u));
+}
+
+void LabelAddresses(TPrgTable& table)
+{
+    table.SetCell(kLabel, 0, "HS");
+    table.SetCell(kContent, 0, "Inhalt");
+    for (int32_t row = 1; row < table.RowCount(); ++row)
+        table.SetCell(kLabel, row, AddressLabel(row));
+}
+
+void GrowIfLastRowFilled(TPrgTable& table)
+{
+    if (!HasContent(table, table.RowCount() - 1))
+        return;
+    table.SetRowCount(table.RowCount() + 1);
+    int32_t last = table.RowCount() - 1;
+    table.SetCell(kLabel, last, AddressLabel(last));
+}
+
+void ClearProgram(TPrgTable& table)
+{
+    for (int32_t row = 1; row < table.RowCount(); ++row)
+        table.SetCell(kContent, row, "");
+    table.SetRowCount(5);
+}
+
+void DeleteTwoRows(TPrgTable& table)
+{
+    int32_t current = table.CurrentRow();
+    int32_t p = current % 2 != 0 ? current : current - 1;
+    if (p >= table.RowCount() - 2) {
+        table.SetCell(kContent, p, "");
+        table.SetRowCount(p + 1);
+        return;
+    }
+    for (int32_t k = p; k <= table.RowCount() - 3; ++k)
+        MoveContent(table, k + 2, k);
+    int32_t n = table.RowCount();
+    table.SetCell(kLabel, n - 2, "");
+    table.SetCell(kLabel, n - 1, "");
+    table.SetCell(kContent, n - 2, "");
+    table.SetCell(kContent, n - 1, "");
+    table.SetRowCount(n - 2);
+}
+
+void InsertTwoRows(TPrgTable& table)
+{
+    int32_t current = table.CurrentRow();
+    int32_t p = current % 2 != 0 ? current : current + 1;
+    int32_t n = table.RowCount();
+    if (HasContent(table, n - 2) || HasContent(table, n - 1))
+        GrowByTwoLabelledRows(table);
+    for (int32_t k = table.RowCount() - 1; k >= p + 2; --k)
+        MoveContent(table, k - 2, k);
+    table.SetCell(kContent, p, "");
+    table.SetCell(kContent, p + 1, "");
+}

@@ -1,0 +1,55 @@
+#include "ProgramLines.h"
+
+#include "Editing.h"
+#include "FileErrors.h"
+#include "KelvaroError.h"
+#include "PrgTable.h"
+
+#include <algorithm>
+
+namespace {
+constexpr char kCtrlZ = '\x1A';
+}
+
+bool TLineReader::AtEnd() const
+{
+    if (pos_ < bytes_.size())
+        return bytes_[pos_] == kCtrlZ;
+    return !cut_;
+}
+
+bool TLineReader::NextLineIsWhole() const
+{
+    return !cut_ || bytes_.find('\n', pos_) != std::string_view::npos;
+}
+
+std::string TLineReader::ReadLine()
+{
+    std::size_t end = std::min(bytes_.find('\n', pos_), bytes_.size());
+    std::string line(bytes_.substr(pos_, end - pos_));
+    std::erase(line, '\r');
+    pos_ = std::min(end + 1, bytes_.size());
+    return line;
+}
+
+void LoadLines(TPrgTable& table, std::string_view bytes, int readError)
+{
+    TLineReader lines(bytes, readError != 0);
+    auto readNextLine = [&] {
+        if (!lines.NextLineIsWhole())
+            throw KelvaroError(FileErrors::IoErrorMessage(readError));
+        return lines.ReadLine();
+    };
+    readNextLine(); // the header line, whatever it holds
+    table.SetCell(0, 0, "HS");
+    table.SetCell(1, 0, "Inhalt");
+    table.SetRowCount(1);
+    while (!lines.AtEnd()) {
+        table.SetRowCount(table.RowCount() + 1);
+        int32_t row = table.RowCount() - 1;
+        std::string line = readNextLine();
+        table.SetCell(0, row, AddressLabel(row));
+        table.SetCell(1, row, line);
+    }
+    table.SetFixedRows(1);
+}

@@ -1,0 +1,378 @@
+#include "TableState.h"
+
+#include "model/Editing.h"
+#include "model/KelvaroError.h"
+#include "model/PrgTable.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+const std::string kNotAnEmptyInteger = "'' ist kein g\xFC" "ltiger Integerwert";
+const std::string kRowMinusOne = "Listenindex \xFC" "berschreitet das Maximum (-1)";
+
+std::string MessageOf(const std::function<void()>& operation)
+{
+    try {
+        operation();
+    } catch (const KelvaroError& error) {
+        return error.what();
+    }
+    return "(no error)";
+}
+
+TEST(AddressLabel, IsTheAddressOfTheRow)
+{
+    EXPECT_EQ(AddressLabel(1), "900");
+    EXPECT_EQ(AddressLabel(0), "899");
+    EXPECT_EQ(AddressLabel(101), "1000");
+}
+
+TEST(LabelAddresses, NewTableGetsHeaderAndLabelsOnly)
+{
+    TPrgTable table;
+    LabelAddresses(table);
+    EXPECT_EQ(table.ColumnTexts(0), (Texts{"HS", "900", "901", "902", "903"}));
+    EXPECT_EQ(table.ColumnTexts(1), (Texts{"Inhalt", "", "", "", ""}));
+    EXPECT_EQ(table.GetCell(0, 5), "");
+    EXPECT_EQ(table.StoredRows(), 5u);
+}
+
+// The table of 7 rows: "MOV 0", "901", "ADD 0", "902", "STO", "903" at the
+// addresses 900 to 905. Rows 7 and 8 hold hidden texts, so every case shows
+// whether an operation lets them into view or overwrites them.
+class EditingTable : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LabelAddresses(table);
+        table.SetRowCount(7);
+        const Texts contents{"MOV 0", "901", "ADD 0", "902", "STO", "903"};
+        for (int32_t row = 1; row <= 6; ++row) {
+            table.SetCell(0, row, AddressLabel(row));
+            table.SetCell(1, row, contents[row - 1]);
+        }
+        for (int32_t row = 7; row <= 8; ++row) {
+            table.SetCell(0, row, "alt" + std::to_string(row));
+            table.SetCell(1, row, "hidden" + std::to_string(row));
+        }
+    }
+
+    void EmptyRows5And6()
+    {
+        table.SetCell(1, 5, "");
+        table.SetCell(1, 6, "");
+    }
+
+    TPrgTable table;
+};
+
+struct EditCase {
+    int32_t currentRow;
+    int32_t rowCount;
+    Texts contents; // shown rows below the header
+};
+
+void PrintTo(const EditCase& c, std::ostream* out) { *out << "current row " << c.currentRow; }
+
+class DeleteFromSevenRows : public EditingTable, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(DeleteFromSevenRows, MovesContentsUpAndKeepsLabels)
+{
+    const EditCase& c = GetParam();
+    table.SetCurrentRow(c.currentRow);
+    DeleteTwoRows(table);
+    EXPECT_EQ(table.RowCount(), c.rowCount);
+    EXPECT_EQ(ShownContents(table), c.contents);
+    Texts labels{"900", "901", "902", "903", "904", "905"};
+    labels.resize(static_cast<std::size_t>(c.rowCount - 1));
+    EXPECT_EQ(ShownLabels(table), labels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, DeleteFromSevenRows,
+    ::testing::Values(EditCase{1, 5, {"ADD 0", "902", "STO", "903"}},
+                      EditCase{2, 5, {"ADD 0", "902", "STO", "903"}},
+                      EditCase{3, 5, {"MOV 0", "901", "STO", "903"}},
+                      EditCase{4, 5, {"MOV 0", "901", "STO", "903"}},
+                      EditCase{5, 6, {"MOV 0", "901", "ADD 0", "902", ""}},
+                      EditCase{6, 6, {"MOV 0", "901", "ADD 0", "902", ""}}));
+
+TEST_F(EditingTable, DeleteEmptiesTheStoredLastTwoRows)
+{
+    table.SetCurrentRow(3);
+    DeleteTwoRows(table);
+    for (int32_t row : {5, 6}) {
+        EXPECT_EQ(table.GetCell(0, row), "") << row;
+        EXPECT_EQ(table.GetCell(1, row), "") << row;
+    }
+    ClearProgram(table);
+    table.SetRowCount(7);
+    EXPECT_EQ(ShownLabels(table), (Texts{"900", "901", "902", "903", "", ""}));
+}
+
+TEST_F(EditingTable, DeleteOfTheLastPairHidesItsOperandRowWithItsTexts)
+{
+    table.SetCurrentRow(6);
+    DeleteTwoRows(table);
+    EXPECT_EQ(table.CurrentRow(), 5);
+    EXPECT_EQ(table.GetCell(0, 6), "905");
+    EXPECT_EQ(table.GetCell(1, 6), "903");
+    GrowIfLastRowFilled(table); // row 5 is empty: no growth
+    EXPECT_EQ(table.RowCount(), 6);
+    table.SetCell(1, 5, "x");
+    GrowIfLastRowFilled(table);
+    EXPECT_EQ(table.RowCount(), 7);
+    EXPECT_EQ(table.GetCell(1, 6), "903");
+}
+
+// An empty content moves like any other and overwrites the text it lands on.
+TEST_F(EditingTable, EmptyContentsMoveToo)
+{
+    TPrgTable deleted = table;
+    deleted.SetCell(1, 3, "");
+    deleted.SetCurrentRow(1);
+    DeleteTwoRows(deleted);
+    EXPECT_EQ(ShownContents(deleted), (Texts{"", "902", "STO", "903"}));
+
+    table.SetCell(1, 2, "");
+    table.SetCurrentRow(3);
+    InsertTwoRows(table);
+    EXPECT_EQ(ShownContents(table), (Texts{"MOV 0", "", "", "", "ADD 0", "902", "STO", "903"}));
+    table.SetCurrentRow(1);
+    InsertTwoRows(table);
+    EXPECT_EQ(ShownContents(table), (Texts{"", "", "MOV 0", "", "", "", "ADD 0", "902", "STO", "903"}));
+}
+
+TEST(DeleteTwoRows, SmallTables)
+{
+    struct Case {
+        int32_t rowCount;
+        int32_t currentRow;
+        int32_t rowCountAfter;
+        Texts contentsAfter;
+    };
+    const Case cases[] = {
+        {6, 5, 6, {"a1", "a2", "a3", "a4", ""}}, // p is the last row: emptied, nothing hidden
+        {3, 1, 2, {""}},
+        {3, 2, 2, {""}},
+        {2, 1, 2, {""}},
+    };
+    for (const Case& c : cases) {
+        TPrgTable table;
+        LabelAddresses(table);
+        table.SetRowCount(c.rowCount);
+        for (int32_t row = 1; row < c.rowCount; ++row)
+            table.SetCell(1, row, "a" + std::to_string(row));
+        table.SetCurrentRow(c.currentRow);
+        DeleteTwoRows(table);
+        EXPECT_EQ(table.RowCount(), c.rowCountAfter) << c.rowCount << "/" << c.currentRow;
+        EXPECT_EQ(ShownContents(table), c.contentsAfter) << c.rowCount << "/" << c.currentRow;
+    }
+}
+
+class InsertIntoSevenRows : public EditingTable, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(InsertIntoSevenRows, GrowsWithContinuedLabelsAndMovesContentsDown)
+{
+    const EditCase& c = GetParam();
+    table.SetCurrentRow(c.currentRow);
+    InsertTwoRows(table);
+    EXPECT_EQ(table.RowCount(), c.rowCount);
+    EXPECT_EQ(ShownContents(table), c.contents);
+    EXPECT_EQ(ShownLabels(table), (Texts{"900", "901", "902", "903", "904", "905", "906", "907"}));
+    EXPECT_EQ(table.CurrentRow(), c.currentRow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, InsertIntoSevenRows,
+    ::testing::Values(
+        EditCase{1, 9, {"", "", "MOV 0", "901", "ADD 0", "902", "STO", "903"}},
+        EditCase{2, 9, {"MOV 0", "901", "", "", "ADD 0", "902", "STO", "903"}},
+        EditCase{3, 9, {"MOV 0", "901", "", "", "ADD 0", "902", "STO", "903"}},
+        EditCase{4, 9, {"MOV 0", "901", "ADD 0", "902", "", "", "STO", "903"}},
+        EditCase{5, 9, {"MOV 0", "901", "ADD 0", "902", "", "", "STO", "903"}},
+        EditCase{6, 9, {"MOV 0", "901", "ADD 0", "902", "STO", "903", "", ""}}));
+
+TEST_F(EditingTable, InsertWithoutGrowthUsesTheEmptyLastPair)
+{
+    EmptyRows5And6();
+    table.SetCurrentRow(1);
+    InsertTwoRows(table);
+    EXPECT_EQ(table.RowCount(), 7);
+    EXPECT_EQ(ShownContents(table), (Texts{"", "", "MOV 0", "901", "ADD 0", "902"}));
+    EXPECT_EQ(table.GetCell(1, 7), "hidden7");
+}
+
+TEST_F(EditingTable, InsertOnTheLastOperandRowWritesOnlyHiddenRows)
+{
+    EmptyRows5And6();
+    table.SetCurrentRow(6);
+    TableState before = StateOf(table);
+    InsertTwoRows(table);
+    TableState after = StateOf(table);
+    EXPECT_EQ(after.rowCount, 7);
+    EXPECT_EQ(Texts(after.contents.begin(), after.contents.begin() + 7),
+              Texts(before.contents.begin(), before.contents.begin() + 7));
+    EXPECT_EQ(table.GetCell(1, 7), "");
+    EXPECT_EQ(table.GetCell(1, 8), "");
+}
+
+TEST(InsertTwoRows, HeaderCountsAsContentOfATwoRowTable)
+{
+    TPrgTable table;
+    LabelAddresses(table);
+    table.SetCell(1, 1, "JMP");
+    table.SetRowCount(2);
+    InsertTwoRows(table);
+    EXPECT_EQ(table.RowCount(), 4);
+    EXPECT_EQ(ShownLabels(table), (Texts{"900", "901", "902"}));
+    EXPECT_EQ(ShownContents(table), (Texts{"", "", "JMP"}));
+}
+
+// A delete empties the labels of the last two rows; "Neu" brings the empty
+// label back into view, and an insert over it has nothing to count from.
+TEST(InsertTwoRows, EmptyLabelOfTheOldLastRowFailsAfterTheGrowth)
+{
+    TPrgTable table;
+    LabelAddresses(table);
+    table.SetRowCount(6);
+    for (int32_t row = 1; row <= 5; ++row) {
+        table.SetCell(0, row, AddressLabel(row));
+        table.SetCell(1, row, "c" + std::to_string(row));
+    }
+    table.SetCell(0, 6, "stale");
+    table.SetCurrentRow(1);
+    DeleteTwoRows(table);
+    ASSERT_EQ(table.RowCount(), 4);
+    ClearProgram(table);
+    ASSERT_EQ(table.RowCount(), 5);
+    ASSERT_EQ(table.GetCell(0, 4), "");
+    table.SetCell(1, 4, "M");
+    table.SetCurrentRow(1);
+
+    EXPECT_EQ(MessageOf([&] { InsertTwoRows(table); }), kNotAnEmptyInteger);
+    EXPECT_EQ(table.RowCount(), 7);
+    EXPECT_EQ(table.GetCell(0, 5), "");
+    EXPECT_EQ(table.GetCell(0, 6), "stale");
+    EXPECT_EQ(ShownContents(table), (Texts{"", "", "", "M", "", ""}));
+}
+
+TEST(InsertTwoRows, LabelsCountOnFromTheOldLastLabelWhateverItSays)
+{
+    TPrgTable table;
+    LabelAddresses(table);
+    table.SetCell(0, 4, "$10");
+    table.SetCell(1, 4, "x");
+    InsertTwoRows(table);
+    EXPECT_EQ(ShownLabels(table), (Texts{"900", "901", "902", "$10", "17", "18"}));
+}
+
+// With the header row unfixed the current row can be 0: a delete reads or
+// writes row -1 and fails before changing anything; an insert acts as if
+// the current row were 1 unless the table has no row below the header.
+TEST(EditingOnRowZero, DeleteAndInsert)
+{
+    struct Case {
+        int32_t rowCount;
+        void (*operation)(TPrgTable&);
+        bool fails;
+    };
+    const Case cases[] = {
+        {1, DeleteTwoRows, true}, {2, DeleteTwoRows, true}, {3, DeleteTwoRows, true},
+        {1, InsertTwoRows, true}, {3, InsertTwoRows, false},
+    };
+    for (const Case& c : cases) {
+        TPrgTable table;
+        LabelAddresses(table);
+        table.SetCell(1, 1, "one");
+        table.SetCell(1, 2, "two");
+        table.SetRowCount(1);
+        table.SetRowCount(c.rowCount);
+        ASSERT_EQ(table.CurrentRow(), 0);
+        TableState before = StateOf(table);
+        std::string message = MessageOf([&] { c.operation(table); });
+        if (c.fails) {
+            EXPECT_EQ(message, kRowMinusOne) << c.rowCount;
+            EXPECT_EQ(StateOf(table), before) << c.rowCount;
+            continue;
+        }
+        EXPECT_EQ(message, "(no error)");
+        EXPECT_EQ(table.RowCount(), 5);
+        EXPECT_EQ(table.ColumnTexts(1), (Texts{"Inhalt", "", "", "one", "two"}));
+    }
+}
+
+TEST(GrowIfLastRowFilled, AddsOneLabelledRowPerCallWhileTheLastRowHoldsText)
+{
+    TPrgTable table;
+    LabelAddresses(table);
+    GrowIfLastRowFilled(table);
+    EXPECT_EQ(table.RowCount(), 5);
+
+    table.SetCell(1, 4, " ");
+    GrowIfLastRowFilled(table);
+    EXPECT_EQ(table.RowCount(), 6);
+    EXPECT_EQ(table.GetCell(0, 5), "904");
+    GrowIfLastRowFilled(table);
+    EXPECT_EQ(table.RowCount(), 6);
+}
+
+TEST(GrowIfLastRowFilled, ShowsAHiddenTextAndGrowsAgainOverIt)
+{
+    TPrgTable table;
+    LabelAddresses(table);
+    table.SetCell(1, 5, "17");
+    table.SetCell(1, 4, "MOV 0");
+    GrowIfLastRowFilled(table);
+    EXPECT_EQ(table.ColumnTexts(0).back(), "904");
+    EXPECT_EQ(table.ColumnTexts(1).back(), "17");
+    GrowIfLastRowFilled(table);
+    EXPECT_EQ(table.RowCount(), 7);
+    EXPECT_EQ(table.GetCell(0, 6), "905");
+}
+
+TEST(GrowIfLastRowFilled, UnfixedHeaderIsTheLastRow)
+{
+    TPrgTable table;
+    LabelAddresses(table);
+    table.SetCell(1, 1, "kept");
+    table.SetRowCount(1);
+    GrowIfLastRowFilled(table);
+    EXPECT_EQ(table.RowCount(), 2);
+    EXPECT_EQ(table.ColumnTexts(0), (Texts{"HS", "900"}));
+    EXPECT_EQ(table.ColumnTexts(1), (Texts{"Inhalt", "kept"}));
+    EXPECT_EQ(table.FixedRows(), 0);
+}
+
+TEST_F(EditingTable, ClearEmptiesShownContentsAndKeepsLabels)
+{
+    table.SetCell(1, 0, "42");
+    ClearProgram(table);
+    EXPECT_EQ(table.RowCount(), 5);
+    EXPECT_EQ(table.ColumnTexts(1), (Texts{"42", "", "", "", ""}));
+    EXPECT_EQ(table.GetCell(0, 5), "904");
+    EXPECT_EQ(table.GetCell(0, 6), "905");
+    EXPECT_EQ(table.GetCell(1, 5), "");
+    EXPECT_EQ(table.GetCell(1, 6), "");
+    EXPECT_EQ(table.GetCell(1, 7), "hidden7");
+}
+
+TEST(ClearProgram, UnfixedHeaderTableShowsStoredRowsAndStaysUnfixed)
+{
+    TPrgTable table;
+    LabelAddresses(table);
+    table.SetCell(1, 2, "stored");
+    table.SetRowCount(1);
+    ClearProgram(table);
+    EXPECT_EQ(table.RowCount(), 5);
+    EXPECT_EQ(table.FixedRows(), 0);
+    EXPECT_EQ(table.ColumnTexts(0), (Texts{"HS", "900", "901", "902", "903"}));
+    EXPECT_EQ(table.ColumnTexts(1), (Texts{"Inhalt", "", "stored", "", ""}));
+}
+
+} // namespace

@@ -1,0 +1,313 @@
+#include "FileHelpers.h"
+#include "TableState.h"
+
+#include "model/Editing.h"
+#include "model/KelvaroError.h"
+#include "model/PrgTable.h"
+#include "model/ProgramFile.h"
+#include "model/ProgramLines.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+const std::string kFixedRowsError = "Die Anzahl fester Zeilen mu\xDF kleiner als die Zeilenanzahl sein";
+
+std::string MessageOf(const std::function<void()>& operation)
+{
+    try {
+        operation();
+    } catch (const KelvaroError& error) {
+        return error.what();
+    }
+    return "(no error)";
+}
+
+bool RunningAsRoot() { return ::geteuid() == 0; }
+
+class ProgramFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        LabelAddresses(table);
+    }
+
+    std::string PathOf(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+
+    std::string FileWith(const std::string& bytes, const std::string& name = "p.asm") const
+    {
+        std::string path = PathOf(name);
+        WriteBytes(path, bytes);
+        return path;
+    }
+
+    QTemporaryDir dir;
+    TPrgTable table;
+};
+
+struct LoadCase {
+    const char* name;
+    std::string bytes;
+    Texts contents; // of rows 1 on
+};
+
+void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
+
+class LoadBytes : public ProgramFileTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LoadBytes, GivesOneLabelledRowPerLineAfterTheFirst)
+{
+    const LoadCase& c = GetParam();
+    LoadProgram(table, FileWith(c.bytes));
+    EXPECT_EQ(ShownContents(table), c.contents);
+    Texts labels{"HS"};
+    for (std::size_t i = 0; i < c.contents.size(); ++i)
+        labels.push_back(std::to_string(900 + i));
+    EXPECT_EQ(table.ColumnTexts(0), labels);
+    EXPECT_EQ(table.GetCell(1, 0), "Inhalt");
+    EXPECT_EQ(table.FixedRows(), 1);
+    EXPECT_EQ(table.CurrentRow(), 1);
+}
+
+const std::string kLongLine(200000, 'A');
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadingRules, LoadBytes,
+    ::testing::Values(
+        LoadCase{"SavedFormat", std::string("Inhalt\r\nMOV 0\r\n7\r\nSTO\r\n\r\n"), {"MOV 0", "7", "STO", ""}},
+        LoadCase{"LfAlone", std::string("Inhalt\nMOV 0\n7\nSTO\n\n"), {"MOV 0", "7", "STO", ""}},
+        LoadCase{"LastLineWithoutLineEnd", std::string("H\r\nA\r\nB"), {"A", "B"}},
+        LoadCase{"TwoLineEndsAtTheEnd", std::string("H\nA\n\n"), {"A", ""}},
+        LoadCase{"EmptyLinesBetween", std::string("H\n\n\nA\n"), {"", "", "A"}},
+        LoadCase{"LoneCrsDropped", std::string("H\nA\rB\r\n\rC\r\r\n"), {"AB", "C"}},
+        LoadCase{"CtrlZAtLineStartEndsTheFile", std::string("H\nA\n\x1A" "B\nC\n"), {"A"}},
+        LoadCase{"CtrlZInsideALineStays", std::string("H\nA\x1A" "B\n\r\x1A\n"), {"A\x1A" "B", "\x1A"}},
+        LoadCase{"NoHeaderLoosesTheFirstLine", std::string("MOV 0\r\n5\r\n"), {"5"}},
+        LoadCase{"ByteOrderMarkGoesWithTheHeader", std::string("\xEF\xBB\xBFInhalt\r\nJMP\r\n"), {"JMP"}},
+        LoadCase{"EightBitBytesAndNulUnchanged", std::string("H\n\xE4\xF6\xFC\xDF\n\0x\n", 10), {"\xE4\xF6\xFC\xDF", std::string("\0x", 2)}},
+        LoadCase{"LongLine", "H\n" + kLongLine + "\nB", {kLongLine, "B"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProgramFileTest, NoLineAfterTheFirstLeavesOnlyTheUnfixedHeader)
+{
+    const std::string files[] = {"", "Inhalt\r\n", "a\rb\r", "Inhalt\r\n\x1A\r\nMOV 0\r\n"};
+    for (const std::string& bytes : files) {
+        TPrgTable loaded;
+        LabelAddresses(loaded);
+        loaded.SetCell(1, 0, "42");
+        loaded.SetCell(1, 1, "kept");
+        EXPECT_EQ(MessageOf([&] { LoadProgram(loaded, FileWith(bytes)); }), kFixedRowsError) << bytes;
+        EXPECT_EQ(loaded.RowCount(), 1);
+        EXPECT_EQ(loaded.FixedRows(), 0);
+        EXPECT_EQ(loaded.ColumnTexts(0), (Texts{"HS"}));
+        EXPECT_EQ(loaded.ColumnTexts(1), (Texts{"Inhalt"}));
+        EXPECT_EQ(loaded.GetCell(1, 1), "kept");
+    }
+}
+
+TEST_F(ProgramFileTest, LaterLoadFixesTheHeaderAgain)
+{
+    EXPECT_THROW(LoadProgram(table, FileWith("")), KelvaroError);
+    LoadProgram(table, FileWith("H\nJMP\n900\n"));
+    EXPECT_EQ(table.FixedRows(), 1);
+    EXPECT_EQ(table.CurrentRow(), 1);
+    EXPECT_EQ(table.RowCount(), 3);
+}
+
+TEST_F(ProgramFileTest, ShorterFileHidesTheRestAndSavesOnlyItsLines)
+{
+    table.SetRowCount(20);
+    for (int32_t row = 1; row < 20; ++row)
+        table.SetCell(1, row, "old" + std::to_string(row));
+    table.SetCell(0, 2, "x");
+    table.SetCurrentRow(15);
+    LoadProgram(table, FileWith("Inhalt\r\nA\r\nB\r\nC\r\n"));
+    EXPECT_EQ(table.RowCount(), 4);
+    EXPECT_EQ(table.ColumnTexts(0), (Texts{"HS", "900", "901", "902"}));
+    EXPECT_EQ(table.CurrentRow(), 1);
+    EXPECT_EQ(table.GetCell(1, 4), "old4");
+    EXPECT_EQ(table.GetCell(1, 19), "old19");
+
+    std::string saved = PathOf("saved.asm");
+    SaveProgram(table, saved);
+    EXPECT_EQ(ReadBytes(saved), "Inhalt\r\nA\r\nB\r\nC\r\n");
+}
+
+TEST_F(ProgramFileTest, OpenFailuresLeaveTheTableUnchanged)
+{
+    std::string file = FileWith("Inhalt\r\nJMP\r\n");
+    std::filesystem::create_directory(PathOf("folder"));
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    const Case cases[] = {
+        {PathOf("missing.asm"), "Datei nicht gefunden"},
+        {PathOf("nofolder/p.asm"), "Ung\xFC" "ltiger Dateiname"},
+        {file + "/p.asm", "Ung\xFC" "ltiger Dateiname"},
+        {PathOf("folder"), "E/A-Fehler " + std::to_string(EISDIR)},
+    };
+    table.SetCell(1, 1, "MOV 0");
+    table.SetCurrentRow(3);
+    TableState before = StateOf(table);
+    for (const Case& c : cases) {
+        EXPECT_EQ(MessageOf([&] { LoadProgram(table, c.path); }), c.message) << c.path;
+        EXPECT_EQ(StateOf(table), before) << c.path;
+    }
+}
+
+TEST_F(ProgramFileTest, UnreadableFileIsAccessDenied)
+{
+    if (RunningAsRoot())
+        GTEST_SKIP() << "root reads every file";
+    std::string path = FileWith("Inhalt\r\nJMP\r\n");
+    ::chmod(path.c_str(), 0);
+    EXPECT_EQ(MessageOf([&] { LoadProgram(table, path); }), "Dateizugriff verweigert");
+}
+
+TEST_F(ProgramFileTest, TooManyOpenFiles)
+{
+    std::string path = FileWith("Inhalt\r\nJMP\r\n");
+    std::string message = InChildProcess([&] {
+        rlimit none{0, 0};
+        ::setrlimit(RLIMIT_NOFILE, &none);
+        return MessageOf([&] { LoadProgram(table, path); });
+    });
+    EXPECT_EQ(message, "Zu viele ge\xF6" "ffnete Dateien");
+}
+
+// A read that fails partway: the lines read whole before it are loaded,
+// the row for the failed line is added and keeps its old texts.
+TEST(LoadLines, ReadErrorStopsWhereTheReadingMeetsIt)
+{
+    struct Case {
+        std::string bytesRead;
+        Texts labels;
+        Texts contents;
+    };
+    const Case cases[] = {
+        {"Inhalt\r\nMOV 0\r\n5\r\n", {"HS", "900", "901", "old label"}, {"Inhalt", "MOV 0", "5", "old"}},
+        {"Inhalt\r\nMOV 0\r\n5\r\nST", {"HS", "900", "901", "old label"}, {"Inhalt", "MOV 0", "5", "old"}},
+        {"Inhalt\r\n", {"HS", "900"}, {"Inhalt", ""}},
+    };
+    const std::string kEio = "E/A-Fehler " + std::to_string(EIO);
+    for (const Case& c : cases) {
+        TPrgTable table;
+        LabelAddresses(table);
+        table.SetCell(0, 3, "old label");
+        table.SetCell(1, 3, "old");
+        EXPECT_EQ(MessageOf([&] { LoadLines(table, c.bytesRead, EIO); }), kEio);
+        EXPECT_EQ(table.FixedRows(), 0);
+        EXPECT_EQ(table.ColumnTexts(0), c.labels) << c.bytesRead;
+        EXPECT_EQ(table.ColumnTexts(1), c.contents) << c.bytesRead;
+    }
+}
+
+TEST(LoadLines, ReadErrorInTheFirstLineOrAfterCtrlZ)
+{
+    TPrgTable table;
+    LabelAddresses(table);
+    TableState before = StateOf(table);
+    EXPECT_EQ(MessageOf([&] { LoadLines(table, "Inha", EIO); }), "E/A-Fehler " + std::to_string(EIO));
+    EXPECT_EQ(StateOf(table), before);
+
+    LoadLines(table, "Inhalt\r\nJMP\r\n\x1A", EIO); // the file ends before the failed read
+    EXPECT_EQ(table.ColumnTexts(1), (Texts{"Inhalt", "JMP"}));
+}
+
+TEST_F(ProgramFileTest, SaveWritesEveryShownContentWithCrLf)
+{
+    const Texts contents{"MOV 0", "7", "STO", ""};
+    for (int32_t row = 1; row <= 4; ++row)
+        table.SetCell(1, row, contents[row - 1]);
+    table.SetCell(1, 5, "hidden");
+    std::string path = PathOf("example.asm");
+    SaveProgram(table, path);
+    EXPECT_EQ(ReadBytes(path), "Inhalt\r\nMOV 0\r\n7\r\nSTO\r\n\r\n");
+}
+
+TEST_F(ProgramFileTest, SaveOfTheUnfixedHeaderAloneWritesOneLine)
+{
+    table.SetRowCount(1);
+    std::string path = PathOf("one.asm");
+    SaveProgram(table, path);
+    EXPECT_EQ(ReadBytes(path), "Inhalt\r\n");
+}
+
+TEST_F(ProgramFileTest, RoundTripKeepsEveryTextByteForByte)
+{
+    const Texts contents{"MOV 0", "", " 5 ", "\xE4\xF6\xFC\xDF\x80", std::string("a\0b", 3), "\t", kLongLine, ""};
+    table.SetRowCount(static_cast<int32_t>(contents.size()) + 1);
+    for (std::size_t i = 0; i < contents.size(); ++i)
+        table.SetCell(1, static_cast<int32_t>(i) + 1, contents[i]);
+    std::string path = PathOf("round.asm");
+    SaveProgram(table, path);
+
+    TPrgTable loaded;
+    loaded.SetRowCount(30);
+    loaded.SetCell(1, 0, "42");
+    LoadProgram(loaded, path);
+    EXPECT_EQ(ShownContents(loaded), contents);
+    EXPECT_EQ(loaded.ColumnTexts(1)[0], "Inhalt");
+    EXPECT_EQ(loaded.GetCell(0, 8), "907");
+}
+
+TEST_F(ProgramFileTest, SaveReplacesAnExistingFile)
+{
+    std::string path = FileWith(std::string(1000, 'x'));
+    SaveProgram(table, path);
+    EXPECT_EQ(ReadBytes(path), "Inhalt\r\n\r\n\r\n\r\n\r\n");
+}
+
+TEST_F(ProgramFileTest, SaveThatCannotCreateTheFileTouchesNothing)
+{
+    std::filesystem::create_directory(PathOf("folder"));
+    const std::string paths[] = {PathOf("nofolder/p.asm"), PathOf("folder"), PathOf("r\xC3\xA4tsel/p.asm")};
+    for (const std::string& path : paths) {
+        std::string shown = path;
+        if (path.find("r\xC3\xA4tsel") != std::string::npos)
+            shown.replace(shown.find("\xC3\xA4"), 2, "\xE4");
+        EXPECT_EQ(MessageOf([&] { SaveProgram(table, path); }), "Datei " + shown + " kann nicht erstellt werden");
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(PathOf("folder")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(PathOf("")), {}), 1);
+}
+
+TEST_F(ProgramFileTest, SaveOverAReadOnlyFileFailsAndKeepsIt)
+{
+    if (RunningAsRoot())
+        GTEST_SKIP() << "root may write read-only files";
+    std::string path = FileWith("Inhalt\r\nold\r\n");
+    ::chmod(path.c_str(), 0444);
+    EXPECT_EQ(MessageOf([&] { SaveProgram(table, path); }), "Datei " + path + " kann nicht erstellt werden");
+    EXPECT_EQ(ReadBytes(path), "Inhalt\r\nold\r\n");
+}
+
+// A real failing write: the child may write no file larger than 64 bytes,
+// as on a disk that fills up while saving.
+TEST_F(ProgramFileTest, FailedWriteKeepsTheOldFile)
+{
+    const std::string old = "Inhalt\r\nMOV 0\r\n7\r\n";
+    std::string path = FileWith(old);
+    table.SetCell(1, 1, std::string(100000, 'A'));
+    std::string message = InChildProcess([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit small{64, 64};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        return MessageOf([&] { SaveProgram(table, path); });
+    });
+    EXPECT_EQ(message, "Stream-Schreibfehler");
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(PathOf("")), {}), 1);
+}
+
+} // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPixmap>
+#include <QToolButton>
+
+enum class TSpeedPicture { OpenFolder, FloppyDisk, QuestionMark };
+
+// The 16 x 16 pictures of the speed buttons, on a transparent background.
+QPixmap SpeedButtonPicture(TSpeedPicture picture);
+
+// A raised 23 x 22 button that shows only a picture and never takes the
+// keyboard focus, so clicking it leaves the focus (and an open cell editor)
+// where it was. It clicks when the mouse is released over it.
+class TSpeedButton : public QToolButton {
+    Q_OBJECT
+
+public:
+    explicit TSpeedButton(TSpeedPicture picture, QWidget* parent = nullptr);
+};
