@@ -5,6 +5,7 @@
 #include "model/KelvaroError.h"
 #include "model/PrgTable.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -113,6 +114,8 @@ void TMaschine::Run()
 {
     const int32_t maxSchritte = settings_.MaxSchritte();
     protokoll_.Clear();
+    // Growing a 16001-row protocol step by step costs more than the run itself.
+    protokoll_.Reserve(static_cast<std::size_t>(std::clamp(maxSchritte, 0, 16000)) + 1);
     for (std::size_t slot = 0; slot < settings_.Speicher.size(); ++slot) {
         const TSpeicherSlot& speicher = settings_.Speicher[slot];
         protokoll_.SetWatchCaption(static_cast<int>(slot) + 1,

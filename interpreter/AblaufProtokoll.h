@@ -24,6 +24,7 @@ public:
     const std::vector<TAblaufRow>& Rows() const { return rows_; }
 
     void Clear() { rows_.clear(); }
+    void Reserve(std::size_t rows) { rows_.reserve(rows); }
     void SetWatchCaption(int slot, const std::string& caption) { captions_[2 + slot] = caption; }
     void Append(TAblaufRow row) { rows_.push_back(std::move(row)); }
     // The user may overwrite a step number in the list; nothing reads it back.

@@ -1,0 +1,327 @@
+// Benchmarks of the Kelvaro core: the run with its protocol, the sparse cell
+// store, and the memory the store takes for the rows written.
+//
+// Run by hand (not part of ctest), in a Release build:
+//   build/bench/kelvaro_bench --benchmark_counters_tabular=true
+//
+// The memory benchmarks run first, in a fresh process state, each freeing
+// what it allocated and returning it to the system (malloc_trim) before the
+// next one starts. They report, per benchmark:
+//   rows_written  rows written into a fresh table
+//   rss_growth    growth of the resident set (/proc/self/statm) over the writes
+//   heap_growth   growth of the bytes malloc has handed out (mallinfo2)
+//   heap_per_row  heap_growth / rows_written
+
+#include "interpreter/Ablauf.h"
+#include "interpreter/AblaufProtokoll.h"
+#include "interpreter/Conversion.h"
+#include "model/KelvaroError.h"
+#include "model/PrgTable.h"
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Helpers.
+
+int32_t RowOf(int32_t address)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(address) - 899u);
+}
+
+// The table after the creation handler plus a program from address 900 on.
+void LoadCells(TPrgTable& table, const std::vector<std::string>& cells)
+{
+    table.SetCell(0, 0, "HS");
+    table.SetCell(1, 0, "Inhalt");
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const auto row = static_cast<int32_t>(i + 1);
+        table.SetCell(0, row, std::to_string(row + 899));
+        table.SetCell(1, row, cells[i]);
+    }
+    table.SetRowCount(static_cast<int32_t>(cells.size()) + 1);
+}
+
+TAblaufSettings ThreeWatchesLimiterOff(int32_t a1, int32_t a2, int32_t a3)
+{
+    TAblaufSettings settings;
+    settings.Begrenzer = false;
+    settings.Speicher[0] = {true, a1};
+    settings.Speicher[1] = {true, a2};
+    settings.Speicher[2] = {true, a3};
+    return settings;
+}
+
+long long ResidentBytes()
+{
+    long long size = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%lld %lld", &size, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+long long HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>(info.uordblks + info.hblkhd);
+}
+
+void MemoryCounters(benchmark::State& state, long long rows, long long rss, long long heap)
+{
+    using benchmark::Counter;
+    state.counters["rows_written"] = Counter(static_cast<double>(rows));
+    state.counters["rss_growth"] = Counter(static_cast<double>(rss), Counter::kDefaults, Counter::kIs1024);
+    state.counters["heap_growth"] = Counter(static_cast<double>(heap), Counter::kDefaults, Counter::kIs1024);
+    state.counters["heap_per_row"] = Counter(rows ? static_cast<double>(heap) / static_cast<double>(rows) : 0.0);
+}
+
+// Writes rows into a fresh table and measures the growth of the resident set
+// and the heap. The table is freed and the memory given back afterwards.
+template <typename WriteRows>
+void MeasureMemory(benchmark::State& state, WriteRows writeRows)
+{
+    for (auto _ : state) {
+        malloc_trim(0);
+        auto table = std::make_unique<TPrgTable>();
+        const long long rss0 = ResidentBytes();
+        const long long heap0 = HeapInUse();
+        const long long rows = writeRows(*table);
+        const long long rss1 = ResidentBytes();
+        const long long heap1 = HeapInUse();
+        if (table->StoredRows() != static_cast<std::size_t>(rows))
+            state.SkipWithError("store does not hold the rows written");
+        MemoryCounters(state, rows, rss1 - rss0, heap1 - heap0);
+        state.PauseTiming();
+        table.reset();
+        malloc_trim(0);
+        state.ResumeTiming();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Memory: it grows with the rows written, never with the highest row index.
+
+// A few rows near 2^31: the highest row indices there are.
+void BM_Memory_8RowsNear2Pow31(benchmark::State& state)
+{
+    MeasureMemory(state, [](TPrgTable& t) {
+        for (int32_t i = 0; i < 8; ++i)
+            t.SetCell(1, INT32_MAX - i, "12345");
+        return 8LL;
+    });
+}
+BENCHMARK(BM_Memory_8RowsNear2Pow31)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A few rows written by a run: STO and SET to addresses 2147483647 and -2147483648.
+void BM_Memory_RunWritesNear2Pow31(benchmark::State& state)
+{
+    MeasureMemory(state, [](TPrgTable& t) {
+        LoadCells(t, {"MOV 0", "7", "STO", "2147483647", "SET 1", "-2147483648", "STO", "$7FFFFFFE"});
+        const auto before = static_cast<long long>(t.StoredRows());
+        TAblaufSettings settings;
+        TAblaufProtokoll protokoll;
+        AblaufStarten(t, settings, protokoll);
+        return before + 3;
+    });
+}
+BENCHMARK(BM_Memory_RunWritesNear2Pow31)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// 1,000,000 consecutive rows from row 1 on.
+void BM_Memory_1MRowsDense(benchmark::State& state)
+{
+    MeasureMemory(state, [](TPrgTable& t) {
+        for (int32_t row = 1; row <= 1000000; ++row)
+            t.SetCell(1, row, "12345");
+        return 1000000LL;
+    });
+}
+BENCHMARK(BM_Memory_1MRowsDense)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// 1,000,000 rows spread over the whole range up to 2^31 - 1.
+void BM_Memory_1MRowsSpreadTo2Pow31(benchmark::State& state)
+{
+    MeasureMemory(state, [](TPrgTable& t) {
+        for (int32_t i = 0; i < 1000000; ++i)
+            t.SetCell(1, INT32_MAX - i * 2147, "12345");
+        return 1000000LL;
+    });
+}
+BENCHMARK(BM_Memory_1MRowsSpreadTo2Pow31)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------------------
+// The run.
+
+// 16000 steps of "JMP 900" (limiter off, three watched cells) with its 16001
+// protocol rows, into a new protocol each time (its rows are allocated anew).
+void BM_Run16000Steps(benchmark::State& state)
+{
+    TPrgTable table;
+    LoadCells(table, {"JMP", "900"});
+    table.SetCell(1, RowOf(950), "-123456");
+    table.SetCell(1, RowOf(999), "a watched text");
+    const TAblaufSettings settings = ThreeWatchesLimiterOff(901, 950, 999);
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        TAblaufProtokoll protokoll;
+        AblaufStarten(table, settings, protokoll);
+        rows = protokoll.Rows().size();
+        benchmark::DoNotOptimize(protokoll.Rows().data());
+    }
+    if (rows != 16001)
+        state.SkipWithError("expected 16001 protocol rows");
+    state.counters["rows"] = static_cast<double>(rows);
+    state.SetItemsProcessed(state.iterations() * 16000);
+}
+BENCHMARK(BM_Run16000Steps)->Unit(benchmark::kMillisecond);
+
+// The same into one protocol reused from run to run, as the main window does.
+void BM_Run16000StepsReusedProtocol(benchmark::State& state)
+{
+    TPrgTable table;
+    LoadCells(table, {"JMP", "900"});
+    table.SetCell(1, RowOf(950), "-123456");
+    table.SetCell(1, RowOf(999), "a watched text");
+    const TAblaufSettings settings = ThreeWatchesLimiterOff(901, 950, 999);
+    TAblaufProtokoll protokoll;
+    for (auto _ : state) {
+        AblaufStarten(table, settings, protokoll);
+        benchmark::DoNotOptimize(protokoll.Rows().data());
+    }
+    if (protokoll.Rows().size() != 16001)
+        state.SkipWithError("expected 16001 protocol rows");
+    state.counters["rows"] = static_cast<double>(protokoll.Rows().size());
+    state.SetItemsProcessed(state.iterations() * 16000);
+}
+BENCHMARK(BM_Run16000StepsReusedProtocol)->Unit(benchmark::kMillisecond);
+
+// A counting loop that converts and writes in every pass (MOV 1, SUB 0, STO,
+// CJP, JMP), cut off by the 16000-step limit.
+void BM_Run16000StepsCountdownLoop(benchmark::State& state)
+{
+    const TAblaufSettings settings = ThreeWatchesLimiterOff(950, 900, 951);
+    TPrgTable table;
+    LoadCells(table, {"MOV 1", "950", "SUB 0", "1", "STO", "950", "CJP", "910", "JMP", "900", "", ""});
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        table.SetCell(1, RowOf(950), "1000000");
+        state.ResumeTiming();
+        TAblaufProtokoll protokoll;
+        AblaufStarten(table, settings, protokoll);
+        rows = protokoll.Rows().size();
+        benchmark::DoNotOptimize(protokoll.Rows().data());
+    }
+    if (rows != 16001)
+        state.SkipWithError("expected 16001 protocol rows");
+    state.SetItemsProcessed(state.iterations() * 16000);
+}
+BENCHMARK(BM_Run16000StepsCountdownLoop)->Unit(benchmark::kMillisecond);
+
+// A short run whose STO writes to address 2147483647 (row 2147482748) and
+// reads it back.
+void BM_RunStoNear2Pow31(benchmark::State& state)
+{
+    TPrgTable table;
+    LoadCells(table, {"MOV 0", "7", "STO", "2147483647", "MOV 1", "2147483647", "ADD 0", "1", "STO",
+                      "2147483647"});
+    const TAblaufSettings settings = ThreeWatchesLimiterOff(901, 901, 901);
+    TAblaufProtokoll protokoll;
+    for (auto _ : state) {
+        AblaufStarten(table, settings, protokoll);
+        benchmark::DoNotOptimize(protokoll.Rows().data());
+    }
+    if (protokoll.Rows().size() != 6 || table.GetCell(1, 2147482748).empty())
+        state.SkipWithError("run did not write row 2147482748");
+    state.counters["stored_rows"] = static_cast<double>(table.StoredRows());
+}
+BENCHMARK(BM_RunStoNear2Pow31)->Unit(benchmark::kMicrosecond);
+
+// 16000 steps that alternate a STO to address 2147483647 with ADD and JMP.
+void BM_Run16000StepsStoNear2Pow31(benchmark::State& state)
+{
+    TPrgTable table;
+    LoadCells(table, {"STO", "2147483647", "ADD 0", "1", "JMP", "900"});
+    const TAblaufSettings settings = ThreeWatchesLimiterOff(901, 903, 905);
+    TAblaufProtokoll protokoll;
+    for (auto _ : state) {
+        AblaufStarten(table, settings, protokoll);
+        benchmark::DoNotOptimize(protokoll.Rows().data());
+    }
+    if (protokoll.Rows().size() != 16001 || table.GetCell(1, 2147482748) != "5333")
+        state.SkipWithError("unexpected run result");
+    state.counters["stored_rows"] = static_cast<double>(table.StoredRows());
+    state.SetItemsProcessed(state.iterations() * 16000);
+}
+BENCHMARK(BM_Run16000StepsStoNear2Pow31)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------------------
+// The store: 100000 SetCell/GetCell pairs on a store with 1,000,000 written rows.
+
+TPrgTable& MillionRowTable()
+{
+    static const std::unique_ptr<TPrgTable> table = [] {
+        auto t = std::make_unique<TPrgTable>();
+        for (int32_t row = 1; row <= 1000000; ++row)
+            t->SetCell(1, row, WordToText(row));
+        return t;
+    }();
+    return *table;
+}
+
+void BM_SetGetOnMillionRowStore(benchmark::State& state)
+{
+    TPrgTable& table = MillionRowTable();
+    const std::string texts[4] = {"MOV 0", "12345", "-2147483648", ""};
+    std::size_t sum = 0;
+    for (auto _ : state) {
+        uint32_t row = 1;
+        for (int i = 0; i < 100000; ++i) {
+            row = (row * 1103515245u + 12345u) % 1000000u + 1u; // pseudo-random rows 1..1000000
+            table.SetCell(1, static_cast<int32_t>(row), texts[i & 1]);
+            sum += table.GetCell(1, static_cast<int32_t>((row * 7u) % 1000000u + 1u)).size();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    if (table.StoredRows() != 1000000)
+        state.SkipWithError("store size changed");
+    state.counters["stored_rows"] = static_cast<double>(table.StoredRows());
+    state.SetItemsProcessed(state.iterations() * 100000);
+}
+BENCHMARK(BM_SetGetOnMillionRowStore)->Unit(benchmark::kMillisecond);
+
+// The same near 2^31: 100000 pairs on rows INT32_MAX - 999999 .. INT32_MAX.
+void BM_SetGetOnMillionRowStoreNear2Pow31(benchmark::State& state)
+{
+    TPrgTable table;
+    for (int32_t i = 0; i < 1000000; ++i)
+        table.SetCell(1, INT32_MAX - i, "12345");
+    std::size_t sum = 0;
+    for (auto _ : state) {
+        uint32_t k = 1;
+        for (int i = 0; i < 100000; ++i) {
+            k = (k * 1103515245u + 12345u) % 1000000u;
+            table.SetCell(1, INT32_MAX - static_cast<int32_t>(k), "MOV 0");
+            sum += table.GetCell(1, INT32_MAX - static_cast<int32_t>((k * 7u) % 1000000u)).size();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * 100000);
+}
+BENCHMARK(BM_SetGetOnMillionRowStoreNear2Pow31)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
