@@ -92,7 +92,12 @@ TAssemblerForm::TAssemblerForm(QWidget* parent)
     Ausfuehren([this] { FormCreate(this); });
 }
 
-TAssemblerForm::~TAssemblerForm() = default;
+TAssemblerForm::~TAssemblerForm()
+{
+    // The views go before the table and the protocol that they show.
+    delete PrgStringGrid;
+    delete AblaufListView;
+}
 
 void TAssemblerForm::CreateControls()
 {

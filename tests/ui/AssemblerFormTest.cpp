@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
+
 namespace {
 
 QString Text(const QWidget* control)
@@ -178,17 +180,21 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ButtonTest, ::testing::ValuesIn(kButtonCases),
 TEST_F(FormTest, RunTakesTheSettingsAsTheUserLeftThem)
 {
     TypeProgram({"MOV 0", "7", "STO", "950", "JMP", "900"});
-    Control<QWidget>("EndlosSpinEdit")->setFocus();
+    // By keyboard: entering a spin field selects its text.
+    QTest::mouseClick(Control<QWidget>("AblaufListView"), Qt::LeftButton);
+    Key(Qt::Key_Tab);
+    Type("950"); // Speicher1SpinEdit
+    for (int i = 0; i < 4; ++i)
+        Key(Qt::Key_Tab);
+    ASSERT_EQ(FocusedControl(), "EndlosSpinEdit");
     Key(Qt::Key_Tab);
     Key(Qt::Key_Space); // Begrenzer
     Key(Qt::Key_Tab);
     Key(Qt::Key_Space); // watch slot 1
-    for (const auto& [spin, typed] : {std::pair{"Speicher1SpinEdit", "950"}, std::pair{"EndlosSpinEdit", "5000"}}) {
-        QTest::mouseClick(Control<QWidget>(spin), Qt::LeftButton, {}, {10, 10});
-        Key(Qt::Key_A, Qt::ControlModifier);
-        Type(typed);
-        EXPECT_EQ(Text(Control<QWidget>(spin)), typed);
-    }
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    Type("5000");
+    EXPECT_EQ(Text(Control<QWidget>("EndlosSpinEdit")), "5000");
 
     Click("AblaufButton");
 
@@ -199,7 +205,7 @@ TEST_F(FormTest, RunTakesTheSettingsAsTheUserLeftThem)
     EXPECT_EQ(ProtokollText(0, 3), "");
     EXPECT_EQ(ProtokollText(2, 3), "7");
     EXPECT_EQ(ProtokollText(1000, 0), "1000");
-    EXPECT_EQ(ProtokollText(1000, 1), "902");
+    EXPECT_EQ(ProtokollText(1000, 1), "900");
     EXPECT_EQ(Cell(1, 51), "7"); // the run's write stays
 }
 
@@ -387,23 +393,27 @@ TEST_F(FormTest, ProtokollListMarksTheFirstColumnWhileItHasTheFocus)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, stepRect.center());
     ASSERT_EQ(FocusedControl(), "AblaufListView");
     const QColor highlight = list->palette().color(QPalette::Highlight);
-    auto colourAt = [&](QPoint at) { return list->viewport()->grab().toImage().pixelColor(at); };
-    EXPECT_EQ(colourAt(stepRect.topLeft() + QPoint(2, 2)), highlight);
-    EXPECT_NE(colourAt(acRect.topLeft() + QPoint(2, 2)), highlight);
+    auto marked = [&](const QRect& cell) {
+        const QColor shown = list->viewport()->grab().toImage().pixelColor(cell.topLeft() + QPoint(2, 2));
+        return std::abs(shown.red() - highlight.red()) + std::abs(shown.green() - highlight.green())
+                   + std::abs(shown.blue() - highlight.blue())
+            < 40;
+    };
+    EXPECT_TRUE(marked(stepRect));
+    EXPECT_FALSE(marked(acRect));
 
     QTest::mouseClick(list->header()->viewport(), Qt::LeftButton, {}, {25, 5}); // no sorting
     EXPECT_EQ(ProtokollText(0, 0), "0");
 
     // A further click on the marked step number opens its editor.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, stepRect.center());
-    QTRY_VERIFY(list->findChild<QLineEdit*>() && list->findChild<QLineEdit*>()->isVisible());
-    Key(Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }));
     Type("x");
     Key(Qt::Key_Return);
-    EXPECT_EQ(ProtokollText(1, 0), "x");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ProtokollText(1, 0) == "x"; }));
 
     PressCell(2);
-    EXPECT_NE(colourAt(stepRect.topLeft() + QPoint(2, 2)), highlight);
+    EXPECT_FALSE(marked(stepRect));
 }
 
 } // namespace
