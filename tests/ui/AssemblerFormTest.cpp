@@ -129,6 +129,26 @@ TEST_F(FormTest, TypingIntoTheLastRowGrowsTheTableOnTheNextKey)
     EXPECT_EQ(form_->PrgStringGrid->model()->index(4, 1).data().toString(), "");
 }
 
+TEST_F(FormTest, EditsReachTheCellAtOnce)
+{
+    TypeProgram({"MOV 0"});
+    Key(Qt::Key_Up);
+    Type("JMP"); // a typed character replaces the text
+    EXPECT_EQ(Cell(1, 1), "JMP");
+    Key(Qt::Key_Return); // closes the editor
+    EXPECT_FALSE(EditorOpen());
+    Key(Qt::Key_Return); // opens it again
+    Key(Qt::Key_End);
+    Type("X");
+    EXPECT_EQ(Cell(1, 1), "JMPX");
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(Cell(1, 1), "JMP");
+    EXPECT_TRUE(EditorOpen());
+    Key(Qt::Key_Down); // moving on closes the editor
+    EXPECT_FALSE(EditorOpen());
+    EXPECT_EQ(form_->PrgStringGrid->model()->index(0, 1).data().toString(), "JMP");
+}
+
 struct TButtonCase {
     const char* name;
     const char* button;

@@ -1,0 +1,102 @@
+// Prints how long the windows take to show what an operation did: the
+// 16001 rows of a run without limiter, and a loaded program of a million
+// rows, shown and scrolled to its end. Figures to read, not a test.
+#include "interpreter/Ablauf.h"
+#include "model/Editing.h"
+#include "model/PrgTable.h"
+#include "model/ProgramFile.h"
+#include "ui/AblaufListView.h"
+#include "ui/PrgStringGrid.h"
+#include "ui/PrgTableModel.h"
+#include "ui/ProtokollModel.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+
+namespace {
+
+double Milliseconds(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+void TimeRun()
+{
+    TPrgTable table;
+    LabelAddresses(table);
+    table.SetCell(1, 1, "JMP");
+    table.SetCell(1, 2, "900");
+    TAblaufProtokoll protokoll;
+    TProtokollModel model(protokoll);
+    TAblaufListView list;
+    list.setModel(&model);
+    list.resize(321, 409);
+    list.show();
+    QApplication::processEvents();
+
+    const double run = Milliseconds([&] { AblaufStarten(table, TAblaufSettings{}, protokoll); });
+    const double shown = Milliseconds([&] {
+        model.Sync();
+        list.repaint();
+    });
+    const double scrolled = Milliseconds([&] {
+        list.scrollToBottom();
+        list.repaint();
+    });
+    std::printf("run of 16000 steps:      %8.2f ms (%zu rows)\n", run, protokoll.Rows().size());
+    std::printf("  rows shown after it:   %8.2f ms\n", shown);
+    std::printf("  scrolled to the end:   %8.2f ms\n", scrolled);
+}
+
+void TimeLoad()
+{
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("million.asm").toStdString();
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "Inhalt\r\n";
+        for (int line = 1; line <= 1000000; ++line)
+            file << (line % 2 ? "ADD 0\r\n" : "1\r\n");
+    }
+    TPrgTable table;
+    LabelAddresses(table);
+    TPrgTableModel model(table);
+    TPrgStringGrid grid;
+    grid.SetTableModel(&model);
+    grid.resize(137, 409);
+    grid.show();
+    QApplication::processEvents();
+
+    const double load = Milliseconds([&] { LoadProgram(table, path); });
+    const double shown = Milliseconds([&] {
+        grid.SyncWithTable();
+        grid.repaint();
+    });
+    const double scrolled = Milliseconds([&] {
+        grid.scrollToBottom();
+        grid.repaint();
+    });
+    std::printf("load of 1000000 lines:   %8.2f ms (%d rows)\n", load, table.RowCount());
+    std::printf("  rows shown after it:   %8.2f ms\n", shown);
+    std::printf("  scrolled to the end:   %8.2f ms\n", scrolled);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    TimeRun();
+    TimeLoad();
+    return 0;
+}
