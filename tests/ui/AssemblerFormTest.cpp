@@ -90,6 +90,10 @@ TEST_F(FormTest, StartsAsDesigned)
     }
     EXPECT_EQ(Table().RowCount(), 5);
     EXPECT_EQ(form_->PrgStringGrid->model()->index(3, 0).data().toString(), "903");
+    EXPECT_EQ(form_->PrgStringGrid->columnWidth(1), 52);
+    EXPECT_EQ(form_->PrgStringGrid->rowHeight(0), 18);
+    for (int column = 0; column < 6; ++column)
+        EXPECT_EQ(form_->AblaufListView->header()->sectionSize(column), 50);
     for (int column = 0; column < 6; ++column)
         EXPECT_EQ(ProtokollCaption(column), QStringList({"Schritt", "BZ", "AC", "", "", ""})[column]);
     EXPECT_EQ(ProtokollRows(), 0);
@@ -353,6 +357,23 @@ TEST_F(FileDialogTest, SavesAndLoadsThroughTheDialogs)
     TModalAnswers saveAgain;
     saveAgain.While([&] { Click("SpeichernSpeedButton"); }); // cancelled
     EXPECT_EQ(saveAgain.Proposed(), QStringList{folder_.filePath("prog.asm")});
+}
+
+TEST_F(FileDialogTest, LoadWhileACellIsBeingEditedKeepsTheLoadedTexts)
+{
+    QFile file(folder_.filePath("neu.asm"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Inhalt\r\nJMP\r\n900\r\nSTO\r\n");
+    file.close();
+    TypeProgram({"MOV 0"});
+    Type("abc"); // row 2, its editor open
+    ASSERT_TRUE(EditorOpen());
+    TModalAnswers load;
+    load.FileNames({file.fileName()}).While([&] { Click("LadenSpeedButton"); });
+    EXPECT_EQ(Cell(1, 1), "JMP");
+    EXPECT_EQ(Cell(1, 2), "900");
+    EXPECT_EQ(Cell(1, 3), "STO");
+    EXPECT_EQ(Table().RowCount(), 4);
 }
 
 TEST_F(FileDialogTest, TypedNameOfAMissingFileIsReported)
