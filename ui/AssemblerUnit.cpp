@@ -164,12 +164,12 @@ void TAssemblerForm::ConnectEvents()
 
 void TAssemblerForm::SetTabOrder()
 {
-    const QWidget* order[] = {PrgStringGrid, AblaufButton, AblaufListView, Speicher1SpinEdit,
+    QWidget* const order[] = {PrgStringGrid, AblaufButton, AblaufListView, Speicher1SpinEdit,
                               Speicher2SpinEdit, Speicher3SpinEdit, CheckButton, EndlosSpinEdit,
                               BegrenzerCheckBox, Speicher1CheckBox, Speicher2CheckBox, Speicher3CheckBox,
                               ResetButton, EinfuegenButton, LoeschenButton};
     for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void TAssemblerForm::Ausfuehren(const std::function<void()>& handler)

@@ -376,6 +376,40 @@ TEST_F(FileDialogTest, LoadWhileACellIsBeingEditedKeepsTheLoadedTexts)
     EXPECT_EQ(Table().RowCount(), 4);
 }
 
+TEST_F(FileDialogTest, LoadOfAnEmptyFileLeavesTheHeaderRowAnOrdinaryRow)
+{
+    QFile empty(folder_.filePath("leer.asm"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    TModalAnswers load;
+    load.FileNames({empty.fileName()}).While([&] { Click("LadenSpeedButton"); });
+    ASSERT_EQ(load.Boxes().size(), 1u);
+    EXPECT_EQ(load.Boxes().front().text,
+              QString::fromUtf8("Die Anzahl fester Zeilen mu\u00DF kleiner als die Zeilenanzahl sein."));
+
+    TPrgStringGrid* grid = form_->PrgStringGrid;
+    EXPECT_TRUE(grid->horizontalHeader()->isHidden());
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(grid->model()->index(0, 1).data().toString(), "Inhalt");
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, 1));
+    PressCell(0);
+    Key(Qt::Key_Down); // the header row is the filled last row: it grows, then the cell moves
+    EXPECT_EQ(Table().RowCount(), 2);
+    EXPECT_EQ(Table().CurrentRow(), 1);
+    EXPECT_EQ(grid->model()->index(1, 0).data().toString(), "900");
+
+    QFile program(folder_.filePath("prog.asm"));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.write("Inhalt\r\nJMP\r\n");
+    program.close();
+    TModalAnswers loadAgain;
+    loadAgain.FileNames({program.fileName()}).While([&] { Click("LadenSpeedButton"); });
+    EXPECT_FALSE(grid->horizontalHeader()->isHidden());
+    EXPECT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(grid->model()->index(0, 1).data().toString(), "JMP");
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, 1));
+}
+
 TEST_F(FileDialogTest, TypedNameOfAMissingFileIsReported)
 {
     TypeProgram({"JMP"});

@@ -29,7 +29,14 @@ void TModalAnswers::While(const std::function<void()>& action)
     timer.setInterval(5);
     QObject::connect(&timer, &QTimer::timeout, [this] { Answer(); });
     timer.start();
+    QWidget* active = QApplication::activeWindow();
     action();
+    // A window manager gives the activation back when a modal window closes;
+    // the test platform has none.
+    if (active && QApplication::activeWindow() != active) {
+        active->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(active));
+    }
 }
 
 void TModalAnswers::Answer()
