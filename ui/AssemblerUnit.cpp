@@ -23,6 +23,10 @@
 namespace {
 
 constexpr QSize kClientSize(591, 425);
+// A fixed-size dialog frame with system menu and close button. A window, not
+// a dialog: window managers give a dialog no taskbar entry of its own.
+constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 constexpr QPoint kPlace(256, 252);
 
 template <class TControl>
@@ -69,8 +73,7 @@ TInfoForm* InfoForm()
 } // namespace
 
 TAssemblerForm::TAssemblerForm(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, kFrame)
 {
     setObjectName(QStringLiteral("AssemblerForm"));
     setWindowTitle(QStringLiteral("Kelvaro") + QString(16, u' ') + QStringLiteral("Lernprogramm - ")
