@@ -11,6 +11,7 @@
 #include "model/ProgramFile.h"
 
 #include <functional>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -26,16 +27,15 @@ void PrintLine(const Texts& fields, std::ostream& out)
     out << '\n';
 }
 
-// Like the application frame, the runner is where errors end: this step
-// stops, its message goes to err, and the caller stops too.
-bool Succeeds(const std::function<void()>& step, std::ostream& err)
+// Like the application frame, the runner is where errors end: the message
+// of the error that stopped the step, as the error box shows it.
+std::optional<std::string> FailureOf(const std::function<void()>& step)
 {
     try {
         step();
-        return true;
+        return std::nullopt;
     } catch (const KelvaroError& error) {
-        err << Cp1252ToUtf8(ErrorBoxText(error.what())) << '\n';
-        return false;
+        return Cp1252ToUtf8(ErrorBoxText(error.what()));
     }
 }
 
@@ -73,19 +73,25 @@ void PrintCheck(const std::vector<int32_t>& unknownAt, std::ostream& out)
 int RunProgramFile(const TRunnerOptions& options, std::ostream& out, std::ostream& err)
 {
     TPrgTable table;
+    TAblaufProtokoll protokoll;
+    bool ran = false;
     LabelAddresses(table);
-    if (!Succeeds([&] { LoadProgram(table, options.program); }, err))
-        return 1;
-    if (options.check) {
-        PrintCheck(PrgCheck(table), out);
-    } else {
-        TAblaufProtokoll protokoll;
-        bool ran = Succeeds([&] { AblaufStarten(table, SettingsOf(options), protokoll); }, err);
+    std::optional<std::string> failure = FailureOf([&] {
+        LoadProgram(table, options.program);
+        if (options.check) {
+            PrintCheck(PrgCheck(table), out);
+            return;
+        }
+        ran = true;
+        AblaufStarten(table, SettingsOf(options), protokoll);
+    });
+    if (ran)
         PrintProtocol(protokoll, out);
-        if (!ran)
-            return 1;
-    }
-    if (options.savePath && !Succeeds([&] { SaveProgram(table, *options.savePath); }, err))
-        return 1;
-    return 0;
+    if (!failure && options.savePath)
+        failure = FailureOf([&] { SaveProgram(table, *options.savePath); });
+    if (!failure)
+        return 0;
+    out.flush();
+    err << *failure << '\n';
+    return 1;
 }

@@ -14,15 +14,19 @@ struct Outcome {
     int exitCode = -1;
 };
 
-Outcome RunKelvaroRun(const std::vector<std::string>& args)
+// Standard error joins standard output when merged, as on a terminal.
+Outcome RunKelvaroRun(const std::vector<std::string>& args, bool merged = false)
 {
     QStringList arguments;
     for (const std::string& arg : args)
         arguments << QString::fromStdString(arg);
     QProcess process;
+    if (merged)
+        process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(KELVARO_RUN_PATH, arguments);
     process.waitForFinished(60000);
-    return {process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString(),
+    return {process.readAllStandardOutput().toStdString(),
+            merged ? std::string() : process.readAllStandardError().toStdString(),
             process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1};
 }
 
@@ -102,6 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "Listenindex \xC3\xBC" "berschreitet das Maximum (-1)\n",
                 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KelvaroRun, ErrorFollowsTheRowsPrintedBeforeIt)
+{
+    Outcome outcome = RunKelvaroRun({FileWith(Program({"MOV 0", "6", "DIV 0", "0"}))}, true);
+    EXPECT_EQ(outcome.out, kCaptions + "0\t\t0\t\t\t\n1\t900\t6\t\t\t\nDivision durch Null.\n");
+}
 
 int LineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 

@@ -1,5 +1,5 @@
 // Prints how long loading and saving a program file of a million lines take.
-#include "FileHelpers.h"
+#include "TestFiles.h"
 
 #include "model/Editing.h"
 #include "model/PrgTable.h"

@@ -1,4 +1,4 @@
-#include "FileHelpers.h"
+#include "TestFiles.h"
 #include "TableState.h"
 
 #include "model/Editing.h"
@@ -178,9 +178,22 @@ TEST_F(ProgramFileTest, TooManyOpenFiles)
 {
     std::string path = FileWith("Inhalt\r\nJMP\r\n");
     std::string message = InChildProcess([&] {
-        rlimit none{0, 0};
-        ::setrlimit(RLIMIT_NOFILE, &none);
-        return MessageOf([&] { LoadProgram(table, path); });
+        // The limit is back once the error leaves the load: the sanitizers'
+        // runtime needs descriptors of its own.
+        struct TLimit {
+            rlimit old{};
+            TLimit()
+            {
+                ::getrlimit(RLIMIT_NOFILE, &old);
+                rlimit none{0, old.rlim_max};
+                ::setrlimit(RLIMIT_NOFILE, &none);
+            }
+            ~TLimit() { ::setrlimit(RLIMIT_NOFILE, &old); }
+        };
+        return MessageOf([&] {
+            TLimit noDescriptors;
+            LoadProgram(table, path);
+        });
     });
     EXPECT_EQ(message, "Zu viele ge\xF6" "ffnete Dateien");
 }

@@ -1,0 +1,5 @@
+Inhalt
+MOV 0
+1
+JMP
+899

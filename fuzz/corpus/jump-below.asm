@@ -1,0 +1,3 @@
+Inhalt
+JMP
+898

@@ -1,0 +1,9 @@
+Inhalt
+MOV 0
+5
+ADD 1
+950
+STO
+951
+CJP
+900
