@@ -128,4 +128,12 @@ TEST(PrgCheck, LongTableIsCheckedToItsEnd)
     EXPECT_EQ(PrgCheck(t), expected);
 }
 
+TEST(PrgCheckNotices, OneNoticePerAddressOrTheClosingNotice)
+{
+    using Notices = std::vector<std::string>;
+    EXPECT_EQ(PrgCheckNotices({}), (Notices{"keine unbekannten Befehle"}));
+    EXPECT_EQ(PrgCheckNotices({902, 906}),
+              (Notices{"Unbekannter Befehl in HS 902", "Unbekannter Befehl in HS 906"}));
+}
+
 } // namespace
