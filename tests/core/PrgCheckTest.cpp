@@ -1,6 +1,6 @@
 // Part 2.1: the program check.
 
-#include "CoreTestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "RecognitionCases.h"
 
 #include "interpreter/PrgCheck.h"
