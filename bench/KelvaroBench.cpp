@@ -17,6 +17,7 @@
 #include "interpreter/Conversion.h"
 #include "model/KelvaroError.h"
 #include "model/PrgTable.h"
+#include "tests/support/TestSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,23 +35,8 @@ namespace {
 // ---------------------------------------------------------------------------
 // Helpers.
 
-int32_t RowOf(int32_t address)
-{
-    return static_cast<int32_t>(static_cast<uint32_t>(address) - 899u);
-}
-
-// The table after the creation handler plus a program from address 900 on.
-void LoadCells(TPrgTable& table, const std::vector<std::string>& cells)
-{
-    table.SetCell(0, 0, "HS");
-    table.SetCell(1, 0, "Inhalt");
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const auto row = static_cast<int32_t>(i + 1);
-        table.SetCell(0, row, std::to_string(row + 899));
-        table.SetCell(1, row, cells[i]);
-    }
-    table.SetRowCount(static_cast<int32_t>(cells.size()) + 1);
-}
+using coretest::LoadCells;
+using coretest::RowOf;
 
 TAblaufSettings ThreeWatchesLimiterOff(int32_t a1, int32_t a2, int32_t a3)
 {

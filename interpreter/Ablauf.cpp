@@ -2,6 +2,7 @@
 
 #include "Befehle.h"
 #include "Conversion.h"
+#include "model/Address.h"
 #include "model/KelvaroError.h"
 #include "model/PrgTable.h"
 
@@ -25,8 +26,6 @@ int32_t Divide(int32_t dividend, int32_t divisor)
     return dividend / divisor;
 }
 
-int32_t RowOf(int32_t address) { return Minus(address, 899); }
-
 class TMaschine {
 public:
     TMaschine(TPrgTable& table, const TAblaufSettings& settings, TAblaufProtokoll& protokoll)
@@ -35,7 +34,7 @@ public:
     void Run();
 
 private:
-    const std::string& CellAt(int32_t address) const { return table_.GetCell(1, RowOf(address)); }
+    const std::string& CellAt(int32_t address) const { return table_.GetCell(1, RowOfAddress(address)); }
     int32_t Operand() const { return TextToWord(CellAt(Plus(bz_, 1))); }
     int32_t Argument(TModus modus) const
     {
@@ -70,10 +69,10 @@ void TMaschine::Execute(const TBefehlInfo& befehl)
     case TOperation::Cjp: if (ac_ <= 0) next = Operand(); break;
     case TOperation::Sto: {
         std::string text = WordToText(ac_);
-        table_.SetCell(1, RowOf(Operand()), text);
+        table_.SetCell(1, RowOfAddress(Operand()), text);
         break;
     }
-    case TOperation::Set: table_.SetCell(1, RowOf(Operand()), std::string(befehl.geschrieben)); break;
+    case TOperation::Set: table_.SetCell(1, RowOfAddress(Operand()), std::string(befehl.geschrieben)); break;
     }
     bz_ = next;
 }
@@ -90,7 +89,7 @@ void TMaschine::AppendRow(std::string schritt, std::string bz)
 
 void TMaschine::ReadNextCommand()
 {
-    int32_t row = RowOf(bz_);
+    int32_t row = RowOfAddress(bz_);
     if (row < table_.RowCount())
         command_ = UpperCase(table_.GetCell(1, row));
     else

@@ -2,6 +2,7 @@
 
 #include "Befehle.h"
 #include "Conversion.h"
+#include "model/Address.h"
 #include "model/PrgTable.h"
 
 std::vector<int32_t> PrgCheck(const TPrgTable& table)
@@ -10,7 +11,17 @@ std::vector<int32_t> PrgCheck(const TPrgTable& table)
     for (int32_t row = 1; row < table.RowCount(); row += 2) {
         const std::string& text = table.GetCell(1, row);
         if (!text.empty() && PositionInBefehlsListe(UpperCase(text)) == 0)
-            unknown.push_back(row + 899);
+            unknown.push_back(AddressOfRow(row));
     }
     return unknown;
+}
+
+std::vector<std::string> PrgCheckNotices(const std::vector<int32_t>& unknownAt)
+{
+    if (unknownAt.empty())
+        return {"keine unbekannten Befehle"};
+    std::vector<std::string> notices;
+    for (int32_t address : unknownAt)
+        notices.push_back("Unbekannter Befehl in HS " + WordToText(address));
+    return notices;
 }

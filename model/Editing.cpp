@@ -1,5 +1,6 @@
 #include "Editing.h"
 
+#include "Address.h"
 #include "PrgTable.h"
 #include "interpreter/Conversion.h"
 
@@ -41,7 +42,7 @@ void GrowByTwoLabelledRows(TPrgTable& table)
 
 std::string AddressLabel(int32_t row)
 {
-    return WordToText(static_cast<int32_t>(static_cast<uint32_t>(row) + 899u));
+    return WordToText(AddressOfRow(row));
 }
 
 void LabelAddresses(TPrgTable& table)

@@ -9,9 +9,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cstdio>
 
 namespace {
 
@@ -22,46 +20,42 @@ struct TFileBytes {
     int readError = 0;
 };
 
-// Closes the descriptor also when loading fails.
+// Closes the file also when loading fails. Standard C file access keeps
+// the system's error code (errno) on every platform the program runs on.
 class TReadFile {
 public:
-    explicit TReadFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
+    explicit TReadFile(const std::string& path) : file_(std::fopen(path.c_str(), "rb"))
     {
-        if (fd_ < 0)
+        if (!file_)
             throw KelvaroError(FileErrors::OpenErrorMessage(errno, path));
     }
-    ~TReadFile() { ::close(fd_); }
+    ~TReadFile() { std::fclose(file_); }
     TReadFile(const TReadFile&) = delete;
     TReadFile& operator=(const TReadFile&) = delete;
 
     TFileBytes ReadAll() const;
 
 private:
-    int fd_;
+    std::FILE* file_;
 };
 
-// One pass into memory; the size is only a hint, files such as pipes have none.
+// One pass into memory, in large blocks.
 TFileBytes TReadFile::ReadAll() const
 {
-    constexpr std::size_t kChunk = 1 << 16;
-    struct stat info {};
-    std::size_t hint = ::fstat(fd_, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
-    TFileBytes file{std::string(hint + kChunk, '\0'), 0};
+    constexpr std::size_t kChunk = 1 << 20;
+    TFileBytes file;
     std::size_t used = 0;
     for (;;) {
-        if (used == file.bytes.size())
-            file.bytes.resize(2 * used);
-        ssize_t got = ::read(fd_, file.bytes.data() + used, file.bytes.size() - used);
-        if (got > 0) {
-            used += static_cast<std::size_t>(got);
-            continue;
+        file.bytes.resize(used + kChunk);
+        errno = 0;
+        std::size_t got = std::fread(file.bytes.data() + used, 1, kChunk, file_);
+        used += got;
+        if (got < kChunk) {
+            if (std::ferror(file_))
+                file.readError = errno ? errno : EIO;
+            file.bytes.resize(used);
+            return file;
         }
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            file.readError = errno;
-        file.bytes.resize(used);
-        return file;
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "interpreter/Ablauf.h"
 #include "interpreter/AblaufProtokoll.h"
-#include "interpreter/Conversion.h"
 #include "interpreter/PrgCheck.h"
 #include "model/Cp1252.h"
 #include "model/Editing.h"
@@ -64,10 +63,8 @@ void PrintProtocol(const TAblaufProtokoll& protokoll, std::ostream& out)
 
 void PrintCheck(const std::vector<int32_t>& unknownAt, std::ostream& out)
 {
-    for (int32_t address : unknownAt)
-        out << "Unbekannter Befehl in HS " << WordToText(address) << '\n';
-    if (unknownAt.empty())
-        out << "keine unbekannten Befehle\n";
+    for (const std::string& notice : PrgCheckNotices(unknownAt))
+        out << notice << '\n';
 }
 
 int RunProgramFile(const TRunnerOptions& options, std::ostream& out, std::ostream& err)

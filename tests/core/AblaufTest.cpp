@@ -1,6 +1,6 @@
 // Part 2.2: the run (AblaufStarten) and its protocol.
 
-#include "CoreTestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "RecognitionCases.h"
 
 #include "interpreter/Ablauf.h"

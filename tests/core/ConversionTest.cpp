@@ -1,6 +1,6 @@
 // Part 2.2: TextToWord, WordToText; Part 2.1: upper-casing.
 
-#include "CoreTestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include "interpreter/Conversion.h"
 

@@ -1,6 +1,6 @@
 // Part 3.1: the period rule of the error box (ErrorBoxText).
 
-#include "CoreTestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include "model/KelvaroError.h"
 

@@ -1,6 +1,6 @@
 // Part 2.1: the program check.
 
-#include "CoreTestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "RecognitionCases.h"
 
 #include "interpreter/PrgCheck.h"
@@ -126,6 +126,14 @@ TEST(PrgCheck, LongTableIsCheckedToItsEnd)
     for (int32_t i = 0; i < 20000; i += 1000)
         expected.push_back(900 + i);
     EXPECT_EQ(PrgCheck(t), expected);
+}
+
+TEST(PrgCheckNotices, OneNoticePerAddressOrTheClosingNotice)
+{
+    using Notices = std::vector<std::string>;
+    EXPECT_EQ(PrgCheckNotices({}), (Notices{"keine unbekannten Befehle"}));
+    EXPECT_EQ(PrgCheckNotices({902, 906}),
+              (Notices{"Unbekannter Befehl in HS 902", "Unbekannter Befehl in HS 906"}));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Part 1.1: the store and row-count rules of TPrgTable.
 
-#include "CoreTestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include "model/KelvaroError.h"
 #include "model/PrgTable.h"

@@ -1,6 +1,7 @@
 #include "TableState.h"
 
 #include "model/Editing.h"
+#include "tests/support/TestSupport.h"
 #include "model/KelvaroError.h"
 #include "model/PrgTable.h"
 
@@ -14,16 +15,6 @@ using Texts = std::vector<std::string>;
 
 const std::string kNotAnEmptyInteger = "'' ist kein g\xFC" "ltiger Integerwert";
 const std::string kRowMinusOne = "Listenindex \xFC" "berschreitet das Maximum (-1)";
-
-std::string MessageOf(const std::function<void()>& operation)
-{
-    try {
-        operation();
-    } catch (const KelvaroError& error) {
-        return error.what();
-    }
-    return "(no error)";
-}
 
 TEST(AddressLabel, IsTheAddressOfTheRow)
 {
@@ -255,7 +246,7 @@ TEST(InsertTwoRows, EmptyLabelOfTheOldLastRowFailsAfterTheGrowth)
     table.SetCell(1, 4, "M");
     table.SetCurrentRow(1);
 
-    EXPECT_EQ(MessageOf([&] { InsertTwoRows(table); }), kNotAnEmptyInteger);
+    EXPECT_EQ(coretest::ErrorOf([&] { InsertTwoRows(table); }), kNotAnEmptyInteger);
     EXPECT_EQ(table.RowCount(), 7);
     EXPECT_EQ(table.GetCell(0, 5), "");
     EXPECT_EQ(table.GetCell(0, 6), "stale");
@@ -295,7 +286,7 @@ TEST(EditingOnRowZero, DeleteAndInsert)
         table.SetRowCount(c.rowCount);
         ASSERT_EQ(table.CurrentRow(), 0);
         TableState before = StateOf(table);
-        std::string message = MessageOf([&] { c.operation(table); });
+        std::string message = coretest::ErrorOf([&] { c.operation(table); });
         if (c.fails) {
             EXPECT_EQ(message, kRowMinusOne) << c.rowCount;
             EXPECT_EQ(StateOf(table), before) << c.rowCount;

@@ -2,6 +2,7 @@
 #include "TableState.h"
 
 #include "model/Editing.h"
+#include "tests/support/TestSupport.h"
 #include "model/KelvaroError.h"
 #include "model/PrgTable.h"
 #include "model/ProgramFile.h"
@@ -20,16 +21,6 @@ namespace {
 using Texts = std::vector<std::string>;
 
 const std::string kFixedRowsError = "Die Anzahl fester Zeilen mu\xDF kleiner als die Zeilenanzahl sein";
-
-std::string MessageOf(const std::function<void()>& operation)
-{
-    try {
-        operation();
-    } catch (const KelvaroError& error) {
-        return error.what();
-    }
-    return "(no error)";
-}
 
 bool RunningAsRoot() { return ::geteuid() == 0; }
 
@@ -105,7 +96,7 @@ TEST_F(ProgramFileTest, NoLineAfterTheFirstLeavesOnlyTheUnfixedHeader)
         LabelAddresses(loaded);
         loaded.SetCell(1, 0, "42");
         loaded.SetCell(1, 1, "kept");
-        EXPECT_EQ(MessageOf([&] { LoadProgram(loaded, FileWith(bytes)); }), kFixedRowsError) << bytes;
+        EXPECT_EQ(coretest::ErrorOf([&] { LoadProgram(loaded, FileWith(bytes)); }), kFixedRowsError) << bytes;
         EXPECT_EQ(loaded.RowCount(), 1);
         EXPECT_EQ(loaded.FixedRows(), 0);
         EXPECT_EQ(loaded.ColumnTexts(0), (Texts{"HS"}));
@@ -160,7 +151,7 @@ TEST_F(ProgramFileTest, OpenFailuresLeaveTheTableUnchanged)
     table.SetCurrentRow(3);
     TableState before = StateOf(table);
     for (const Case& c : cases) {
-        EXPECT_EQ(MessageOf([&] { LoadProgram(table, c.path); }), c.message) << c.path;
+        EXPECT_EQ(coretest::ErrorOf([&] { LoadProgram(table, c.path); }), c.message) << c.path;
         EXPECT_EQ(StateOf(table), before) << c.path;
     }
 }
@@ -171,7 +162,7 @@ TEST_F(ProgramFileTest, UnreadableFileIsAccessDenied)
         GTEST_SKIP() << "root reads every file";
     std::string path = FileWith("Inhalt\r\nJMP\r\n");
     ::chmod(path.c_str(), 0);
-    EXPECT_EQ(MessageOf([&] { LoadProgram(table, path); }), "Dateizugriff verweigert");
+    EXPECT_EQ(coretest::ErrorOf([&] { LoadProgram(table, path); }), "Dateizugriff verweigert");
 }
 
 TEST_F(ProgramFileTest, TooManyOpenFiles)
@@ -190,7 +181,7 @@ TEST_F(ProgramFileTest, TooManyOpenFiles)
             }
             ~TLimit() { ::setrlimit(RLIMIT_NOFILE, &old); }
         };
-        return MessageOf([&] {
+        return coretest::ErrorOf([&] {
             TLimit noDescriptors;
             LoadProgram(table, path);
         });
@@ -218,7 +209,7 @@ TEST(LoadLines, ReadErrorStopsWhereTheReadingMeetsIt)
         LabelAddresses(table);
         table.SetCell(0, 3, "old label");
         table.SetCell(1, 3, "old");
-        EXPECT_EQ(MessageOf([&] { LoadLines(table, c.bytesRead, EIO); }), kEio);
+        EXPECT_EQ(coretest::ErrorOf([&] { LoadLines(table, c.bytesRead, EIO); }), kEio);
         EXPECT_EQ(table.FixedRows(), 0);
         EXPECT_EQ(table.ColumnTexts(0), c.labels) << c.bytesRead;
         EXPECT_EQ(table.ColumnTexts(1), c.contents) << c.bytesRead;
@@ -230,7 +221,7 @@ TEST(LoadLines, ReadErrorInTheFirstLineOrAfterCtrlZ)
     TPrgTable table;
     LabelAddresses(table);
     TableState before = StateOf(table);
-    EXPECT_EQ(MessageOf([&] { LoadLines(table, "Inha", EIO); }), "E/A-Fehler " + std::to_string(EIO));
+    EXPECT_EQ(coretest::ErrorOf([&] { LoadLines(table, "Inha", EIO); }), "E/A-Fehler " + std::to_string(EIO));
     EXPECT_EQ(StateOf(table), before);
 
     LoadLines(table, "Inhalt\r\nJMP\r\n\x1A", EIO); // the file ends before the failed read
@@ -289,7 +280,7 @@ TEST_F(ProgramFileTest, SaveThatCannotCreateTheFileTouchesNothing)
         std::string shown = path;
         if (path.find("r\xC3\xA4tsel") != std::string::npos)
             shown.replace(shown.find("\xC3\xA4"), 2, "\xE4");
-        EXPECT_EQ(MessageOf([&] { SaveProgram(table, path); }), "Datei " + shown + " kann nicht erstellt werden");
+        EXPECT_EQ(coretest::ErrorOf([&] { SaveProgram(table, path); }), "Datei " + shown + " kann nicht erstellt werden");
     }
     EXPECT_TRUE(std::filesystem::is_directory(PathOf("folder")));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(PathOf("")), {}), 1);
@@ -301,7 +292,7 @@ TEST_F(ProgramFileTest, SaveOverAReadOnlyFileFailsAndKeepsIt)
         GTEST_SKIP() << "root may write read-only files";
     std::string path = FileWith("Inhalt\r\nold\r\n");
     ::chmod(path.c_str(), 0444);
-    EXPECT_EQ(MessageOf([&] { SaveProgram(table, path); }), "Datei " + path + " kann nicht erstellt werden");
+    EXPECT_EQ(coretest::ErrorOf([&] { SaveProgram(table, path); }), "Datei " + path + " kann nicht erstellt werden");
     EXPECT_EQ(ReadBytes(path), "Inhalt\r\nold\r\n");
 }
 
@@ -316,7 +307,7 @@ TEST_F(ProgramFileTest, FailedWriteKeepsTheOldFile)
         ::signal(SIGXFSZ, SIG_IGN);
         rlimit small{64, 64};
         ::setrlimit(RLIMIT_FSIZE, &small);
-        return MessageOf([&] { SaveProgram(table, path); });
+        return coretest::ErrorOf([&] { SaveProgram(table, path); });
     });
     EXPECT_EQ(message, "Stream-Schreibfehler");
     EXPECT_EQ(ReadBytes(path), old);

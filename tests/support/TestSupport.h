@@ -1,11 +1,9 @@
 #pragma once
 
-// Small helpers shared by the core test suites.
+// Small helpers shared by the test suites and the benchmark.
 
 #include "model/KelvaroError.h"
 #include "model/PrgTable.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
@@ -36,8 +34,8 @@ inline int32_t RowOf(int32_t address)
     return static_cast<int32_t>(static_cast<uint32_t>(address) - 899u);
 }
 
-// Runs the action and returns the message of the KelvaroError it raises.
-// Records a failure (and returns "<no error>") when it raises none.
+// Runs the action and returns the message of the KelvaroError it raises,
+// or "(no error)" when it raises none.
 inline std::string ErrorOf(const std::function<void()>& action)
 {
     try {
@@ -45,8 +43,7 @@ inline std::string ErrorOf(const std::function<void()>& action)
     } catch (const KelvaroError& error) {
         return error.what();
     }
-    ADD_FAILURE() << "expected a KelvaroError";
-    return "<no error>";
+    return "(no error)";
 }
 
 // A table laid out as after the creation handler plus a program: header texts
