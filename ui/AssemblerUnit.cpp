@@ -23,11 +23,11 @@
 namespace {
 
 constexpr QSize kClientSize(591, 425);
+constexpr QPoint kPlace(256, 252);
 // A fixed-size dialog frame with system menu and close button. A window, not
 // a dialog: window managers give a dialog no taskbar entry of its own.
 constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
     | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
-constexpr QPoint kPlace(256, 252);
 
 template <class TControl>
 TControl* Placed(TControl* control, const char* name, const QRect& geometry)
@@ -62,6 +62,7 @@ QIcon NoIcon()
     return QIcon(transparent);
 }
 
+// The info window that start-up created beside the main window.
 TInfoForm* InfoForm()
 {
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -72,8 +73,7 @@ TInfoForm* InfoForm()
 
 } // namespace
 
-TAssemblerForm::TAssemblerForm(QWidget* parent)
-    : QWidget(parent, kFrame)
+TAssemblerForm::TAssemblerForm(QWidget* parent) : QWidget(parent, kFrame)
 {
     setObjectName(QStringLiteral("AssemblerForm"));
     setWindowTitle(QStringLiteral("Kelvaro") + QString(16, u' ') + QStringLiteral("Lernprogramm - ")
