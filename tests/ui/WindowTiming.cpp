@@ -1,6 +1,7 @@
 // Prints how long the windows take to show what an operation did: the
 // 16001 rows of a run without limiter, and a loaded program of a million
-// rows, shown and scrolled to its end. Figures to read, not a test.
+// rows, shown, scrolled to its end and grown by a row. Figures to read, not
+// a test.
 #include "interpreter/Ablauf.h"
 #include "model/Editing.h"
 #include "model/PrgTable.h"
@@ -76,6 +77,7 @@ void TimeLoad()
     QApplication::processEvents();
 
     const double load = Milliseconds([&] { LoadProgram(table, path); });
+    const int loadedRows = table.RowCount();
     const double shown = Milliseconds([&] {
         grid.SyncWithTable();
         grid.repaint();
@@ -84,9 +86,15 @@ void TimeLoad()
         grid.scrollToBottom();
         grid.repaint();
     });
-    std::printf("load of 1000000 lines:   %8.2f ms (%d rows)\n", load, table.RowCount());
+    const double grown = Milliseconds([&] {
+        GrowIfLastRowFilled(table); // what a key press in the filled last row does
+        grid.SyncWithTable();
+        grid.repaint();
+    });
+    std::printf("load of 1000000 lines:   %8.2f ms (%d rows)\n", load, loadedRows);
     std::printf("  rows shown after it:   %8.2f ms\n", shown);
     std::printf("  scrolled to the end:   %8.2f ms\n", scrolled);
+    std::printf("  one more row shown:    %8.2f ms\n", grown);
 }
 
 } // namespace
