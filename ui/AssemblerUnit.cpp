@@ -2,6 +2,7 @@
 
 #include "AblaufListView.h"
 #include "AppFrame.h"
+#include "CellText.h"
 #include "FileDialog.h"
 #include "InfoUnit.h"
 #include "PrgStringGrid.h"
@@ -219,11 +220,8 @@ void TAssemblerForm::FormCreate(QObject*)
 
 void TAssemblerForm::CheckButtonClick(QObject*)
 {
-    const std::vector<int32_t> unknown = PrgCheck(prgTable_);
-    for (int32_t address : unknown)
-        ShowNoticeBox(QStringLiteral("Unbekannter Befehl in HS %1").arg(address));
-    if (unknown.empty())
-        ShowNoticeBox(QStringLiteral("keine unbekannten Befehle"));
+    for (const std::string& notice : PrgCheckNotices(PrgCheck(prgTable_)))
+        ShowNoticeBox(ToQString(notice));
 }
 
 void TAssemblerForm::AblaufButtonClick(QObject*)
