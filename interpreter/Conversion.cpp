@@ -66,7 +66,9 @@ bool IsHexPrefix(const std::string& text, std::size_t pos, std::size_t& digitsAt
     return false;
 }
 
-std::optional<int32_t> Parse(const std::string& text)
+} // namespace
+
+std::optional<int32_t> TryTextToWord(const std::string& text)
 {
     std::size_t pos = text.find_first_not_of(' ');
     if (pos == std::string::npos)
@@ -80,11 +82,9 @@ std::optional<int32_t> Parse(const std::string& text)
     return ParseDecimal(text, pos, false);
 }
 
-} // namespace
-
 int32_t TextToWord(const std::string& text)
 {
-    std::optional<int32_t> word = Parse(text);
+    std::optional<int32_t> word = TryTextToWord(text);
     if (!word)
         ThrowNotAnInteger(text);
     return *word;

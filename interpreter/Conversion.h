@@ -1,12 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The one rule by which cell texts, labels and spin fields become numbers:
 // leading blanks, an optional sign and decimal digits, or a hexadecimal
 // number after "$", "x", "X", "0x" or "0X". Throws with the untrimmed text.
 int32_t TextToWord(const std::string& text);
+
+// The same rule for a reader that takes a text that does not convert as
+// no number at all rather than as an error (the spin fields).
+std::optional<int32_t> TryTextToWord(const std::string& text);
 
 // Shortest decimal form, "-" before a negative value.
 std::string WordToText(int32_t word);

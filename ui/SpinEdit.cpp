@@ -2,7 +2,6 @@
 
 #include "interpreter/Conversion.h"
 #include "model/Cp1252.h"
-#include "model/KelvaroError.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -31,11 +30,7 @@ public:
 
 std::optional<int32_t> TextAsWord(const QString& text)
 {
-    try {
-        return TextToWord(Utf8ToCp1252(text.toStdString()));
-    } catch (const KelvaroError&) {
-        return std::nullopt;
-    }
+    return TryTextToWord(Utf8ToCp1252(text.toStdString()));
 }
 
 bool IsControlCharacter(QChar c)
