@@ -1,4 +1,4 @@
-// Part 2.2: the run (AblaufStarten) and its protocol.
+// The run (AblaufStarten) and its protocol.
 
 #include "tests/support/TestSupport.h"
 #include "RecognitionCases.h"

@@ -1,4 +1,4 @@
-// Part 2.1: the command string and the recognition of command texts.
+// The command string and the recognition of command texts.
 
 #include "RecognitionCases.h"
 

@@ -1,4 +1,4 @@
-// Part 2.2: TextToWord, WordToText; Part 2.1: upper-casing.
+// TextToWord, WordToText and upper-casing.
 
 #include "tests/support/TestSupport.h"
 

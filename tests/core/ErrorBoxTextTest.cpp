@@ -1,4 +1,4 @@
-// Part 3.1: the period rule of the error box (ErrorBoxText).
+// The period rule of the error box (ErrorBoxText).
 
 #include "tests/support/TestSupport.h"
 

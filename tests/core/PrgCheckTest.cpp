@@ -1,4 +1,4 @@
-// Part 2.1: the program check.
+// The program check.
 
 #include "tests/support/TestSupport.h"
 #include "RecognitionCases.h"

@@ -1,4 +1,4 @@
-// Part 1.1: the store and row-count rules of TPrgTable.
+// The store and row-count rules of TPrgTable.
 
 #include "tests/support/TestSupport.h"
 

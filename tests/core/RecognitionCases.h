@@ -1,6 +1,6 @@
 #pragma once
 
-// One table of command texts for Part 2.1: what BefehlErkennen gives, and
+// One table of command texts: what BefehlErkennen gives, and
 // whether the program check lets the text pass (it occurs somewhere in
 // BefehlsListe). Used by the recognition and the check suites.
 
