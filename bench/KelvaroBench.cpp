@@ -150,14 +150,21 @@ BENCHMARK(BM_Memory_1MRowsSpreadTo2Pow31)->Iterations(1)->Unit(benchmark::kMilli
 // ---------------------------------------------------------------------------
 // The run.
 
-// 16000 steps of "JMP 900" (limiter off, three watched cells) with its 16001
-// protocol rows, into a new protocol each time (its rows are allocated anew).
-void BM_Run16000Steps(benchmark::State& state)
+// "JMP 900" at 900, and texts in two of the cells the runs watch.
+TPrgTable JmpLoopWithWatchedTexts()
 {
     TPrgTable table;
     LoadCells(table, {"JMP", "900"});
     table.SetCell(1, RowOf(950), "-123456");
     table.SetCell(1, RowOf(999), "a watched text");
+    return table;
+}
+
+// 16000 steps of "JMP 900" (limiter off, three watched cells) with its 16001
+// protocol rows, into a new protocol each time (its rows are allocated anew).
+void BM_Run16000Steps(benchmark::State& state)
+{
+    TPrgTable table = JmpLoopWithWatchedTexts();
     const TAblaufSettings settings = ThreeWatchesLimiterOff(901, 950, 999);
     std::size_t rows = 0;
     for (auto _ : state) {
@@ -176,10 +183,7 @@ BENCHMARK(BM_Run16000Steps)->Unit(benchmark::kMillisecond);
 // The same into one protocol reused from run to run, as the main window does.
 void BM_Run16000StepsReusedProtocol(benchmark::State& state)
 {
-    TPrgTable table;
-    LoadCells(table, {"JMP", "900"});
-    table.SetCell(1, RowOf(950), "-123456");
-    table.SetCell(1, RowOf(999), "a watched text");
+    TPrgTable table = JmpLoopWithWatchedTexts();
     const TAblaufSettings settings = ThreeWatchesLimiterOff(901, 950, 999);
     TAblaufProtokoll protokoll;
     for (auto _ : state) {
