@@ -20,11 +20,14 @@ bool TLineReader::AtEnd() const
 
 bool TLineReader::NextLineIsWhole() const
 {
-    return !cut_ || bytes_.find('\n', pos_) != std::string_view::npos;
+    return !cut_ || AtEnd() || bytes_.find('\n', pos_) != std::string_view::npos;
 }
 
 std::string TLineReader::ReadLine()
 {
+    // The header line too is read where a Ctrl-Z may end the file.
+    if (AtEnd())
+        return {};
     std::size_t end = std::min(bytes_.find('\n', pos_), bytes_.size());
     std::string line(bytes_.substr(pos_, end - pos_));
     std::erase(line, '\r');

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ProgramFileTest, NoLineAfterTheFirstLeavesOnlyTheUnfixedHeader)
 {
-    const std::string files[] = {"", "Inhalt\r\n", "a\rb\r", "Inhalt\r\n\x1A\r\nMOV 0\r\n"};
+    const std::string files[] = {"", "Inhalt\r\n", "a\rb\r", "Inhalt\r\n\x1A\r\nMOV 0\r\n", "\x1AInhalt\r\nMOV 0\r\n"};
     for (const std::string& bytes : files) {
         TPrgTable loaded;
         LabelAddresses(loaded);
@@ -226,6 +226,7 @@ TEST(LoadLines, ReadErrorInTheFirstLineOrAfterCtrlZ)
 
     LoadLines(table, "Inhalt\r\nJMP\r\n\x1A", EIO); // the file ends before the failed read
     EXPECT_EQ(table.ColumnTexts(1), (Texts{"Inhalt", "JMP"}));
+    EXPECT_EQ(coretest::ErrorOf([&] { LoadLines(table, "\x1A", EIO); }), kFixedRowsError);
 }
 
 TEST_F(ProgramFileTest, SaveWritesEveryShownContentWithCrLf)
