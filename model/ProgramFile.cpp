@@ -79,12 +79,14 @@ void LoadProgram(TPrgTable& table, const std::string& path)
 
 // The text goes into a new file beside the old one, which takes the old
 // one's place only once every byte is written: a full disk leaves the
-// saved program as it was. Opening refuses a read-only file or a folder.
+// saved program as it was. A folder that takes no new file still lets a
+// writable file in it be overwritten in place. Opening refuses a read-only
+// file or a folder.
 void SaveProgram(const TPrgTable& table, const std::string& path)
 {
     const std::string text = FileText(table);
     QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-    file.setDirectWriteFallback(false);
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         throw KelvaroError(FileErrors::CannotCreateMessage(path));
     const auto size = static_cast<qint64>(text.size());

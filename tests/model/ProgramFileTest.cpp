@@ -297,6 +297,30 @@ TEST_F(ProgramFileTest, SaveOverAReadOnlyFileFailsAndKeepsIt)
     EXPECT_EQ(ReadBytes(path), "Inhalt\r\nold\r\n");
 }
 
+// A folder that takes no new file still lets its writable files be
+// replaced, but creates none. The child saves as a user without rights on
+// the folder.
+TEST_F(ProgramFileTest, SaveReplacesAWritableFileInAFolderThatTakesNoNewFile)
+{
+    const std::string folder = PathOf("locked");
+    std::filesystem::create_directory(folder);
+    const std::string path = folder + "/p.asm";
+    WriteBytes(path, "Inhalt\r\nold\r\n");
+    ::chmod(path.c_str(), 0666);
+    ::chmod(dir.path().toLocal8Bit().constData(), 0755);
+    ::chmod(folder.c_str(), 0555);
+    table.SetCell(1, 1, "new");
+    std::string message = InChildProcess([&] {
+        if (RunningAsRoot() && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            return std::string("(cannot leave root)");
+        return coretest::ErrorOf([&] { SaveProgram(table, path); }) + "|" +
+               coretest::ErrorOf([&] { SaveProgram(table, folder + "/new.asm"); });
+    });
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_EQ(message, "(no error)|Datei " + folder + "/new.asm kann nicht erstellt werden");
+    EXPECT_EQ(ReadBytes(path), "Inhalt\r\nnew\r\n\r\n\r\n\r\n");
+}
+
 // A real failing write: the child may write no file larger than 64 bytes,
 // as on a disk that fills up while saving.
 TEST_F(ProgramFileTest, FailedWriteKeepsTheOldFile)
