@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -413,6 +414,21 @@ TEST_F(FileDialogTest, LoadThatClosesTheOpenEditorLeavesTheFocusInTheTable)
         Type("Q"); // replaces the text of the current cell, address 900
         EXPECT_EQ(Cell(1, 1), "Q") << c.name;
     }
+}
+
+TEST_F(FileDialogTest, LoadShowsTheTableFromItsFirstRow)
+{
+    QByteArray lines = "Inhalt\r\n";
+    for (int i = 0; i < 60; ++i)
+        lines += "JMP\r\n";
+    const QString program = WriteFile("lang.asm", lines);
+    Load(program);
+    QScrollBar* scrollBar = form_->PrgStringGrid->verticalScrollBar();
+    QTest::mouseClick(scrollBar, Qt::LeftButton, {}, {scrollBar->width() / 2, scrollBar->height() - 5});
+    ASSERT_GT(scrollBar->value(), 0);
+    ASSERT_EQ(Table().CurrentRow(), 1); // scrolling leaves the current cell
+    Load(program);
+    EXPECT_EQ(scrollBar->value(), 0);
 }
 
 TEST_F(FileDialogTest, LoadOfAnEmptyFileLeavesTheHeaderRowAnOrdinaryRow)
