@@ -237,8 +237,12 @@ void TAssemblerForm::SpeichernSpeedButtonClick(QObject*)
 
 void TAssemblerForm::LadenSpeedButtonClick(QObject*)
 {
-    if (OpenDialog->Execute())
-        LoadProgram(prgTable_, QFile::encodeName(OpenDialog->FileName()).toStdString());
+    if (!OpenDialog->Execute())
+        return;
+    LoadProgram(prgTable_, QFile::encodeName(OpenDialog->FileName()).toStdString());
+    // A completed load fixed the header row again, which shows the table from its first row.
+    PrgStringGrid->SyncWithTable();
+    PrgStringGrid->scrollToTop();
 }
 
 void TAssemblerForm::ResetButtonClick(QObject*)

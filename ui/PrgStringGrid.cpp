@@ -109,8 +109,13 @@ void TPrgStringGrid::SetTableModel(TPrgTableModel* model)
 
 void TPrgStringGrid::SyncWithTable()
 {
+    // An editor on a row that goes away is dropped, and the focus would move
+    // on to the next control; it stays in the table instead.
+    const bool focused = HoldsFocus();
     syncing_ = true;
     model_->Sync();
+    if (focused && !HoldsFocus())
+        setFocus();
     horizontalHeader()->setVisible(model_->HasHeaderRow());
     const QModelIndex current = model_->CurrentCell();
     if (current != currentIndex()) {
@@ -118,6 +123,14 @@ void TPrgStringGrid::SyncWithTable()
         scrollTo(current);
     }
     syncing_ = false;
+}
+
+bool TPrgStringGrid::HoldsFocus() const
+{
+    // A dropped editor is hidden at once but may stay the focus widget of
+    // a window that is not active.
+    const QWidget* focus = window()->focusWidget();
+    return focus == this || (isAncestorOf(focus) && focus->isVisible());
 }
 
 void TPrgStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)

@@ -41,6 +41,8 @@ private:
     void ActOnKey(QKeyEvent* event);
     void LeaveByTab(QWidget* editor, const QKeyEvent* event);
     void MoveCurrentRow(int step);
+    // The table or its cell editor is the window's focus widget.
+    bool HoldsFocus() const;
 
     TPrgTableModel* model_ = nullptr;
     bool forwarding_ = false; // the view hands a key on to the editor it opened

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -327,6 +328,20 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
     }
 
+    QString WriteFile(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(folder_.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    void Load(const QString& path)
+    {
+        TModalAnswers load;
+        load.FileNames({path}).While([&] { Click("LadenSpeedButton"); });
+    }
+
     QTemporaryDir folder_;
 };
 
@@ -361,28 +376,65 @@ TEST_F(FileDialogTest, SavesAndLoadsThroughTheDialogs)
 
 TEST_F(FileDialogTest, LoadWhileACellIsBeingEditedKeepsTheLoadedTexts)
 {
-    QFile file(folder_.filePath("neu.asm"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("Inhalt\r\nJMP\r\n900\r\nSTO\r\n");
-    file.close();
+    const QString program = WriteFile("neu.asm", "Inhalt\r\nJMP\r\n900\r\nSTO\r\n");
     TypeProgram({"MOV 0"});
     Type("abc"); // row 2, its editor open
     ASSERT_TRUE(EditorOpen());
-    TModalAnswers load;
-    load.FileNames({file.fileName()}).While([&] { Click("LadenSpeedButton"); });
+    Load(program);
     EXPECT_EQ(Cell(1, 1), "JMP");
     EXPECT_EQ(Cell(1, 2), "900");
     EXPECT_EQ(Cell(1, 3), "STO");
     EXPECT_EQ(Table().RowCount(), 4);
 }
 
+TEST_F(FileDialogTest, LoadThatClosesTheOpenEditorLeavesTheFocusInTheTable)
+{
+    const QString program = WriteFile("prog.asm", "Inhalt\r\nJMP\r\n");
+    const struct {
+        const char* name;
+        std::function<void()> editing;
+    } cases[] = {
+        {"RowLoadedAway",
+         [&] {
+             TypeProgram({"MOV 0", "7", "STO", "950"});
+             Type("abc"); // row 5, beyond the loaded rows
+         }},
+        {"HeaderRowFixedAgain",
+         [&] {
+             Load(WriteFile("leer.asm", ""));
+             PressCell(0);
+             Type("abc");
+         }},
+    };
+    for (const auto& c : cases) {
+        c.editing();
+        ASSERT_TRUE(EditorOpen()) << c.name;
+        Load(program);
+        EXPECT_EQ(FocusedControl(), "PrgStringGrid") << c.name;
+        Type("Q"); // replaces the text of the current cell, address 900
+        EXPECT_EQ(Cell(1, 1), "Q") << c.name;
+    }
+}
+
+TEST_F(FileDialogTest, LoadShowsTheTableFromItsFirstRow)
+{
+    QByteArray lines = "Inhalt\r\n";
+    for (int i = 0; i < 60; ++i)
+        lines += "JMP\r\n";
+    const QString program = WriteFile("lang.asm", lines);
+    Load(program);
+    QScrollBar* scrollBar = form_->PrgStringGrid->verticalScrollBar();
+    QTest::mouseClick(scrollBar, Qt::LeftButton, {}, {scrollBar->width() / 2, scrollBar->height() - 5});
+    ASSERT_GT(scrollBar->value(), 0);
+    ASSERT_EQ(Table().CurrentRow(), 1); // scrolling leaves the current cell
+    Load(program);
+    EXPECT_EQ(scrollBar->value(), 0);
+}
+
 TEST_F(FileDialogTest, LoadOfAnEmptyFileLeavesTheHeaderRowAnOrdinaryRow)
 {
-    QFile empty(folder_.filePath("leer.asm"));
-    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-    empty.close();
     TModalAnswers load;
-    load.FileNames({empty.fileName()}).While([&] { Click("LadenSpeedButton"); });
+    load.FileNames({WriteFile("leer.asm", "")}).While([&] { Click("LadenSpeedButton"); });
     ASSERT_EQ(load.Boxes().size(), 1u);
     EXPECT_EQ(load.Boxes().front().text,
               QString::fromUtf8("Die Anzahl fester Zeilen mu\u00DF kleiner als die Zeilenanzahl sein."));
@@ -398,12 +450,7 @@ TEST_F(FileDialogTest, LoadOfAnEmptyFileLeavesTheHeaderRowAnOrdinaryRow)
     EXPECT_EQ(Table().CurrentRow(), 1);
     EXPECT_EQ(grid->model()->index(1, 0).data().toString(), "900");
 
-    QFile program(folder_.filePath("prog.asm"));
-    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
-    program.write("Inhalt\r\nJMP\r\n");
-    program.close();
-    TModalAnswers loadAgain;
-    loadAgain.FileNames({program.fileName()}).While([&] { Click("LadenSpeedButton"); });
+    Load(WriteFile("prog.asm", "Inhalt\r\nJMP\r\n"));
     EXPECT_FALSE(grid->horizontalHeader()->isHidden());
     EXPECT_EQ(grid->model()->rowCount(), 1);
     EXPECT_EQ(grid->model()->index(0, 1).data().toString(), "JMP");
