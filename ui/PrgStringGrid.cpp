@@ -118,10 +118,12 @@ void TPrgStringGrid::SyncWithTable()
         setFocus();
     horizontalHeader()->setVisible(model_->HasHeaderRow());
     const QModelIndex current = model_->CurrentCell();
-    if (current != currentIndex()) {
+    const bool moved = current != currentIndex();
+    // Rows removed under the current cell take its mark with them.
+    if (moved || !selectionModel()->isSelected(current))
         selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+    if (moved)
         scrollTo(current);
-    }
     syncing_ = false;
 }
 

@@ -416,6 +416,27 @@ TEST_F(FileDialogTest, LoadThatClosesTheOpenEditorLeavesTheFocusInTheTable)
     }
 }
 
+TEST_F(FileDialogTest, CurrentCellStaysMarkedAfterTheTableChanges)
+{
+    const QString program = WriteFile("prog.asm", "Inhalt\r\nJMP\r\n900\r\n");
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"Load", [&] { Load(program); }},
+        {"DeleteUnderTheCurrentCell", [&] { Click("LoeschenButton"); }},
+        {"Neu", [&] { Click("ResetButton"); }},
+    };
+    TPrgStringGrid* grid = form_->PrgStringGrid;
+    for (const auto& c : cases) {
+        TypeProgram({"MOV 0", "7", "STO", "950", "ADD 0", "1"});
+        PressCell(6);
+        c.change();
+        EXPECT_EQ(grid->currentIndex().row() + Table().FixedRows(), Table().CurrentRow()) << c.name;
+        EXPECT_TRUE(grid->selectionModel()->isSelected(grid->currentIndex())) << c.name;
+    }
+}
+
 TEST_F(FileDialogTest, LoadShowsTheTableFromItsFirstRow)
 {
     QByteArray lines = "Inhalt\r\n";
