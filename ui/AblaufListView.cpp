@@ -38,6 +38,7 @@ TAblaufListView::TAblaufListView(QWidget* parent) : QTreeView(parent)
     setEditTriggers(SelectedClicked);
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
+    header()->setSectionsClickable(true); // a pressed look, and no sorting behind it
     header()->setDefaultSectionSize(kColumnWidth);
     header()->setMinimumSectionSize(1);
 }
