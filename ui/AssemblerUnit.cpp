@@ -81,9 +81,7 @@ TAssemblerForm::TAssemblerForm(QWidget* parent) : QWidget(parent, kFrame)
                    + MakerWebAddress());
     setWindowIcon(NoIcon());
     setFont(WindowFont());
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    setPalette(palette);
+    UseButtonFace(*this);
     setFixedSize(kClientSize);
     move(kPlace);
 

@@ -122,13 +122,6 @@ void ShowAsLink(QLabel& label)
     SizeToText(label, 0);
 }
 
-void UseButtonFace(QWidget& window)
-{
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    window.setPalette(palette);
-}
-
 } // namespace
 
 QString MakerNote()

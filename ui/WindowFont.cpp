@@ -1,6 +1,8 @@
 #include "WindowFont.h"
 
 #include <QFontDatabase>
+#include <QPalette>
+#include <QWidget>
 #include <QGuiApplication>
 #include <QStringList>
 
@@ -59,4 +61,11 @@ QFont InfoLinkFont()
     // The 12-point bitmap of "MS Sans Serif" is out of Qt's reach, so the
     // address is set in the scalable sans font at the same size.
     return SansFont(16, QFont::Unstretched);
+}
+
+void UseButtonFace(QWidget& window)
+{
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    window.setPalette(palette);
 }
