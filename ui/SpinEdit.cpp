@@ -1,7 +1,8 @@
 #include "SpinEdit.h"
 
+#include "CellText.h"
+
 #include "interpreter/Conversion.h"
-#include "model/Cp1252.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -30,7 +31,7 @@ public:
 
 std::optional<int32_t> TextAsWord(const QString& text)
 {
-    return TryTextToWord(Utf8ToCp1252(text.toStdString()));
+    return TryTextToWord(ToCp1252(text));
 }
 
 bool IsControlCharacter(QChar c)
