@@ -14,8 +14,8 @@
 
 #include "interpreter/Ablauf.h"
 #include "interpreter/AblaufProtokoll.h"
-#include "interpreter/Conversion.h"
-#include "model/KelvaroError.h"
+#include "base/Conversion.h"
+#include "base/KelvaroError.h"
 #include "model/PrgTable.h"
 #include "tests/support/TestSupport.h"
 

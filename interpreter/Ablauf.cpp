@@ -1,9 +1,9 @@
 #include "Ablauf.h"
 
 #include "Befehle.h"
-#include "Conversion.h"
+#include "base/Conversion.h"
 #include "model/Address.h"
-#include "model/KelvaroError.h"
+#include "base/KelvaroError.h"
 #include "model/PrgTable.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "Befehle.h"
 
-#include "Conversion.h"
+#include "base/Conversion.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "PrgCheck.h"
 
 #include "Befehle.h"
-#include "Conversion.h"
+#include "base/Conversion.h"
 #include "model/Address.h"
 #include "model/PrgTable.h"
 

@@ -2,7 +2,7 @@
 
 #include "Address.h"
 #include "PrgTable.h"
-#include "interpreter/Conversion.h"
+#include "base/Conversion.h"
 
 namespace {
 

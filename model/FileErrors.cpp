@@ -1,6 +1,6 @@
 #include "FileErrors.h"
 
-#include "Cp1252.h"
+#include "base/Cp1252.h"
 
 #include <cerrno>
 #include <filesystem>

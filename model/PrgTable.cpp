@@ -1,6 +1,6 @@
 #include "PrgTable.h"
 
-#include "KelvaroError.h"
+#include "base/KelvaroError.h"
 #include "TableMessages.h"
 
 #include <cstdio>

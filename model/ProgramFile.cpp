@@ -1,7 +1,7 @@
 #include "ProgramFile.h"
 
 #include "FileErrors.h"
-#include "KelvaroError.h"
+#include "base/KelvaroError.h"
 #include "PrgTable.h"
 #include "ProgramLines.h"
 

@@ -2,7 +2,7 @@
 
 #include "Editing.h"
 #include "FileErrors.h"
-#include "KelvaroError.h"
+#include "base/KelvaroError.h"
 #include "PrgTable.h"
 
 #include <algorithm>

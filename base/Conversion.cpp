@@ -1,6 +1,6 @@
 #include "Conversion.h"
 
-#include "model/KelvaroError.h"
+#include "KelvaroError.h"
 
 #include <optional>
 
