@@ -73,6 +73,7 @@ void FormTest::SetUp()
 {
     form_ = std::make_unique<TAssemblerForm>();
     info_ = std::make_unique<TInfoForm>();
+    form_->SetInfoForm(info_.get());
     form_->show();
     form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
