@@ -18,7 +18,6 @@
 #include "model/KelvaroError.h"
 #include "model/ProgramFile.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -64,15 +63,6 @@ QIcon NoIcon()
     QPixmap transparent(16, 16);
     transparent.fill(Qt::transparent);
     return QIcon(transparent);
-}
-
-// The info window that start-up created beside the main window.
-TInfoForm* InfoForm()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* info = qobject_cast<TInfoForm*>(window))
-            return info;
-    return nullptr;
 }
 
 } // namespace
@@ -121,9 +111,9 @@ void TAssemblerForm::CreateControls()
     InfoSpeedButton = Placed(new TSpeedButton(TSpeedPicture::QuestionMark, this), "InfoSpeedButton",
                              {224, 128, 23, 22});
     EinfuegenButton = PushButton(this, "EinfuegenButton", {144, 176, 105, 17},
-                                 QStringLiteral("2 Zeilen einf\u00FCgen"));
+                                 QStringLiteral("2 Zeilen einfügen"));
     LoeschenButton = PushButton(this, "LoeschenButton", {144, 200, 105, 17},
-                                QStringLiteral("2 Zeilen l\u00F6schen"));
+                                QStringLiteral("2 Zeilen löschen"));
     CreateSettingControls();
     OpenDialog = new TFileDialog(QStringLiteral("Assemblerprogramm laden"), QFileDialog::AcceptOpen, this);
     OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
@@ -270,11 +260,10 @@ void TAssemblerForm::EinfuegenButtonClick(QObject*)
 void TAssemblerForm::InfoSpeedButtonClick(QObject*)
 {
     // Shown if hidden, then raised; its place, size and state stay as the user left them.
-    TInfoForm* info = InfoForm();
-    if (!info)
+    if (!infoForm_)
         return;
-    if (info->isHidden())
-        info->show();
-    info->raise();
-    info->activateWindow();
+    if (infoForm_->isHidden())
+        infoForm_->show();
+    infoForm_->raise();
+    infoForm_->activateWindow();
 }

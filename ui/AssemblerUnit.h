@@ -13,6 +13,7 @@ class QLabel;
 class QPushButton;
 class TAblaufListView;
 class TFileDialog;
+class TInfoForm;
 class TPrgStringGrid;
 class TPrgTableModel;
 class TProtokollModel;
@@ -28,6 +29,10 @@ class TAssemblerForm : public QWidget {
 public:
     explicit TAssemblerForm(QWidget* parent = nullptr);
     ~TAssemblerForm() override;
+
+    // The info window that the question-mark button shows; start-up creates
+    // it after this window and hands it over. Without one the button does nothing.
+    void SetInfoForm(TInfoForm* infoForm) { infoForm_ = infoForm; }
 
     TPrgStringGrid* PrgStringGrid;
     QPushButton* AblaufButton;
@@ -78,4 +83,5 @@ private:
     TAblaufProtokoll ablaufProtokoll_;
     TPrgTableModel* prgTableModel_;
     TProtokollModel* protokollModel_;
+    TInfoForm* infoForm_ = nullptr;
 };
