@@ -15,7 +15,7 @@
 #include "WindowFont.h"
 #include "interpreter/PrgCheck.h"
 #include "model/Editing.h"
-#include "model/KelvaroError.h"
+#include "base/KelvaroError.h"
 #include "model/ProgramFile.h"
 
 #include <QCheckBox>
