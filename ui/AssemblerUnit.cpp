@@ -1,6 +1,7 @@
 #include "AssemblerUnit.h"
 
 #include "AblaufListView.h"
+#include "Ansicht.h"
 #include "AppFrame.h"
 #include "CellText.h"
 #include "ControlTexts.h"
@@ -32,10 +33,14 @@ constexpr QPoint kPlace(256, 252);
 constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
     | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
+// Each control keeps its designed place, from which every zoom places it.
+constexpr auto kDesignedPlace = "designedPlace";
+
 template <class TControl>
 TControl* Placed(TControl* control, const char* name, const QRect& geometry)
 {
     control->setObjectName(QLatin1String(name));
+    control->setProperty(kDesignedPlace, geometry);
     control->setGeometry(geometry);
     return control;
 }
@@ -84,8 +89,35 @@ TAssemblerForm::TAssemblerForm(QWidget* parent) : QWidget(parent, kFrame)
     ConnectEvents();
     SetTabOrder();
     DescribeControls(*this);
+    connect(&ansicht_, &TAnsicht::Changed, this, [this] { ShowZoom(ansicht_.Factor()); });
     AblaufListView->setFocus();
     Ausfuehren([this] { FormCreate(this); });
+}
+
+void TAssemblerForm::ShowZoom(double factor)
+{
+    setFont(WindowFont(factor));
+    setFixedSize(Scaled(kClientSize, factor));
+    PrgStringGrid->SetZoom(factor);
+    AblaufListView->SetZoom(factor);
+    for (TSpeedButton* button : {LadenSpeedButton, SpeichernSpeedButton, InfoSpeedButton})
+        button->SetZoom(factor);
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (const QVariant place = control->property(kDesignedPlace); place.isValid())
+            control->setGeometry(Scaled(place.toRect(), factor));
+    if (infoForm_)
+        infoForm_->SetZoom(factor);
+    FitOnScreen(*this);
+}
+
+void TAssemblerForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The frame is known once the window is shown; the designed place may
+    // put it off a small or scaled screen.
+    if (!fitted_)
+        FitOnScreen(*this);
+    fitted_ = true;
 }
 
 TAssemblerForm::~TAssemblerForm()

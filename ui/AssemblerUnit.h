@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Ansicht.h"
 #include "interpreter/Ablauf.h"
 #include "interpreter/AblaufProtokoll.h"
 #include "model/PrgTable.h"
@@ -33,6 +34,8 @@ public:
     // The info window that the question-mark button shows; start-up creates
     // it after this window and hands it over. Without one the button does nothing.
     void SetInfoForm(TInfoForm* infoForm) { infoForm_ = infoForm; }
+    // The zoom and look of both windows; a change shows at once.
+    TAnsicht& Ansicht() { return ansicht_; }
 
     TPrgStringGrid* PrgStringGrid;
     QPushButton* AblaufButton;
@@ -68,8 +71,12 @@ public:
     void EinfuegenButtonClick(QObject* Sender);
     void InfoSpeedButtonClick(QObject* Sender);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void CreateControls();
+    void ShowZoom(double factor);
     void CreateSettingControls();
     void ConnectEvents();
     void SetTabOrder();
@@ -84,4 +91,6 @@ private:
     TPrgTableModel* prgTableModel_;
     TProtokollModel* protokollModel_;
     TInfoForm* infoForm_ = nullptr;
+    TAnsicht ansicht_;
+    bool fitted_ = false;
 };

@@ -39,11 +39,17 @@ public:
     QLabel* Label17;
     QLabel* Label18;
 
+    // Every place, size and font as designed times the factor.
+    void SetZoom(double factor);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* CreateLabels();
+    void PlaceLabels();
 
+    QWidget* labels_ = nullptr;
+    double zoom_ = 1.0;
     bool frameFitted_ = false;
 };
