@@ -16,7 +16,6 @@
 #include "model/Editing.h"
 #include "model/ProgramFile.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -65,15 +64,6 @@ QIcon NoIcon()
     QPixmap transparent(16, 16);
     transparent.fill(Qt::transparent);
     return QIcon(transparent);
-}
-
-// The info window that start-up created beside the main window.
-TInfoForm* InfoForm()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* info = qobject_cast<TInfoForm*>(window))
-            return info;
-    return nullptr;
 }
 
 } // namespace
@@ -128,9 +118,9 @@ void TAssemblerForm::CreateControls(QWidget* client)
     InfoSpeedButton = Placed(new TSpeedButton(TSpeedPicture::QuestionMark, client), "InfoSpeedButton",
                              {224, 128, 23, 22});
     EinfuegenButton = PushButton(client, "EinfuegenButton", {144, 176, 105, 17},
-                                 QStringLiteral("2 Zeilen einf\u00FCgen"));
+                                 QStringLiteral("2 Zeilen einfügen"));
     LoeschenButton = PushButton(client, "LoeschenButton", {144, 200, 105, 17},
-                                QStringLiteral("2 Zeilen l\u00F6schen"));
+                                QStringLiteral("2 Zeilen löschen"));
     CreateSettingControls(client);
     OpenDialog = new TFileDialog(QStringLiteral("Assemblerprogramm laden"), QFileDialog::AcceptOpen, this);
     OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
@@ -182,9 +172,9 @@ void TAssemblerForm::CreateMenus()
         menus_->AddItem(menu, name, text, keys, [this, handler] { Ausfuehren([=, this] { (this->*handler)(this); }); });
     };
     item(TMenu::Datei, "NeuAction", QStringLiteral("Neu"), {}, &TAssemblerForm::ResetButtonClick);
-    item(TMenu::Datei, "OeffnenAction", QStringLiteral("\u00D6ffnen\u2026"), QKeySequence(Qt::CTRL | Qt::Key_O),
+    item(TMenu::Datei, "OeffnenAction", QStringLiteral("Öffnen…"), QKeySequence(Qt::CTRL | Qt::Key_O),
          &TAssemblerForm::LadenSpeedButtonClick);
-    item(TMenu::Datei, "SpeichernAction", QStringLiteral("Speichern\u2026"), QKeySequence(Qt::CTRL | Qt::Key_S),
+    item(TMenu::Datei, "SpeichernAction", QStringLiteral("Speichern…"), QKeySequence(Qt::CTRL | Qt::Key_S),
          &TAssemblerForm::SpeichernSpeedButtonClick);
     menus_->Menu(TMenu::Datei)->addSeparator();
     menus_->AddItem(TMenu::Datei, "BeendenAction", QStringLiteral("Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q),
@@ -200,15 +190,15 @@ void TAssemblerForm::CreateMenus()
          &TAssemblerForm::CheckButtonClick);
     item(TMenu::Hilfe, "BefehleAction", QStringLiteral("Befehle"), QKeySequence(Qt::Key_F1),
          &TAssemblerForm::InfoSpeedButtonClick);
-    menus_->AddItem(TMenu::Hilfe, "UeberAction", QStringLiteral("\u00DCber Kelvaro"), {}, [this] { ShowAbout(); });
+    menus_->AddItem(TMenu::Hilfe, "UeberAction", QStringLiteral("Über Kelvaro"), {}, [this] { ShowAbout(); });
 }
 
 void TAssemblerForm::ShowAbout()
 {
-    QMessageBox::about(this, QStringLiteral("\u00DCber Kelvaro"),
+    QMessageBox::about(this, QStringLiteral("Über Kelvaro"),
                        QStringLiteral("Kelvaro " KELVARO_VERSION "\n\n"
                                       "Ein Lernprogramm: eine gedachte Maschine mit Speicherzellen, "
-                                      "Akkumulator und Befehlsz\u00E4hler zeigt Schritt f\u00FCr Schritt, "
+                                      "Akkumulator und Befehlszähler zeigt Schritt für Schritt, "
                                       "was ein Prozessor tut."));
 }
 
@@ -309,11 +299,10 @@ void TAssemblerForm::EinfuegenButtonClick(QObject*)
 void TAssemblerForm::InfoSpeedButtonClick(QObject*)
 {
     // Shown if hidden, then raised; its place, size and state stay as the user left them.
-    TInfoForm* info = InfoForm();
-    if (!info)
+    if (!infoForm_)
         return;
-    if (info->isHidden())
-        info->show();
-    info->raise();
-    info->activateWindow();
+    if (infoForm_->isHidden())
+        infoForm_->show();
+    infoForm_->raise();
+    infoForm_->activateWindow();
 }

@@ -14,6 +14,7 @@ class QPushButton;
 class TAblaufListView;
 class TFileDialog;
 class TMenuLeiste;
+class TInfoForm;
 class TPrgStringGrid;
 class TPrgTableModel;
 class TProtokollModel;
@@ -34,6 +35,9 @@ public:
 
     // The menu bar, where each part of the window adds its menu and items.
     TMenuLeiste& Menus() const { return *menus_; }
+    // The info window that the question-mark button shows; start-up creates
+    // it after this window and hands it over. Without one the button does nothing.
+    void SetInfoForm(TInfoForm* infoForm) { infoForm_ = infoForm; }
 
     TPrgStringGrid* PrgStringGrid;
     QPushButton* AblaufButton;
@@ -87,4 +91,5 @@ private:
     TPrgTableModel* prgTableModel_;
     TProtokollModel* protokollModel_;
     TMenuLeiste* menus_;
+    TInfoForm* infoForm_ = nullptr;
 };

@@ -11,15 +11,15 @@ namespace {
 struct TMenuTitle {
     TMenu menu;
     const char* name;
-    const char16_t* title; // the underlined letter opens the menu with Alt
+    const char* title; // the underlined letter opens the menu with Alt
 };
 
 constexpr std::array<TMenuTitle, kMenuCount> kMenuTitles = {{
-    {TMenu::Datei, "DateiMenu", u"&Datei"},
-    {TMenu::Ablauf, "AblaufMenu", u"&Ablauf"},
-    {TMenu::Aufgabe, "AufgabeMenu", u"A&ufgabe"},
-    {TMenu::Ansicht, "AnsichtMenu", u"A&nsicht"},
-    {TMenu::Hilfe, "HilfeMenu", u"&Hilfe"},
+    {TMenu::Datei, "DateiMenu", "&Datei"},
+    {TMenu::Ablauf, "AblaufMenu", "&Ablauf"},
+    {TMenu::Aufgabe, "AufgabeMenu", "A&ufgabe"},
+    {TMenu::Ansicht, "AnsichtMenu", "A&nsicht"},
+    {TMenu::Hilfe, "HilfeMenu", "&Hilfe"},
 }};
 
 constexpr bool InOrder()
@@ -53,7 +53,7 @@ QMenu* TMenuLeiste::Menu(TMenu menu)
     const auto index = static_cast<std::size_t>(menu);
     if (menus_[index])
         return menus_[index];
-    auto* made = new QMenu(QString::fromUtf16(kMenuTitles[index].title), bar_);
+    auto* made = new QMenu(QString::fromUtf8(kMenuTitles[index].title), bar_);
     made->setObjectName(QLatin1String(kMenuTitles[index].name));
     QAction* before = nullptr;
     for (std::size_t later = index + 1; later < menus_.size() && !before; ++later)

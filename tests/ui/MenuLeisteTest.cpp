@@ -61,7 +61,7 @@ TEST_F(MenuLeisteTest, ItemsChosenWithTheMouseCallTheirHandlers)
     TModalAnswers answers;
     answers.While([&] { Choose("HilfeMenu", "UeberAction"); });
     ASSERT_EQ(answers.Boxes().size(), 1u);
-    EXPECT_EQ(answers.Boxes().front().title, QString::fromUtf8("\u00DCber Kelvaro"));
+    EXPECT_EQ(answers.Boxes().front().title, "Über Kelvaro");
     EXPECT_TRUE(answers.Boxes().front().text.startsWith("Kelvaro 1."));
 }
 
