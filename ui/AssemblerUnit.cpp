@@ -3,6 +3,7 @@
 #include "AblaufListView.h"
 #include "AppFrame.h"
 #include "CellText.h"
+#include "ControlTexts.h"
 #include "FileDialog.h"
 #include "InfoUnit.h"
 #include "MenuLeiste.h"
@@ -11,9 +12,11 @@
 #include "ProtokollModel.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
+#include "Speech.h"
 #include "WindowFont.h"
 #include "interpreter/PrgCheck.h"
 #include "model/Editing.h"
+#include "base/KelvaroError.h"
 #include "model/ProgramFile.h"
 
 #include <QCheckBox>
@@ -91,6 +94,7 @@ TAssemblerForm::TAssemblerForm(QWidget* parent) : QMainWindow(parent, kFrame)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ConnectEvents();
     SetTabOrder();
+    DescribeControls(*this);
     AblaufListView->setFocus();
     Ausfuehren([this] { FormCreate(this); });
 }
@@ -216,8 +220,10 @@ void TAssemblerForm::Ausfuehren(const std::function<void()>& handler)
 {
     const std::optional<std::string> failure = RunOperation(handler);
     SyncModels();
-    if (failure)
-        ShowErrorBox(*failure);
+    if (!failure)
+        return;
+    Announce(*this, QStringLiteral("Fehler: ") + ToQString(ErrorBoxText(*failure)));
+    ShowErrorBox(*failure);
 }
 
 void TAssemblerForm::SyncModels()
@@ -263,6 +269,9 @@ void TAssemblerForm::CheckButtonClick(QObject*)
 void TAssemblerForm::AblaufButtonClick(QObject*)
 {
     AblaufStarten(prgTable_, AblaufSettings(), ablaufProtokoll_);
+    // An error stops before this: the error box announces itself.
+    Announce(*AblaufListView, QStringLiteral("Ablauf beendet: ")
+                                  + ProtokollRowSpeech(ablaufProtokoll_, int(ablaufProtokoll_.Rows().size()) - 1));
 }
 
 void TAssemblerForm::SpeichernSpeedButtonClick(QObject*)
