@@ -137,6 +137,7 @@ QString MakerWebAddress()
 TInfoForm::TInfoForm(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setWindowTitle(QStringLiteral("Kelvaro   -  Info"));
+    setAccessibleName(QStringLiteral("Hilfe zu den Befehlen"));
     setWindowIcon(ProgramIcon());
     // A hidden info window must not keep the program alive, nor may closing it end it.
     setAttribute(Qt::WA_QuitOnClose, false);

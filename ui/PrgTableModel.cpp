@@ -1,6 +1,7 @@
 #include "PrgTableModel.h"
 
 #include "CellText.h"
+#include "Speech.h"
 #include "model/PrgTable.h"
 
 #include <QGuiApplication>
@@ -35,6 +36,8 @@ QVariant TPrgTableModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
     case Qt::EditRole:
         return ToQString(table_.GetCell(index.column(), TableRow(index.row())));
+    case Qt::AccessibleTextRole:
+        return AccessibleText(index);
     case Qt::BackgroundRole:
         // The address column is a fixed column, drawn like the header.
         if (index.column() == kLabelColumn)
@@ -43,6 +46,14 @@ QVariant TPrgTableModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+QString TPrgTableModel::AccessibleText(const QModelIndex& index) const
+{
+    const QString address = ToQString(table_.GetCell(0, TableRow(index.row())));
+    if (index.column() == 0)
+        return QStringLiteral("HS ") + address;
+    return CellSpeech(address, ToQString(table_.GetCell(1, TableRow(index.row()))));
 }
 
 bool TPrgTableModel::setData(const QModelIndex& index, const QVariant& value, int role)

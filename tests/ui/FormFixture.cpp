@@ -165,7 +165,7 @@ void FormTest::TypeProgram(const QStringList& lines)
 QString FormTest::FocusedControl() const
 {
     for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget())
-        if (widget->parentWidget() == form_.get())
+        if (widget->parentWidget() == form_->centralWidget())
             return widget->objectName();
     return {};
 }
