@@ -12,6 +12,8 @@ struct TControlText {
 };
 
 constexpr TControlText kControlTexts[] = {
+    {"MenuLeiste", u"Men\u00FCleiste", u"Die Men\u00FCs des Fensters, mit Alt und dem unterstrichenen Buchstaben erreichbar"},
+    {"ClientArea", u"Arbeitsbereich", u"Programmspeicher, Kn\u00F6pfe, Einstellungen und Ablaufprotokoll"},
     {"PrgStringGrid", u"Programmspeicher",
      u"Tabelle der Speicherzellen ab HS 900: gerade Adressen halten Befehle, ungerade ihre Werte"},
     {"AblaufButton", u"Ablauf starten", u"F\u00FChrt das Programm ab HS 900 aus und schreibt das Protokoll"},

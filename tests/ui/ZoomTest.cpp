@@ -56,17 +56,18 @@ protected:
     {
         const QRect available = window.screen()->availableGeometry();
         const QRect frame = window.frameGeometry();
-        if (frame.width() <= available.width() && frame.height() <= available.height())
+        if (frame.width() <= available.width() && frame.height() <= available.height()) {
             EXPECT_TRUE(available.contains(frame)) << window.objectName().toStdString();
-        else
+        } else {
             EXPECT_EQ(frame.topLeft(), available.topLeft()) << window.objectName().toStdString();
+        }
     }
 };
 
 TEST_P(ZoomTest, MainWindowIsTheDesignTimesTheFactor)
 {
     form_->Ansicht().SetZoom(GetParam());
-    EXPECT_EQ(form_->size(), Scaled(QSize(591, 425), Factor()));
+    EXPECT_EQ(form_->centralWidget()->size(), Scaled(QSize(591, 425), Factor()));
     EXPECT_EQ(form_->minimumSize(), form_->maximumSize());
     for (const TDesigned& designed : kMainWindow)
         EXPECT_EQ(Control<QWidget>(designed.control)->geometry(), ScaledBy(designed.place)) << designed.control;
@@ -97,8 +98,9 @@ TEST_P(ZoomTest, InfoWindowIsTheDesignTimesTheFactor)
         auto* label = info_->findChild<QLabel*>(designedLabel.label);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->pos(), Scaled(designedLabel.place, Factor())) << designedLabel.label;
-        if (designedLabel.wrapWidth > 0)
+        if (designedLabel.wrapWidth > 0) {
             EXPECT_EQ(label->width(), Scaled(designedLabel.wrapWidth, Factor())) << designedLabel.label;
+        }
     }
     EXPECT_EQ(info_->Label3->font(), WindowFont(Factor()));
     EXPECT_EQ(info_->Label18->font().pixelSize(), Scaled(16, Factor()));
@@ -120,7 +122,7 @@ TEST_P(ZoomTest, OriginalSizeGivesTheDesignBack)
 {
     form_->Ansicht().SetZoom(GetParam());
     form_->Ansicht().ResetZoom();
-    EXPECT_EQ(form_->size(), QSize(591, 425));
+    EXPECT_EQ(form_->centralWidget()->size(), QSize(591, 425));
     EXPECT_EQ(form_->font(), WindowFont());
     for (const TDesigned& designed : kMainWindow)
         EXPECT_EQ(Control<QWidget>(designed.control)->geometry(), designed.place) << designed.control;
@@ -150,7 +152,7 @@ TEST_F(FormTest, SmallScreenTakesBothWindowsWhole)
         GTEST_SKIP() << "runs on a small screen only";
     EXPECT_TRUE(available.contains(form_->frameGeometry()));
     EXPECT_EQ(form_->frameGeometry().right(), available.right()) << "moved no further than needed";
-    EXPECT_EQ(form_->size(), QSize(591, 425));
+    EXPECT_EQ(form_->centralWidget()->size(), QSize(591, 425));
     Click("InfoSpeedButton");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(info_.get()));
     EXPECT_TRUE(available.contains(info_->frameGeometry()));
