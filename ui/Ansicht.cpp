@@ -13,7 +13,7 @@ void TAnsicht::SetZoom(int percent)
     if (zoom == zoom_)
         return;
     zoom_ = zoom;
-    emit Changed();
+    emit ZoomChanged();
 }
 
 void TAnsicht::ZoomIn()
@@ -31,7 +31,7 @@ void TAnsicht::SetLook(TLook look)
     if (look == look_)
         return;
     look_ = look;
-    emit Changed();
+    emit LookChanged();
 }
 
 int Scaled(int designed, double factor)

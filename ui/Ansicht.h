@@ -32,7 +32,8 @@ public:
     void SetLook(TLook look);
 
 signals:
-    void Changed();
+    void ZoomChanged();
+    void LookChanged();
 
 private:
     int zoom_ = kMinZoom;

@@ -7,6 +7,7 @@
 #include "ControlTexts.h"
 #include "FileDialog.h"
 #include "InfoUnit.h"
+#include "Looks.h"
 #include "MenuLeiste.h"
 #include "PrgStringGrid.h"
 #include "PrgTableModel.h"
@@ -83,6 +84,7 @@ TAssemblerForm::TAssemblerForm(QWidget* parent) : QMainWindow(parent, kFrame)
                    + MakerWebAddress());
     setWindowIcon(NoIcon());
     setFont(WindowFont());
+    UseLook(ansicht_.Look());
     UseButtonFace(*this);
     move(kPlace);
 
@@ -100,7 +102,8 @@ TAssemblerForm::TAssemblerForm(QWidget* parent) : QMainWindow(parent, kFrame)
     ConnectEvents();
     SetTabOrder();
     DescribeControls(*this);
-    connect(&ansicht_, &TAnsicht::Changed, this, [this] { ShowZoom(ansicht_.Factor()); });
+    connect(&ansicht_, &TAnsicht::ZoomChanged, this, [this] { ShowZoom(ansicht_.Factor()); });
+    connect(&ansicht_, &TAnsicht::LookChanged, this, [this] { ShowLook(ansicht_.Look()); });
     AblaufListView->setFocus();
     Ausfuehren([this] { FormCreate(this); });
 }
@@ -134,8 +137,21 @@ void TAssemblerForm::showEvent(QShowEvent* event)
     fitted_ = true;
 }
 
+void TAssemblerForm::ShowLook(TLook look)
+{
+    UseLook(look);
+    setPalette(WindowPalette(look));
+    if (infoForm_)
+        infoForm_->ShowLook(look);
+    // The address column takes its colour from the model, which tells no view of a new palette.
+    PrgStringGrid->viewport()->update();
+}
+
 TAssemblerForm::~TAssemblerForm()
 {
+    // The look belongs to the application; the next window starts light.
+    if (ansicht_.Look() != TLook::Hell)
+        UseLook(TLook::Hell);
     // The views go before the table and the protocol that they show.
     delete PrgStringGrid;
     delete AblaufListView;

@@ -84,6 +84,7 @@ private:
     void CreateMenus();
     void CreateSettingControls(QWidget* client);
     void ShowZoom(double factor);
+    void ShowLook(TLook look);
     void ConnectEvents();
     void SetTabOrder();
     void ShowAbout();

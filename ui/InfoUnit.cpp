@@ -1,6 +1,7 @@
 #include "InfoUnit.h"
 
 #include "Ansicht.h"
+#include "Looks.h"
 #include "ProgramIcon.h"
 #include "WindowFont.h"
 
@@ -112,10 +113,10 @@ QLabel* CreateLabel(const TLabelPlace& place, int number, QWidget* parent)
     return label;
 }
 
-void ShowAsLink(QLabel& label)
+void ShowAsLink(QLabel& label, const QColor& colour)
 {
     QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, Qt::blue);
+    palette.setColor(QPalette::WindowText, colour);
     label.setPalette(palette);
 }
 
@@ -165,6 +166,12 @@ void TInfoForm::SetZoom(double factor)
     FitOnScreen(*this);
 }
 
+void TInfoForm::ShowLook(TLook look)
+{
+    setPalette(WindowPalette(look));
+    ShowAsLink(*Label18, LookColours(look).link);
+}
+
 void TInfoForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -196,6 +203,6 @@ QWidget* TInfoForm::CreateLabels()
     labels_ = new QWidget(this);
     for (std::size_t i = 0; i < kLabelPlaces.size(); ++i)
         this->*kLabelPlaces[i].label = CreateLabel(kLabelPlaces[i], int(i) + 1, labels_);
-    ShowAsLink(*Label18);
+    ShowAsLink(*Label18, Qt::blue);
     return labels_;
 }

@@ -37,13 +37,16 @@ TEST(AnsichtTest, ZoomStepsStayWithinOneToThreeHundredPercent)
 TEST(AnsichtTest, ReportsOnlyRealChanges)
 {
     TAnsicht ansicht;
-    QSignalSpy changed(&ansicht, &TAnsicht::Changed);
+    QSignalSpy zoomChanged(&ansicht, &TAnsicht::ZoomChanged);
+    QSignalSpy lookChanged(&ansicht, &TAnsicht::LookChanged);
     ansicht.ZoomOut();
     ansicht.SetLook(TLook::Hell);
-    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(zoomChanged.count() + lookChanged.count(), 0);
     ansicht.ZoomIn();
+    EXPECT_EQ(zoomChanged.count(), 1);
+    EXPECT_EQ(lookChanged.count(), 0);
     ansicht.SetLook(TLook::Dunkel);
-    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(lookChanged.count(), 1);
     EXPECT_EQ(ansicht.Factor(), 1.25);
     EXPECT_EQ(ansicht.Look(), TLook::Dunkel);
 }
