@@ -1,9 +1,9 @@
 #include "Aufgabe.h"
 
-#include "interpreter/Conversion.h"
-#include "model/Cp1252.h"
+#include "base/Conversion.h"
+#include "base/Cp1252.h"
+#include "base/KelvaroError.h"
 #include "model/FileErrors.h"
-#include "model/KelvaroError.h"
 
 #include <toml++/toml.h>
 

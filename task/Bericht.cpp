@@ -1,8 +1,8 @@
 #include "Bericht.h"
 
-#include "model/Cp1252.h"
+#include "base/Cp1252.h"
+#include "base/KelvaroError.h"
 #include "model/Editing.h"
-#include "model/KelvaroError.h"
 #include "model/PrgTable.h"
 #include "model/ProgramFile.h"
 

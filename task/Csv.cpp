@@ -1,8 +1,8 @@
 #include "Csv.h"
 
+#include "base/Conversion.h"
+#include "base/Cp1252.h"
 #include "interpreter/AblaufProtokoll.h"
-#include "interpreter/Conversion.h"
-#include "model/Cp1252.h"
 
 namespace {
 

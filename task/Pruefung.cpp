@@ -1,10 +1,10 @@
 #include "Pruefung.h"
 
+#include "base/Conversion.h"
+#include "base/KelvaroError.h"
 #include "interpreter/Ablauf.h"
 #include "interpreter/AblaufProtokoll.h"
-#include "interpreter/Conversion.h"
 #include "model/Address.h"
-#include "model/KelvaroError.h"
 #include "model/PrgTable.h"
 
 #include <algorithm>

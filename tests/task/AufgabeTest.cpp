@@ -3,7 +3,7 @@
 #include "tests/model/TestFiles.h"
 #include "tests/support/TestSupport.h"
 
-#include "model/Cp1252.h"
+#include "base/Cp1252.h"
 #include "task/Aufgabe.h"
 
 #include <gtest/gtest.h>

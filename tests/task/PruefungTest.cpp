@@ -2,7 +2,7 @@
 
 #include "tests/support/TestSupport.h"
 
-#include "model/Cp1252.h"
+#include "base/Cp1252.h"
 #include "model/PrgTable.h"
 #include "task/Pruefung.h"
 
