@@ -2,6 +2,11 @@
 
 #include "base/Conversion.h"
 #include "base/Cp1252.h"
+#include "base/KelvaroError.h"
+#include "base/Texts.h"
+#include "model/FileErrors.h"
+
+#include <fstream>
 #include "interpreter/AblaufProtokoll.h"
 
 namespace {
@@ -47,6 +52,16 @@ std::string CsvText(const TTextTabelle& rows)
         text += "\r\n";
     }
     return text;
+}
+
+void CsvSpeichern(const std::string& path, const TTextTabelle& rows)
+{
+    const std::string bytes = CsvText(rows);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file)
+        throw KelvaroError(FileErrors::CannotCreateMessage(path));
+    if (!file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !file.flush())
+        throw KelvaroError(Texts::kStreamWriteError);
 }
 
 TTextTabelle ProtokollTabelle(const TAblaufProtokoll& protokoll)

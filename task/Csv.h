@@ -14,5 +14,9 @@ using TTextTabelle = std::vector<std::vector<std::string>>;
 // leading apostrophe, so a hand-in cannot plant one in the teacher's sheet.
 std::string CsvText(const TTextTabelle& rows);
 
+// Writes the CSV text of rows to path, replacing the file; raises
+// KelvaroError with the German message when it cannot.
+void CsvSpeichern(const std::string& path, const TTextTabelle& rows);
+
 // The column captions, then one line per row, all in UTF-8.
 TTextTabelle ProtokollTabelle(const TAblaufProtokoll& protokoll);

@@ -2,10 +2,9 @@
 
 #include "base/Cp1252.h"
 #include "base/KelvaroError.h"
-#include "model/FileErrors.h"
 #include "task/Bericht.h"
 
-#include <fstream>
+#include <functional>
 #include <ostream>
 
 namespace {
@@ -21,10 +20,16 @@ void PrintHandIn(const TAbgabe& abgabe, std::ostream& out)
     out << abgabe.datei << ": " << Cp1252ToUtf8(Zusammenfassung(abgabe.ergebnisse)) << '\n';
 }
 
-bool WriteReport(const std::string& path, const std::string& bytes)
+// A failure of reading the task or writing the report ends the check.
+bool Succeeds(const std::function<void()>& step, std::ostream& err)
 {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    return file && file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) && file.flush();
+    try {
+        step();
+        return true;
+    } catch (const KelvaroError& error) {
+        err << "kelvaro-run: " << Cp1252ToUtf8(ErrorBoxText(error.what())) << '\n';
+        return false;
+    }
 }
 
 } // namespace
@@ -32,12 +37,8 @@ bool WriteReport(const std::string& path, const std::string& bytes)
 int CheckHandIns(const TRunnerOptions& options, std::ostream& out, std::ostream& err)
 {
     TAufgabe aufgabe;
-    try {
-        aufgabe = AufgabeLesen(*options.task);
-    } catch (const KelvaroError& error) {
-        err << "kelvaro-run: " << Cp1252ToUtf8(ErrorBoxText(error.what())) << '\n';
+    if (!Succeeds([&] { aufgabe = AufgabeLesen(*options.task); }, err))
         return 2;
-    }
     std::vector<TAbgabe> abgaben;
     int code = 0;
     for (const std::string& datei : options.handIns) {
@@ -46,10 +47,8 @@ int CheckHandIns(const TRunnerOptions& options, std::ostream& out, std::ostream&
         if (abgaben.back().ladefehler)
             code = 1;
     }
-    if (options.reportPath && !WriteReport(*options.reportPath, CsvText(BerichtTabelle(aufgabe, abgaben)))) {
-        out.flush();
-        err << "kelvaro-run: " << Cp1252ToUtf8(ErrorBoxText(FileErrors::CannotCreateMessage(*options.reportPath))) << '\n';
+    out.flush();
+    if (options.reportPath && !Succeeds([&] { CsvSpeichern(*options.reportPath, BerichtTabelle(aufgabe, abgaben)); }, err))
         return 1;
-    }
     return code;
 }

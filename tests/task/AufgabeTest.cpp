@@ -1,7 +1,7 @@
 // Task files: what a good one gives, and the one message a bad one gets.
 
-#include "tests/model/TestFiles.h"
-#include "tests/support/TestSupport.h"
+#include "TestFiles.h"
+#include "TestSupport.h"
 
 #include "base/Cp1252.h"
 #include "task/Aufgabe.h"

@@ -1,7 +1,7 @@
 // The class report and the protocol as CSV, byte for byte.
 
-#include "tests/model/TestFiles.h"
-#include "tests/support/TestSupport.h"
+#include "TestFiles.h"
+#include "TestSupport.h"
 
 #include "interpreter/Ablauf.h"
 #include "interpreter/AblaufProtokoll.h"

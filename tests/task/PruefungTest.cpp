@@ -1,6 +1,6 @@
 // Checking a program against a task's cases.
 
-#include "tests/support/TestSupport.h"
+#include "TestSupport.h"
 
 #include "base/Cp1252.h"
 #include "model/PrgTable.h"
