@@ -8,23 +8,13 @@
 #include "base/KelvaroError.h"
 #include "model/PrgTable.h"
 #include "model/ProgramFile.h"
+#include "task/Csv.h"
 
 #include <functional>
 #include <optional>
 #include <ostream>
 
 namespace {
-
-template <typename Texts>
-void PrintLine(const Texts& fields, std::ostream& out)
-{
-    const char* separator = "";
-    for (const std::string& field : fields) {
-        out << separator << Cp1252ToUtf8(field);
-        separator = "\t";
-    }
-    out << '\n';
-}
 
 // Like the application frame, the runner is where errors end: the message
 // of the error that stopped the step, as the error box shows it.
@@ -52,12 +42,13 @@ TAblaufSettings SettingsOf(const TRunnerOptions& options)
 
 void PrintProtocol(const TAblaufProtokoll& protokoll, std::ostream& out)
 {
-    PrintLine(protokoll.Captions(), out);
-    for (const TAblaufRow& row : protokoll.Rows()) {
-        std::vector<std::string> fields;
-        for (int column = 0; column < TAblaufProtokoll::kColumnCount; ++column)
-            fields.push_back(TAblaufProtokoll::Field(row, column));
-        PrintLine(fields, out);
+    for (const std::vector<std::string>& fields : ProtokollTabelle(protokoll)) {
+        const char* separator = "";
+        for (const std::string& field : fields) {
+            out << separator << field;
+            separator = "\t";
+        }
+        out << '\n';
     }
 }
 
@@ -82,7 +73,9 @@ int RunProgramFile(const TRunnerOptions& options, std::ostream& out, std::ostrea
         ran = true;
         AblaufStarten(table, SettingsOf(options), protokoll);
     });
-    if (ran)
+    if (ran && options.csv)
+        out << CsvText(ProtokollTabelle(protokoll));
+    else if (ran)
         PrintProtocol(protokoll, out);
     if (!failure && options.savePath)
         failure = FailureOf([&] { SaveProgram(table, *options.savePath); });
