@@ -1,8 +1,8 @@
 // Prints what kelvaro-run costs as a whole process: wall time, CPU time and
 // peak memory, the median and the fastest of several runs, for
 //   - the 16000-step "JMP 900" loop with three watched cells, and
-//   - a program of 1,000,000 lines (a four-command loop cut off after
-//     16000 steps), which adds the load of a large file.
+//   - the same loop at the head of a program of 1,000,000 lines, which adds
+//     the load of a large file.
 // Beside each, the same bytes merely copied to the output by cat: the floor
 // any runner pays for starting a process and writing its protocol.
 //
@@ -100,12 +100,13 @@ std::string JmpLoop()
     return text;
 }
 
+// The same loop at the head of 1,000,000 lines of program text.
 std::string MillionLines()
 {
     const char* commands[] = {"MOV 0", "5", "ADD 1", "950", "STO", "951", "JMP", "900"};
-    std::string text = "Inhalt\r\n";
-    for (int i = 0; i < 1000000; ++i) {
-        text += commands[i % 8];
+    std::string text = JmpLoop();
+    for (int line = 100; line < 1000000; ++line) {
+        text += commands[line % 8];
         text += "\r\n";
     }
     return text;
