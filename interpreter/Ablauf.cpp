@@ -1,9 +1,10 @@
 #include "Ablauf.h"
 
 #include "Befehle.h"
-#include "Conversion.h"
+#include "base/Conversion.h"
 #include "model/Address.h"
-#include "model/KelvaroError.h"
+#include "base/KelvaroError.h"
+#include "base/Texts.h"
 #include "model/PrgTable.h"
 
 #include <algorithm>
@@ -20,9 +21,9 @@ int32_t Times(int32_t a, int32_t b) { return Wrap(static_cast<uint32_t>(a) * sta
 int32_t Divide(int32_t dividend, int32_t divisor)
 {
     if (divisor == 0)
-        throw KelvaroError("Division durch Null");
+        throw KelvaroError(Texts::kDivisionByZero);
     if (dividend == std::numeric_limits<int32_t>::min() && divisor == -1)
-        throw KelvaroError("Integer\xFC" "berlauf");
+        throw KelvaroError(Texts::kIntegerOverflow);
     return dividend / divisor;
 }
 
@@ -34,7 +35,7 @@ public:
     void Run();
 
 private:
-    const std::string& CellAt(int32_t address) const { return table_.GetCell(1, RowOfAddress(address)); }
+    const std::string& CellAt(int32_t address) const { return table_.GetCell(kContentColumn, RowOfAddress(address)); }
     int32_t Operand() const { return TextToWord(CellAt(Plus(bz_, 1))); }
     int32_t Argument(TModus modus) const
     {
@@ -69,10 +70,10 @@ void TMaschine::Execute(const TBefehlInfo& befehl)
     case TOperation::Cjp: if (ac_ <= 0) next = Operand(); break;
     case TOperation::Sto: {
         std::string text = WordToText(ac_);
-        table_.SetCell(1, RowOfAddress(Operand()), text);
+        table_.SetCell(kContentColumn, RowOfAddress(Operand()), text);
         break;
     }
-    case TOperation::Set: table_.SetCell(1, RowOfAddress(Operand()), std::string(befehl.geschrieben)); break;
+    case TOperation::Set: table_.SetCell(kContentColumn, RowOfAddress(Operand()), std::string(befehl.geschrieben)); break;
     }
     bz_ = next;
 }
@@ -91,7 +92,7 @@ void TMaschine::ReadNextCommand()
 {
     int32_t row = RowOfAddress(bz_);
     if (row < table_.RowCount())
-        command_ = UpperCase(table_.GetCell(1, row));
+        command_ = UpperCase(table_.GetCell(kContentColumn, row));
     else
         stop_ = true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Texts.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -33,6 +35,7 @@ public:
     static const std::string& Field(const TAblaufRow& row, int column);
 
 private:
-    std::array<std::string, kColumnCount> captions_{"Schritt", "BZ", "AC", "", "", ""};
+    std::array<std::string, kColumnCount> captions_{
+        Texts::kSchrittCaption, Texts::kBzCaption, Texts::kAcCaption, "", "", ""};
     std::vector<TAblaufRow> rows_;
 };

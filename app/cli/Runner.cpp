@@ -3,9 +3,9 @@
 #include "interpreter/Ablauf.h"
 #include "interpreter/AblaufProtokoll.h"
 #include "interpreter/PrgCheck.h"
-#include "model/Cp1252.h"
+#include "base/Cp1252.h"
 #include "model/Editing.h"
-#include "model/KelvaroError.h"
+#include "base/KelvaroError.h"
 #include "model/PrgTable.h"
 #include "model/ProgramFile.h"
 

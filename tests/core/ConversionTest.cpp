@@ -2,7 +2,7 @@
 
 #include "tests/support/TestSupport.h"
 
-#include "interpreter/Conversion.h"
+#include "base/Conversion.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "tests/support/TestSupport.h"
 
-#include "model/KelvaroError.h"
+#include "base/KelvaroError.h"
 #include "model/PrgTable.h"
 
 #include <gtest/gtest.h>

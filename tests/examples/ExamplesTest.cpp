@@ -1,6 +1,6 @@
 #include "interpreter/Ablauf.h"
 #include "interpreter/PrgCheck.h"
-#include "model/KelvaroError.h"
+#include "base/KelvaroError.h"
 #include "model/PrgTable.h"
 #include "model/ProgramFile.h"
 

@@ -3,7 +3,7 @@
 
 #include "model/Editing.h"
 #include "tests/support/TestSupport.h"
-#include "model/KelvaroError.h"
+#include "base/KelvaroError.h"
 #include "model/PrgTable.h"
 #include "model/ProgramFile.h"
 #include "model/ProgramLines.h"

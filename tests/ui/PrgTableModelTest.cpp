@@ -1,6 +1,6 @@
 // The table model reports whole operations at once and stays a correct
 // item model through every change of rows and of the fixed header row.
-#include "model/Cp1252.h"
+#include "base/Cp1252.h"
 #include "model/Editing.h"
 #include "model/PrgTable.h"
 #include "model/ProgramFile.h"

@@ -68,6 +68,7 @@ int main(int argc, char* argv[])
     }
     TAssemblerForm form;
     TInfoForm info;
+    form.SetInfoForm(&info);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;

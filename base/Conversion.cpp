@@ -1,6 +1,7 @@
 #include "Conversion.h"
 
-#include "model/KelvaroError.h"
+#include "KelvaroError.h"
+#include "Texts.h"
 
 #include <optional>
 
@@ -8,7 +9,7 @@ namespace {
 
 [[noreturn]] void ThrowNotAnInteger(const std::string& text)
 {
-    throw KelvaroError("'" + text + "' ist kein g\xFCltiger Integerwert");
+    throw KelvaroError(Filled(Texts::kNotAnInteger.View(), text));
 }
 
 int HexDigit(char c)
