@@ -9,9 +9,8 @@
 //   build/bench/runner_timing [RUNS] [KELVARO_RUN]
 //
 // Figures to read, not a test. Pin it for steadier figures:
-//   taskset -c 3 build/bench/runner_timing 21
+//   taskset -c 3,4 build/bench/runner_timing 21
 
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,14 +34,19 @@ struct TProcessCost {
 
 double Ms(const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; }
 
-// Runs the command once with its output going to the given file.
-TProcessCost RunOnce(const std::vector<std::string>& command, const std::string& outPath)
+// Runs the command once, reading what it prints through a pipe as a
+// terminal or a pager would; keeps the bytes in `printed` when given.
+TProcessCost RunOnce(const std::vector<std::string>& command, std::string* printed)
 {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        std::exit(1);
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(out, STDOUT_FILENO);
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
         std::vector<char*> argv;
         for (const std::string& arg : command)
             argv.push_back(const_cast<char*>(arg.c_str()));
@@ -50,6 +54,12 @@ TProcessCost RunOnce(const std::vector<std::string>& command, const std::string&
         execv(argv[0], argv.data());
         _exit(127);
     }
+    close(pipeEnds[1]);
+    char block[1 << 16];
+    for (ssize_t got; (got = read(pipeEnds[0], block, sizeof block)) > 0;)
+        if (printed)
+            printed->append(block, static_cast<std::size_t>(got));
+    close(pipeEnds[0]);
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
@@ -77,12 +87,12 @@ void Report(const char* what, const std::vector<TProcessCost>& runs)
                 wall.second, cpu.first, cpu.second, peak.first / 1024.0);
 }
 
-std::vector<TProcessCost> Runs(int count, const std::vector<std::string>& command, const std::string& outPath)
+std::vector<TProcessCost> Runs(int count, const std::vector<std::string>& command, std::string* printed = nullptr)
 {
-    RunOnce(command, outPath); // warm-up: caches and page tables
+    RunOnce(command, printed); // warm-up: caches and page tables
     std::vector<TProcessCost> runs;
     for (int i = 0; i < count; ++i)
-        runs.push_back(RunOnce(command, outPath));
+        runs.push_back(RunOnce(command, nullptr));
     return runs;
 }
 
@@ -116,14 +126,15 @@ void TimeProgram(int runs, const std::string& runner, const std::string& folder,
                  const std::string& program)
 {
     const std::string programPath = folder + "/" + name + ".asm";
-    const std::string outPath = folder + "/" + name + ".out";
+    const std::string printedPath = folder + "/" + name + ".out";
     Write(programPath, program);
     const std::vector<std::string> command = {runner, "--watch", "901", "--watch", "950", "--watch", "999",
                                               programPath};
-    const auto kelvaro = Runs(runs, command, outPath);
-    const std::string copyPath = folder + "/" + name + ".copy";
-    const auto floor = Runs(runs, {"/bin/cat", outPath}, copyPath);
-    std::printf("%s (%ld bytes printed)\n", name, long(std::ifstream(outPath, std::ios::ate).tellg()));
+    std::string printed;
+    const auto kelvaro = Runs(runs, command, &printed);
+    Write(printedPath, printed);
+    const auto floor = Runs(runs, {"/bin/cat", printedPath});
+    std::printf("%s (%zu bytes printed)\n", name, printed.size());
     Report("  kelvaro-run", kelvaro);
     Report("  cat of the same bytes", floor);
 }
