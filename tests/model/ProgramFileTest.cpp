@@ -2,7 +2,7 @@
 #include "TableState.h"
 
 #include "model/Editing.h"
-#include "tests/support/TestSupport.h"
+#include "TestSupport.h"
 #include "base/KelvaroError.h"
 #include "model/PrgTable.h"
 #include "model/ProgramFile.h"

@@ -1,5 +1,5 @@
-#include "RunnerOptions.h"
-#include "Runner.h"
+#include "cli/RunnerOptions.h"
+#include "cli/Runner.h"
 
 #include "interpreter/Ablauf.h"
 

@@ -6,10 +6,10 @@
 // Beside each, the same bytes merely copied to the output by cat: the floor
 // any runner pays for starting a process and writing its protocol.
 //
-//   build/bench/runner_timing [RUNS] [KELVARO_RUN]
+//   build/tools/runner_timing [RUNS] [KELVARO_RUN]
 //
 // Figures to read, not a test. Pin it for steadier figures:
-//   taskset -c 3,4 build/bench/runner_timing 21
+//   taskset -c 3,4 build/tools/runner_timing 21
 
 #include <sys/resource.h>
 #include <sys/wait.h>

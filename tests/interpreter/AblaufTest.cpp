@@ -1,6 +1,6 @@
 // The run (AblaufStarten) and its protocol.
 
-#include "tests/support/TestSupport.h"
+#include "TestSupport.h"
 #include "RecognitionCases.h"
 
 #include "interpreter/Ablauf.h"
