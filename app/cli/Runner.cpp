@@ -8,6 +8,7 @@
 #include "base/KelvaroError.h"
 #include "model/PrgTable.h"
 #include "model/ProgramFile.h"
+#include "task/Csv.h"
 
 #include <functional>
 #include <optional>
@@ -112,7 +113,9 @@ int RunProgramFile(const TRunnerOptions& options, std::ostream& out, std::ostrea
         ran = true;
         AblaufStarten(table, SettingsOf(options), protokoll);
     });
-    if (ran)
+    if (ran && options.csv)
+        out << CsvText(ProtokollTabelle(protokoll));
+    else if (ran)
         PrintProtocol(protokoll, out);
     if (!failure && options.savePath)
         failure = FailureOf([&] { SaveProgram(table, *options.savePath); });

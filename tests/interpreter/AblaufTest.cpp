@@ -184,6 +184,35 @@ TEST_F(Run, FirstCommandIsReadWithoutTheEndTest)
     EXPECT_EQ(ProtocolRows(), (Rows{StartRow(), R("1", "900", "5")}));
 }
 
+TEST_F(Run, TellsHowItEnded)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> program;
+        int32_t grenze;
+        TAblaufEnde ende;
+    };
+    const Case cases[] = {
+        {"empty command", {"MOV 0", "5", "", ""}, 50, TAblaufEnde::LeererBefehl},
+        {"unknown command", {"MOV 0", "5", "HALT", ""}, 50, TAblaufEnde::UnbekannterBefehl},
+        {"past the last row", {"MOV 0", "5"}, 50, TAblaufEnde::Tabellenende},
+        {"limit", {"JMP", "900"}, 50, TAblaufEnde::Begrenzer},
+        {"limit of 0", {"JMP", "900"}, 0, TAblaufEnde::Begrenzer},
+        // Ending itself in the step that reaches the limit is no cut.
+        {"unknown command at the limit", {"MOV 0", "5", "HALT", ""}, 2, TAblaufEnde::UnbekannterBefehl},
+        {"past the last row at the limit", {"MOV 0", "5"}, 1, TAblaufEnde::Tabellenende},
+        {"empty command at the limit", {"MOV 0", "5", "", ""}, 1, TAblaufEnde::LeererBefehl},
+        {"more to run at the limit", {"MOV 0", "5", "MOV 0", "6"}, 1, TAblaufEnde::Begrenzer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPrgTable fresh;
+        LoadCells(fresh, c.program);
+        Limit(c.grenze);
+        EXPECT_EQ(AblaufStarten(fresh, settings, protokoll), c.ende);
+    }
+}
+
 struct LimitCase {
     const char* name;
     bool begrenzer;
