@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -32,7 +33,7 @@ public:
     TMaschine(TPrgTable& table, const TAblaufSettings& settings, TAblaufProtokoll& protokoll)
         : table_(table), settings_(settings), protokoll_(protokoll) {}
 
-    void Run();
+    TAblaufEnde Run();
 
 private:
     const std::string& CellAt(int32_t address) const { return table_.GetCell(kContentColumn, RowOfAddress(address)); }
@@ -53,7 +54,7 @@ private:
     int32_t ac_ = 0;
     int32_t bz_ = 900;
     int32_t steps_ = 0;
-    bool stop_ = false;
+    std::optional<TAblaufEnde> stop_; // set by an unknown command or the end test
     std::string command_;
 };
 
@@ -94,7 +95,7 @@ void TMaschine::ReadNextCommand()
     if (row < table_.RowCount())
         command_ = UpperCase(table_.GetCell(kContentColumn, row));
     else
-        stop_ = true;
+        stop_ = TAblaufEnde::Tabellenende;
 }
 
 void TMaschine::Step()
@@ -102,7 +103,7 @@ void TMaschine::Step()
     int32_t address = bz_;
     TBefehl befehl = BefehlErkennen(command_);
     if (befehl == TBefehl::bfUnbekannt)
-        stop_ = true;
+        stop_ = TAblaufEnde::UnbekannterBefehl;
     else
         Execute(BefehlInfo(befehl));
     ++steps_;
@@ -110,7 +111,7 @@ void TMaschine::Step()
     ReadNextCommand();
 }
 
-void TMaschine::Run()
+TAblaufEnde TMaschine::Run()
 {
     const int32_t maxSchritte = settings_.MaxSchritte();
     protokoll_.Clear();
@@ -125,11 +126,13 @@ void TMaschine::Run()
     command_ = UpperCase(CellAt(bz_));
     while (!command_.empty() && steps_ < maxSchritte && !stop_)
         Step();
+    // A program that ends itself in the very step that reaches the limit has not been cut short.
+    return stop_ ? *stop_ : command_.empty() ? TAblaufEnde::LeererBefehl : TAblaufEnde::Begrenzer;
 }
 
 } // namespace
 
-void AblaufStarten(TPrgTable& table, const TAblaufSettings& settings, TAblaufProtokoll& protokoll)
+TAblaufEnde AblaufStarten(TPrgTable& table, const TAblaufSettings& settings, TAblaufProtokoll& protokoll)
 {
-    TMaschine(table, settings, protokoll).Run();
+    return TMaschine(table, settings, protokoll).Run();
 }
