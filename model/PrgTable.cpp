@@ -6,7 +6,7 @@
 #include <cstdio>
 
 namespace {
-const std::string kEmpty;
+const TSharedText kEmpty;
 }
 
 void TPrgTable::CheckRow(int32_t row)
@@ -18,14 +18,14 @@ void TPrgTable::CheckRow(int32_t row)
     throw KelvaroError(message);
 }
 
-const std::string& TPrgTable::GetCell(int32_t column, int32_t row) const
+const TSharedText& TPrgTable::GetText(int32_t column, int32_t row) const
 {
     CheckRow(row);
     auto it = store_.find(row);
     return it == store_.end() ? kEmpty : it->second[column];
 }
 
-void TPrgTable::SetCell(int32_t column, int32_t row, const std::string& text)
+void TPrgTable::SetCell(int32_t column, int32_t row, TSharedText text)
 {
     CheckRow(row);
     if (text.empty()) {
@@ -33,12 +33,12 @@ void TPrgTable::SetCell(int32_t column, int32_t row, const std::string& text)
         auto it = store_.find(row);
         if (it == store_.end())
             return;
-        it->second[column].clear();
+        it->second[column] = {};
         if (it->second[1 - column].empty())
             store_.erase(it);
         return;
     }
-    store_[row][column] = text;
+    store_[row][column] = std::move(text);
 }
 
 void TPrgTable::SetRowCount(int32_t n)

@@ -15,12 +15,15 @@
 
 namespace {
 
+const std::string& TextOf(const std::string& caption) { return caption; }
+const std::string& TextOf(const TSharedText& field) { return field.Str(); }
+
 template <typename Texts>
 void PrintLine(const Texts& fields, std::ostream& out)
 {
     const char* separator = "";
-    for (const std::string& field : fields) {
-        out << separator << Cp1252ToUtf8(field);
+    for (const auto& field : fields) {
+        out << separator << Cp1252ToUtf8(TextOf(field));
         separator = "\t";
     }
     out << '\n';
@@ -53,12 +56,8 @@ TAblaufSettings SettingsOf(const TRunnerOptions& options)
 void PrintProtocol(const TAblaufProtokoll& protokoll, std::ostream& out)
 {
     PrintLine(protokoll.Captions(), out);
-    for (const TAblaufRow& row : protokoll.Rows()) {
-        std::vector<std::string> fields;
-        for (int column = 0; column < TAblaufProtokoll::kColumnCount; ++column)
-            fields.push_back(TAblaufProtokoll::Field(row, column));
-        PrintLine(fields, out);
-    }
+    for (const TAblaufRow& row : protokoll.Rows())
+        PrintLine(row.All(), out);
 }
 
 void PrintCheck(const std::vector<int32_t>& unknownAt, std::ostream& out)

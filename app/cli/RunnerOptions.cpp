@@ -1,5 +1,7 @@
 #include "RunnerOptions.h"
 
+#include "interpreter/AblaufProtokoll.h"
+
 #include <charconv>
 
 const char* const kRunnerUsage =
@@ -12,8 +14,6 @@ const char* const kRunnerUsage =
     "  --save FILE   save the program table to FILE afterwards\n";
 
 namespace {
-
-constexpr std::size_t kWatchSlots = 3;
 
 std::optional<int32_t> NumberIn(const std::string& text, int32_t lowest, int32_t highest)
 {
@@ -94,7 +94,7 @@ bool TArgumentParser::TakeWatch(const std::string& value)
     std::optional<int32_t> address = NumberIn(value, 901, 999);
     if (!address)
         return Fail("--watch takes an address from 901 to 999, not '" + value + "'");
-    if (options_.watches.size() == kWatchSlots)
+    if (options_.watches.size() == kSpeicherSlots)
         return Fail("at most three --watch");
     options_.watches.push_back(*address);
     return true;
