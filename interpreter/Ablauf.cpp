@@ -1,13 +1,15 @@
 #include "Ablauf.h"
 
 #include "Befehle.h"
-#include "Conversion.h"
+#include "base/Conversion.h"
 #include "model/Address.h"
-#include "model/KelvaroError.h"
+#include "base/KelvaroError.h"
+#include "base/Texts.h"
 #include "model/PrgTable.h"
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -20,9 +22,9 @@ int32_t Times(int32_t a, int32_t b) { return Wrap(static_cast<uint32_t>(a) * sta
 int32_t Divide(int32_t dividend, int32_t divisor)
 {
     if (divisor == 0)
-        throw KelvaroError("Division durch Null");
+        throw KelvaroError(Texts::kDivisionByZero);
     if (dividend == std::numeric_limits<int32_t>::min() && divisor == -1)
-        throw KelvaroError("Integer\xFC" "berlauf");
+        throw KelvaroError(Texts::kIntegerOverflow);
     return dividend / divisor;
 }
 
@@ -31,10 +33,10 @@ public:
     TMaschine(TPrgTable& table, const TAblaufSettings& settings, TAblaufProtokoll& protokoll)
         : table_(table), settings_(settings), protokoll_(protokoll) {}
 
-    void Run();
+    TAblaufEnde Run();
 
 private:
-    const TSharedText& CellAt(int32_t address) const { return table_.GetText(1, RowOfAddress(address)); }
+    const TSharedText& CellAt(int32_t address) const { return table_.GetText(kContentColumn, RowOfAddress(address)); }
     int32_t Operand() const { return TextToWord(CellAt(Plus(bz_, 1)).Str()); }
     int32_t Argument(TModus modus) const
     {
@@ -52,7 +54,7 @@ private:
     int32_t ac_ = 0;
     int32_t bz_ = 900;
     int32_t steps_ = 0;
-    bool stop_ = false;
+    std::optional<TAblaufEnde> stop_; // set by an unknown command or the end test
     std::string command_;
 };
 
@@ -69,10 +71,10 @@ void TMaschine::Execute(const TBefehlInfo& befehl)
     case TOperation::Cjp: if (ac_ <= 0) next = Operand(); break;
     case TOperation::Sto: {
         std::string text = WordToText(ac_);
-        table_.SetCell(1, RowOfAddress(Operand()), text);
+        table_.SetCell(kContentColumn, RowOfAddress(Operand()), text);
         break;
     }
-    case TOperation::Set: table_.SetCell(1, RowOfAddress(Operand()), std::string(befehl.geschrieben)); break;
+    case TOperation::Set: table_.SetCell(kContentColumn, RowOfAddress(Operand()), std::string(befehl.geschrieben)); break;
     }
     bz_ = next;
 }
@@ -89,9 +91,9 @@ void TMaschine::ReadNextCommand()
 {
     int32_t row = RowOfAddress(bz_);
     if (row < table_.RowCount())
-        command_ = UpperCase(table_.GetCell(1, row));
+        command_ = UpperCase(table_.GetCell(kContentColumn, row));
     else
-        stop_ = true;
+        stop_ = TAblaufEnde::Tabellenende;
 }
 
 void TMaschine::Step()
@@ -99,7 +101,7 @@ void TMaschine::Step()
     int32_t address = bz_;
     TBefehl befehl = BefehlErkennen(command_);
     if (befehl == TBefehl::bfUnbekannt)
-        stop_ = true;
+        stop_ = TAblaufEnde::UnbekannterBefehl;
     else
         Execute(BefehlInfo(befehl));
     ++steps_;
@@ -107,7 +109,7 @@ void TMaschine::Step()
     ReadNextCommand();
 }
 
-void TMaschine::Run()
+TAblaufEnde TMaschine::Run()
 {
     const int32_t maxSchritte = settings_.MaxSchritte();
     protokoll_.Clear();
@@ -121,11 +123,13 @@ void TMaschine::Run()
     command_ = UpperCase(CellAt(bz_).Str());
     while (!command_.empty() && steps_ < maxSchritte && !stop_)
         Step();
+    // A program that ends itself in the very step that reaches the limit has not been cut short.
+    return stop_ ? *stop_ : command_.empty() ? TAblaufEnde::LeererBefehl : TAblaufEnde::Begrenzer;
 }
 
 } // namespace
 
-void AblaufStarten(TPrgTable& table, const TAblaufSettings& settings, TAblaufProtokoll& protokoll)
+TAblaufEnde AblaufStarten(TPrgTable& table, const TAblaufSettings& settings, TAblaufProtokoll& protokoll)
 {
-    TMaschine(table, settings, protokoll).Run();
+    return TMaschine(table, settings, protokoll).Run();
 }

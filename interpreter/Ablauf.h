@@ -21,6 +21,9 @@ struct TAblaufSettings {
     int32_t MaxSchritte() const { return Begrenzer ? Grenze : 16000; }
 };
 
+// How a run that raised no error ended.
+enum class TAblaufEnde { LeererBefehl, UnbekannterBefehl, Tabellenende, Begrenzer };
+
 // Runs the program from address 900, appending one protocol row per step.
 // Errors propagate; rows appended and cells written before them stay.
-void AblaufStarten(TPrgTable& table, const TAblaufSettings& settings, TAblaufProtokoll& protokoll);
+TAblaufEnde AblaufStarten(TPrgTable& table, const TAblaufSettings& settings, TAblaufProtokoll& protokoll);

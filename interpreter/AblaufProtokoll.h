@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Texts.h"
 #include "model/SharedText.h"
 
 #include <array>
@@ -29,8 +30,8 @@ public:
 
     TAblaufRow() = default;
     // The first columns' texts in column order; the others stay empty.
-    template <typename... Texts>
-    explicit TAblaufRow(Texts&&... texts) : fields_{TSharedText(std::forward<Texts>(texts))...}
+    template <typename... Parts>
+    explicit TAblaufRow(Parts&&... texts) : fields_{TSharedText(std::forward<Parts>(texts))...}
     {
     }
 
@@ -60,15 +61,15 @@ public:
     }
     // Appends a row made of the first columns' texts and gives it back to be
     // filled in.
-    template <typename... Texts>
-    TAblaufRow& Append(Texts&&... texts)
+    template <typename... Parts>
+    TAblaufRow& Append(Parts&&... texts)
     {
-        return rows_.emplace_back(std::forward<Texts>(texts)...);
+        return rows_.emplace_back(std::forward<Parts>(texts)...);
     }
     // The user may overwrite a step number in the list; nothing reads it back.
     void SetSchritt(std::size_t row, std::string text) { rows_.at(row)[TAblaufSpalte::Schritt] = std::move(text); }
 
 private:
-    TCaptions captions_{"Schritt", "BZ", "AC"};
+    TCaptions captions_{Texts::kSchrittCaption, Texts::kBzCaption, Texts::kAcCaption};
     std::vector<TAblaufRow> rows_;
 };

@@ -2,12 +2,13 @@
 
 #include "Address.h"
 #include "PrgTable.h"
-#include "interpreter/Conversion.h"
+#include "base/Conversion.h"
+#include "base/Texts.h"
 
 namespace {
 
-constexpr int32_t kLabel = 0;
-constexpr int32_t kContent = 1;
+constexpr int32_t kLabel = kLabelColumn;
+constexpr int32_t kContent = kContentColumn;
 
 bool HasContent(const TPrgTable& table, int32_t row)
 {
@@ -44,10 +45,15 @@ std::string AddressLabel(int32_t row)
     return WordToText(AddressOfRow(row));
 }
 
+void WriteHeaderRow(TPrgTable& table)
+{
+    table.SetCell(kLabel, 0, Texts::kLabelHeader);
+    table.SetCell(kContent, 0, Texts::kContentHeader);
+}
+
 void LabelAddresses(TPrgTable& table)
 {
-    table.SetCell(kLabel, 0, "HS");
-    table.SetCell(kContent, 0, "Inhalt");
+    WriteHeaderRow(table);
     for (int32_t row = 1; row < table.RowCount(); ++row)
         table.SetCell(kLabel, row, AddressLabel(row));
 }

@@ -1,9 +1,7 @@
 #include "PrgTable.h"
 
-#include "KelvaroError.h"
-#include "TableMessages.h"
-
-#include <cstdio>
+#include "base/KelvaroError.h"
+#include "base/Texts.h"
 
 namespace {
 const TSharedText kEmpty;
@@ -13,9 +11,7 @@ void TPrgTable::CheckRow(int32_t row)
 {
     if (row >= 0)
         return;
-    char message[96];
-    std::snprintf(message, sizeof message, TableMessages::kIndexError, static_cast<int>(row));
-    throw KelvaroError(message);
+    throw KelvaroError(Filled(Texts::kListIndexError.View(), std::to_string(row)));
 }
 
 const TSharedText& TPrgTable::GetText(int32_t column, int32_t row) const
@@ -34,7 +30,7 @@ void TPrgTable::SetCell(int32_t column, int32_t row, TSharedText text)
         if (it == store_.end())
             return;
         it->second[column] = {};
-        if (it->second[1 - column].empty())
+        if (it->second[kContentColumn - column].empty())
             store_.erase(it);
         return;
     }
@@ -59,7 +55,7 @@ void TPrgTable::SetFixedRows(int32_t n)
     if (n == fixedRows_)
         return;
     if (n >= rowCount_)
-        throw KelvaroError(TableMessages::kFixedRowsError);
+        throw KelvaroError(Texts::kFixedRowsError);
     fixedRows_ = n;
     currentRow_ = n;
 }

@@ -8,6 +8,10 @@
 #include <unordered_map>
 #include <vector>
 
+// The two columns of the program table.
+inline constexpr int32_t kLabelColumn = 0;   // "HS": the address labels
+inline constexpr int32_t kContentColumn = 1; // "Inhalt": commands, operands, variables
+
 // The program table: memory and program text at once. Two text columns
 // ("HS" labels and "Inhalt" contents); row r >= 1 is address r + 899.
 // Texts live in a sparse store that does not depend on RowCount, so rows
@@ -37,7 +41,7 @@ public:
     std::size_t StoredRows() const { return store_.size(); }
 
 private:
-    using Row = std::array<TSharedText, 2>;
+    using Row = std::array<TSharedText, kContentColumn + 1>;
 
     static void CheckRow(int32_t row);
 

@@ -1,7 +1,8 @@
 #include "ProgramFile.h"
 
 #include "FileErrors.h"
-#include "KelvaroError.h"
+#include "base/KelvaroError.h"
+#include "base/Texts.h"
 #include "PrgTable.h"
 #include "ProgramLines.h"
 
@@ -62,7 +63,7 @@ TFileBytes TReadFile::ReadAll() const
 std::string FileText(const TPrgTable& table)
 {
     std::string text;
-    for (const std::string& line : table.ColumnTexts(1)) {
+    for (const std::string& line : table.ColumnTexts(kContentColumn)) {
         text += line;
         text += "\r\n";
     }
@@ -91,7 +92,7 @@ void SaveProgram(const TPrgTable& table, const std::string& path)
         throw KelvaroError(FileErrors::CannotCreateMessage(path));
     const auto size = static_cast<qint64>(text.size());
     if (file.write(text.data(), size) != size)
-        throw KelvaroError(FileErrors::kStreamWriteError);
+        throw KelvaroError(Texts::kStreamWriteError);
     if (!file.commit())
-        throw KelvaroError(FileErrors::kStreamWriteError);
+        throw KelvaroError(Texts::kStreamWriteError);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <variant>
 
 // An immutable text that copies share. A long cell text watched over a run
@@ -15,6 +16,12 @@ public:
     TSharedText(std::string&& text) : text_(Hold(std::move(text))) {}
     TSharedText(const std::string& text) : text_(Hold(text)) {}
     TSharedText(const char* text) : text_(Hold(std::string(text))) {}
+    // Whatever else gives a std::string, such as the fixed texts.
+    template <typename Text>
+        requires std::is_convertible_v<const Text&, std::string>
+    TSharedText(const Text& text) : text_(Hold(std::string(text)))
+    {
+    }
 
     const std::string& Str() const
     {

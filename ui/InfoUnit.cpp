@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr auto kMakerNote = u"Kelvaro 1.0 \u2013 ein Lernprogramm f\u00FCr den Informatikunterricht";
+constexpr auto kMakerNote = u"Kelvaro 1.0 – ein Lernprogramm für den Informatikunterricht";
 constexpr auto kMakerWebAddress = u"www.kelvaro.de";
 
 // Designed as 493 x 567 with frame and caption bar. Until the window is
@@ -37,9 +37,9 @@ struct TLabelPlace {
 const std::array<TLabelPlace, 18> kLabelPlaces{{
     {&TInfoForm::Label1, 8, 8, 447,
      u"Dieser einfache Kelvaro bezieht sich auf keinen speziellen Prozessor. Er soll es "
-     u"Sch\u00FClern lediglich erm\u00F6glichen, m\u00F6glichst problemlos einen Einblick in "
+     u"Schülern lediglich ermöglichen, möglichst problemlos einen Einblick in "
      u"grundlegende Operationen von Prozessoren zu bekommen."},
-    {&TInfoForm::Label2, 8, 64, 0, u"Folgende Befehle stehen zur Verf\u00FCgung: "},
+    {&TInfoForm::Label2, 8, 64, 0, u"Folgende Befehle stehen zur Verfügung: "},
     {&TInfoForm::Label3, 8, 80, 0,
      u"ADD 0 : Addition des in der nachfolgenden Speicherzelle stehenden Wertes zum Akkumlator"},
     {&TInfoForm::Label4, 8, 97, 435,
@@ -68,18 +68,18 @@ const std::array<TLabelPlace, 18> kLabelPlaces{{
      12, u"Wert im Akkumulator kleiner oder gleich null ist."},
     {&TInfoForm::Label13, 8, 352, 449,
      u"Das Programm beginnt immer in Zeile 900. Bei geraden Zeilennummern wird ein Befehl erwartet, "
-     u"bei ungeraden die zugeh\u00F6rigen Werte/Adressen. Variablen k\u00F6nnen beliebig platziert "
+     u"bei ungeraden die zugehörigen Werte/Adressen. Variablen können beliebig platziert "
      u"werden. Beim Syntax-Check werden diese deshalb nicht erkannt."},
     {&TInfoForm::Label14, 8, 400, 452,
      u"Die Abarbeitung des Programms wird schrittweise protokolliert. Dabei kann die "
      u"Wertentwicklung der Variablen verfolgt werden, wenn die entsprechende Speicherzelle "
      u"aufgelistet wird."},
     {&TInfoForm::Label15, 8, 448, 435,
-     u"Um Abst\u00FCrze durch Endlos-Schleifen zu vermeiden, kann der Schrittbegrenzer "
+     u"Um Abstürze durch Endlos-Schleifen zu vermeiden, kann der Schrittbegrenzer "
      u"eingeschaltet werden."},
     {&TInfoForm::Label16, 120, 480, 0, kMakerNote},
     {&TInfoForm::Label17, 8, 432, 444,
-     u"Das Programm endet, wenn der Wert des Befehlsz\u00E4hlers h\u00F6her ist als die letzte "
+     u"Das Programm endet, wenn der Wert des Befehlszählers höher ist als die letzte "
      u"Programmzeile."},
     {&TInfoForm::Label18, 328, 496, 0, kMakerWebAddress},
 }};
@@ -137,6 +137,7 @@ QString MakerWebAddress()
 TInfoForm::TInfoForm(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setWindowTitle(QStringLiteral("Kelvaro   -  Info"));
+    setAccessibleName(QStringLiteral("Hilfe zu den Befehlen"));
     setWindowIcon(ProgramIcon());
     // A hidden info window must not keep the program alive, nor may closing it end it.
     setAttribute(Qt::WA_QuitOnClose, false);

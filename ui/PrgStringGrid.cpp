@@ -1,6 +1,7 @@
 #include "PrgStringGrid.h"
 
 #include "PrgTableModel.h"
+#include "model/PrgTable.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -77,7 +78,7 @@ bool IsEnterKey(const QKeyEvent* event)
 
 bool IsContentCell(const QModelIndex& index)
 {
-    return index.isValid() && index.column() == 1;
+    return index.isValid() && index.column() == kContentColumn;
 }
 
 } // namespace
@@ -245,7 +246,7 @@ void TPrgStringGrid::wheelEvent(QWheelEvent* event)
 
 void TPrgStringGrid::MoveCurrentRow(int step)
 {
-    const QModelIndex target = model()->index(currentIndex().row() + step, 1);
+    const QModelIndex target = model()->index(currentIndex().row() + step, kContentColumn);
     if (!target.isValid())
         return;
     setCurrentIndex(target);
@@ -256,7 +257,7 @@ QModelIndex TPrgStringGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardMo
 {
     // The address column is fixed: the current cell stays in the content column.
     const QModelIndex target = QTableView::moveCursor(cursorAction, modifiers);
-    return target.isValid() ? model()->index(target.row(), 1) : target;
+    return target.isValid() ? model()->index(target.row(), kContentColumn) : target;
 }
 
 QItemSelectionModel::SelectionFlags TPrgStringGrid::selectionCommand(const QModelIndex& index,

@@ -1,6 +1,7 @@
 #include "ProtokollModel.h"
 
 #include "CellText.h"
+#include "Speech.h"
 #include "interpreter/AblaufProtokoll.h"
 
 namespace {
@@ -38,6 +39,12 @@ QVariant TProtokollModel::data(const QModelIndex& index, int role) const
         return ToQString(protokoll_.Rows()[index.row()][TAblaufSpalte(index.column())].Str());
     case Qt::TextAlignmentRole:
         return Alignment(index.column());
+    case Qt::AccessibleTextRole:
+        // The marked first column speaks for the whole row.
+        if (index.column() == 0)
+            return ProtokollRowSpeech(protokoll_, index.row());
+        return ToQString(protokoll_.Captions()[index.column()]) + u' '
+            + ToQString(protokoll_.Rows()[index.row()][TAblaufSpalte(index.column())].Str());
     default:
         return {};
     }

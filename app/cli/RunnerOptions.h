@@ -11,7 +11,11 @@ struct TRunnerOptions {
     std::vector<int32_t> watches;  // addresses of watch slots 1, 2, 3 in order
     bool check = false;            // print the program check instead of running
     std::optional<std::string> savePath;
+    bool csv = false;              // print the protocol as CSV instead of TSV
     std::string program;
+    std::optional<std::string> task;       // check the hand-ins against this task file
+    std::vector<std::string> handIns;      // program files checked against the task
+    std::optional<std::string> reportPath; // the class report as CSV
 };
 
 // The options of an argument list (without the program name), or nothing

@@ -17,6 +17,7 @@ int main(int argc, char* argv[])
     TAssemblerForm AssemblerForm;
     TInfoForm InfoForm;
     InfoForm.setObjectName(QStringLiteral("InfoForm"));
+    AssemblerForm.SetInfoForm(&InfoForm);
     AssemblerForm.show();
     return QApplication::exec();
 }

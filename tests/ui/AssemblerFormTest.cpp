@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -41,7 +42,8 @@ TEST_F(FormTest, StartsAsDesigned)
 {
     EXPECT_EQ(form_->objectName(), "AssemblerForm");
     EXPECT_EQ(form_->pos(), QPoint(256, 252));
-    EXPECT_EQ(form_->size(), QSize(591, 425));
+    EXPECT_EQ(form_->centralWidget()->size(), QSize(591, 425));
+    EXPECT_EQ(form_->centralWidget()->pos(), QPoint(0, form_->menuBar()->height()));
     EXPECT_EQ(form_->minimumSize(), form_->maximumSize());
     EXPECT_TRUE(form_->windowTitle().startsWith("Kelvaro" + QString(16, u' ') + "Lernprogramm"));
     EXPECT_FALSE(form_->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
@@ -81,8 +83,9 @@ TEST_F(FormTest, StartsAsDesigned)
         EXPECT_EQ(control->geometry(), c.place) << c.name;
         EXPECT_EQ(Text(control), QString::fromUtf8(c.text)) << c.name;
         EXPECT_EQ(control->font(), WindowFont()) << c.name;
-        if (auto* box = qobject_cast<const QCheckBox*>(control))
+        if (auto* box = qobject_cast<const QCheckBox*>(control)) {
             EXPECT_FALSE(box->isChecked()) << c.name;
+        }
     }
     // Each caption fits its control.
     for (const char* name : {"AblaufButton", "CheckButton", "EinfuegenButton", "LoeschenButton"}) {

@@ -36,8 +36,9 @@ void TModalAnswers::While(const std::function<void()>& action)
     // the test platform has none. The window itself must hold the focus: a
     // window counts as active while a dialog of it has the focus, even a
     // dialog already hidden.
-    if (active)
+    if (active) {
         EXPECT_TRUE(WaitUntilFocused(active)) << active->objectName().toStdString();
+    }
 }
 
 bool TModalAnswers::WaitUntilFocused(QWidget* window)
@@ -88,6 +89,7 @@ void FormTest::SetUp()
 {
     form_ = std::make_unique<TAssemblerForm>();
     info_ = std::make_unique<TInfoForm>();
+    form_->SetInfoForm(info_.get());
     form_->show();
     form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
@@ -163,7 +165,7 @@ void FormTest::TypeProgram(const QStringList& lines)
 QString FormTest::FocusedControl() const
 {
     for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget())
-        if (widget->parentWidget() == form_.get())
+        if (widget->parentWidget() == form_->centralWidget())
             return widget->objectName();
     return {};
 }
