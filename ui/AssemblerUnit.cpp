@@ -29,6 +29,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <type_traits>
+
 namespace {
 
 constexpr QSize kClientSize(591, 425);
@@ -291,6 +293,7 @@ TAblaufSettings TAssemblerForm::AblaufSettings() const
     const std::pair<QCheckBox*, TSpinEdit*> watches[] = {{Speicher1CheckBox, Speicher1SpinEdit},
                                                        {Speicher2CheckBox, Speicher2SpinEdit},
                                                        {Speicher3CheckBox, Speicher3SpinEdit}};
+    static_assert(std::extent_v<decltype(watches)> == kSpeicherSlots);
     for (std::size_t i = 0; i < settings.Speicher.size(); ++i)
         settings.Speicher[i] = {watches[i].first->isChecked(), watches[i].second->Value()};
     return settings;
