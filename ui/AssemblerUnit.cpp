@@ -338,7 +338,7 @@ void TAssemblerForm::LadenSpeedButtonClick(QObject*)
 {
     if (!OpenDialog->Execute())
         return;
-    LoadProgram(prgTable_, QFile::encodeName(OpenDialog->FileName()).toStdString());
+    LoadProgram(prgTable_, QFile::encodeName(OpenDialog->FileName()).toStdString(), TLoadSource::NoSpecialFile);
     // A completed load fixed the header row again, which shows the table from its first row.
     PrgStringGrid->SyncWithTable();
     PrgStringGrid->scrollToTop();
