@@ -30,6 +30,15 @@ const std::string kFixedRowsError = "Die Anzahl fester Zeilen mu\xDF kleiner als
 
 bool RunningAsRoot() { return ::geteuid() == 0; }
 
+// For a child process: no file may grow beyond the limit, as on a disk that
+// fills up.
+void LimitFileSizeTo(rlim_t bytes)
+{
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{bytes, bytes};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+}
+
 class ProgramFileTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -478,9 +487,7 @@ TEST_F(LockedFolderTest, SaveInPlaceThatDoesNotFitKeepsTheOldFile)
 {
     table.SetCell(1, 1, std::string(100000, 'A'));
     std::string message = AsAnotherUser([&] {
-        ::signal(SIGXFSZ, SIG_IGN);
-        rlimit small{64, 64};
-        ::setrlimit(RLIMIT_FSIZE, &small);
+        LimitFileSizeTo(64);
         return coretest::ErrorOf([&] { SaveProgram(table, path); });
     });
     EXPECT_EQ(message, "Stream-Schreibfehler");
@@ -512,9 +519,7 @@ TEST_F(ProgramFileTest, FailedWriteKeepsTheOldFile)
     std::string path = FileWith(old);
     table.SetCell(1, 1, std::string(100000, 'A'));
     std::string message = InChildProcess([&] {
-        ::signal(SIGXFSZ, SIG_IGN);
-        rlimit small{64, 64};
-        ::setrlimit(RLIMIT_FSIZE, &small);
+        LimitFileSizeTo(64);
         return coretest::ErrorOf([&] { SaveProgram(table, path); });
     });
     EXPECT_EQ(message, "Stream-Schreibfehler");
