@@ -29,6 +29,7 @@ public:
     void Reserve(std::size_t rows) { rows_.reserve(rows); }
     void SetWatchCaption(int slot, const std::string& caption) { captions_[2 + slot] = caption; }
     void Append(TAblaufRow row) { rows_.push_back(std::move(row)); }
+    void RemoveLast() { rows_.pop_back(); }
     // The user may overwrite a step number in the list; nothing reads it back.
     void SetSchritt(std::size_t row, std::string text) { rows_.at(row).Schritt = std::move(text); }
 

@@ -23,6 +23,8 @@ public:
     // Empty for a row that was never written; throws for a negative row.
     const std::string& GetCell(int32_t column, int32_t row) const;
     void SetCell(int32_t column, int32_t row, const std::string& text);
+    // SetCell that hands back the text it replaced, moved out rather than copied.
+    std::string ReplaceCell(int32_t column, int32_t row, std::string text);
 
     void SetRowCount(int32_t n);
     void SetFixedRows(int32_t n);
