@@ -71,6 +71,7 @@ int RunProgramFile(const TRunnerOptions& options, std::ostream& out, std::ostrea
 {
     TPrgTable table;
     TAblaufProtokoll protokoll;
+    TAblauf ablauf(table, protokoll);
     bool ran = false;
     LabelAddresses(table);
     std::optional<std::string> failure = FailureOf([&] {
@@ -80,10 +81,16 @@ int RunProgramFile(const TRunnerOptions& options, std::ostream& out, std::ostrea
             return;
         }
         ran = true;
-        AblaufStarten(table, SettingsOf(options), protokoll);
+        ablauf.Starten(SettingsOf(options));
+        ablauf.BisEnde();
     });
     if (ran)
         PrintProtocol(protokoll, out);
+    // After an error the error's line below is the reason.
+    if (ran && !failure && options.reason) {
+        out.flush();
+        err << Cp1252ToUtf8(AblaufStatus(ablauf)) << '\n';
+    }
     if (!failure && options.savePath)
         failure = FailureOf([&] { SaveProgram(table, *options.savePath); });
     if (!failure)

@@ -3,12 +3,13 @@
 #include <charconv>
 
 const char* const kRunnerUsage =
-    "usage: kelvaro-run [--limit N] [--watch ADDR]... [--check] [--save FILE] PROGRAM.asm\n"
+    "usage: kelvaro-run [--limit N] [--watch ADDR]... [--check] [--reason] [--save FILE] PROGRAM.asm\n"
     "  --limit N     switch the step limiter on with limit N (50 to 1000);\n"
     "                without it a run stops after 16000 steps at most\n"
     "  --watch ADDR  show the cell at address ADDR (901 to 999) in the next\n"
     "                watch column; up to three times\n"
     "  --check       print the notices of the program check instead of running\n"
+    "  --reason      print why the run ended on standard error after the protocol\n"
     "  --save FILE   save the program table to FILE afterwards\n";
 
 namespace {
@@ -70,6 +71,10 @@ bool TArgumentParser::Take(const std::string& arg)
 {
     if (arg == "--check") {
         options_.check = true;
+        return true;
+    }
+    if (arg == "--reason") {
+        options_.reason = true;
         return true;
     }
     if (arg.size() > 1 && arg[0] == '-')
