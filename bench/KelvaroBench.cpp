@@ -17,7 +17,7 @@
 #include "base/Conversion.h"
 #include "base/KelvaroError.h"
 #include "model/PrgTable.h"
-#include "tests/support/TestSupport.h"
+#include "TestSupport.h"
 
 #include <benchmark/benchmark.h>
 

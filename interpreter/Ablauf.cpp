@@ -96,16 +96,19 @@ inline void TAblauf::ReadNextCommand()
         hinterLetzterZeile_ = true;
 }
 
+// A program that ends itself in the very step that reaches the limit has
+// not been cut short.
 inline void TAblauf::Weiter()
 {
+    stand_ = TAblaufStand::Beendet;
     if (unbekannt_)
-        stand_ = TAblaufStand::UnbekannterBefehl;
+        ende_ = TAblaufEnde::UnbekannterBefehl;
     else if (hinterLetzterZeile_)
-        stand_ = TAblaufStand::HinterLetzterZeile;
+        ende_ = TAblaufEnde::Tabellenende;
     else if (command_.empty())
-        stand_ = TAblaufStand::LeereBefehlszelle;
+        ende_ = TAblaufEnde::LeererBefehl;
     else if (steps_ >= maxSchritte_)
-        stand_ = TAblaufStand::Schrittgrenze;
+        ende_ = TAblaufEnde::Begrenzer;
     else
         stand_ = TAblaufStand::Laeuft;
 }
@@ -238,11 +241,12 @@ std::size_t TAblauf::UndoBytes() const
     return bytes;
 }
 
-void AblaufStarten(TPrgTable& table, const TAblaufSettings& settings, TAblaufProtokoll& protokoll)
+TAblaufEnde AblaufStarten(TPrgTable& table, const TAblaufSettings& settings, TAblaufProtokoll& protokoll)
 {
     TAblauf ablauf(table, protokoll);
     ablauf.Starten(settings);
     ablauf.BisEnde();
+    return ablauf.Ende();
 }
 
 namespace {
@@ -258,18 +262,19 @@ std::string Maschine(const TAblauf& ablauf)
 
 std::string EndeGrund(const TAblauf& ablauf)
 {
+    if (ablauf.Stand() == TAblaufStand::Abgebrochen)
+        return Texts::kEndeAbgebrochen;
     const std::string bz = Zahl(ablauf.BZ());
-    switch (ablauf.Stand()) {
-    case TAblaufStand::LeereBefehlszelle: return Filled(Texts::kEndeLeereBefehlszelle.View(), bz);
-    case TAblaufStand::UnbekannterBefehl:
+    switch (ablauf.Ende()) {
+    case TAblaufEnde::LeererBefehl: return Filled(Texts::kEndeLeereBefehlszelle.View(), bz);
+    case TAblaufEnde::UnbekannterBefehl:
         return Filled(Texts::kEndeUnbekannterBefehl.View(), ablauf.NaechsterBefehl())
             + Filled(Texts::kEndeBeiHs.View(), bz);
-    case TAblaufStand::HinterLetzterZeile: return Filled(Texts::kEndeHinterLetzterZeile.View(), bz);
-    case TAblaufStand::Schrittgrenze:
-        return Filled(ablauf.Begrenzer() ? Texts::kEndeBegrenzer.View() : Texts::kEndeSchrittgrenze.View(),
-                      Zahl(ablauf.MaxSchritte()));
-    default: return Texts::kEndeAbgebrochen;
+    case TAblaufEnde::Tabellenende: return Filled(Texts::kEndeHinterLetzterZeile.View(), bz);
+    case TAblaufEnde::Begrenzer: break;
     }
+    return Filled(ablauf.Begrenzer() ? Texts::kEndeBegrenzer.View() : Texts::kEndeSchrittgrenze.View(),
+                  Zahl(ablauf.MaxSchritte()));
 }
 
 } // namespace
@@ -282,7 +287,8 @@ std::string AblaufStatus(const TAblauf& ablauf)
     case TAblaufStand::Laeuft:
         return ablauf.AmHaltepunkt() ? Filled(Texts::kStatusHaltepunkt.View(), Zahl(ablauf.BZ())) + Maschine(ablauf)
                                      : Maschine(ablauf);
-    default: break;
+    case TAblaufStand::Beendet:
+    case TAblaufStand::Abgebrochen: break;
     }
     const std::string ende = ablauf.Schritte() == 1
         ? std::string(Texts::kEndeNachEinemSchritt)

@@ -25,16 +25,16 @@ struct TAblaufSettings {
     int32_t MaxSchritte() const { return Begrenzer ? Grenze : 16000; }
 };
 
-// Where a run stands: going on, or why it ended.
+// How a run that raised no error ended.
+enum class TAblaufEnde { LeererBefehl, UnbekannterBefehl, Tabellenende, Begrenzer };
+
+// Where a run stands.
 enum class TAblaufStand {
-    KeinAblauf,        // none started, or forgotten
-    Laeuft,            // a stepping run: the next command waits
-    LeereBefehlszelle, // the command text at BZ is empty
-    UnbekannterBefehl, // the last step's text is no command
-    HinterLetzterZeile,// BZ lies at or beyond the last shown row
-    Schrittgrenze,     // MaxSchritte steps done
-    Abgebrochen,       // ended by the user before its end
-    Fehler,            // a step failed with an error
+    KeinAblauf,  // none started, or forgotten
+    Laeuft,      // a stepping run: the next command waits
+    Beendet,     // ended where a full run ends (Ende() says how)
+    Abgebrochen, // ended by the user before its end
+    Fehler,      // a step failed with an error
 };
 
 // A run that can be driven step by step over the program table. Start does
@@ -64,6 +64,7 @@ public:
     void BefehlNeuLesen();
 
     TAblaufStand Stand() const { return stand_; }
+    TAblaufEnde Ende() const { return ende_; }
     bool Laeuft() const { return stand_ == TAblaufStand::Laeuft; }
     bool AmHaltepunkt() const { return amHaltepunkt_; }
     int32_t AC() const { return ac_; }
@@ -106,6 +107,7 @@ private:
     int32_t maxSchritte_ = 0;
     bool begrenzer_ = false;
     TAblaufStand stand_ = TAblaufStand::KeinAblauf;
+    TAblaufEnde ende_ = TAblaufEnde::LeererBefehl;
     bool amHaltepunkt_ = false;
     int32_t ac_ = 0;
     int32_t bz_ = 900;
@@ -119,7 +121,7 @@ private:
 
 // Runs the program from address 900, appending one protocol row per step.
 // Errors propagate; rows appended and cells written before them stay.
-void AblaufStarten(TPrgTable& table, const TAblaufSettings& settings, TAblaufProtokoll& protokoll);
+TAblaufEnde AblaufStarten(TPrgTable& table, const TAblaufSettings& settings, TAblaufProtokoll& protokoll);
 
 // The status line: the machine during a stepping run, the reason a run ended.
 std::string AblaufStatus(const TAblauf& ablauf);

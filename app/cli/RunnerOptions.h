@@ -12,7 +12,11 @@ struct TRunnerOptions {
     bool check = false;            // print the program check instead of running
     bool reason = false;           // print why the run ended, after the protocol
     std::optional<std::string> savePath;
+    bool csv = false;              // print the protocol as CSV instead of TSV
     std::string program;
+    std::optional<std::string> task;       // check the hand-ins against this task file
+    std::vector<std::string> handIns;      // program files checked against the task
+    std::optional<std::string> reportPath; // the class report as CSV
 };
 
 // The options of an argument list (without the program name), or nothing

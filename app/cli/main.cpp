@@ -1,4 +1,6 @@
-// kelvaro-run: loads a program file, runs or checks it, prints the result.
+// kelvaro-run: loads a program file, runs or checks it, prints the result;
+// or checks a class's program files against a task.
+#include "HandInCheck.h"
 #include "Runner.h"
 #include "RunnerOptions.h"
 
@@ -12,5 +14,6 @@ int main(int argc, char** argv)
         std::cerr << "kelvaro-run: " << fault << '\n' << kRunnerUsage;
         return 2;
     }
-    return RunProgramFile(*options, std::cout, std::cerr);
+    return options->task ? CheckHandIns(*options, std::cout, std::cerr)
+                         : RunProgramFile(*options, std::cout, std::cerr);
 }

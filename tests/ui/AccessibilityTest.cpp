@@ -54,10 +54,13 @@ TEST_F(FormTest, EveryControlHasAGermanNameAndDescription)
         EXPECT_FALSE(control->text(QAccessible::Description).isEmpty()) << c.control;
     }
     // Every control of the window is in the list above.
-    for (const QWidget* parent : {static_cast<QWidget*>(form_.get()), form_->centralWidget()})
-        for (const QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!child->isWindow())
+    for (const QWidget* parent : {static_cast<QWidget*>(form_.get()), form_->centralWidget()}) {
+        for (const QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isWindow()) {
                 EXPECT_FALSE(child->accessibleName().isEmpty()) << child->objectName().toStdString();
+            }
+        }
+    }
     EXPECT_FALSE(Accessible(info_.get())->text(QAccessible::Name).isEmpty());
 }
 

@@ -83,8 +83,9 @@ TEST_F(FormTest, StartsAsDesigned)
         EXPECT_EQ(control->geometry(), c.place) << c.name;
         EXPECT_EQ(Text(control), QString::fromUtf8(c.text)) << c.name;
         EXPECT_EQ(control->font(), WindowFont()) << c.name;
-        if (auto* box = qobject_cast<const QCheckBox*>(control))
+        if (auto* box = qobject_cast<const QCheckBox*>(control)) {
             EXPECT_FALSE(box->isChecked()) << c.name;
+        }
     }
     // Each caption fits its control.
     for (const char* name : {"AblaufButton", "CheckButton", "EinfuegenButton", "LoeschenButton"}) {

@@ -36,8 +36,9 @@ void TModalAnswers::While(const std::function<void()>& action)
     // the test platform has none. The window itself must hold the focus: a
     // window counts as active while a dialog of it has the focus, even a
     // dialog already hidden.
-    if (active)
+    if (active) {
         EXPECT_TRUE(WaitUntilFocused(active)) << active->objectName().toStdString();
+    }
 }
 
 bool TModalAnswers::WaitUntilFocused(QWidget* window)

@@ -1,6 +1,6 @@
 // The store and row-count rules of TPrgTable.
 
-#include "tests/support/TestSupport.h"
+#include "TestSupport.h"
 
 #include "base/KelvaroError.h"
 #include "model/PrgTable.h"

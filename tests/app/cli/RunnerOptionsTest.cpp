@@ -1,5 +1,5 @@
-#include "RunnerOptions.h"
-#include "Runner.h"
+#include "cli/RunnerOptions.h"
+#include "cli/Runner.h"
 
 #include "interpreter/Ablauf.h"
 
@@ -63,12 +63,33 @@ TEST(ParseRunnerOptions, RefusedArgumentLists)
         {{"--watch", "1000", "p.asm"}, "--watch takes an address from 901 to 999, not '1000'"},
         {{"--watch", " 950", "p.asm"}, "--watch takes an address from 901 to 999, not ' 950'"},
         {{"--watch", "901", "--watch", "902", "--watch", "903", "--watch", "904", "p.asm"}, "at most three --watch"},
+        {{"--task"}, "--task needs a value"},
+        {{"--task", "t.aufgabe"}, "PROGRAM is missing"},
+        {{"--report", "k.csv", "p.asm"}, "--report needs --task"},
+        {{"--task", "t.aufgabe", "--limit", "50", "p.asm"}, "--task does not go with --limit"},
+        {{"--task", "t.aufgabe", "--watch", "950", "p.asm"}, "--task does not go with --watch"},
+        {{"--task", "t.aufgabe", "--check", "p.asm"}, "--task does not go with --check"},
+        {{"--task", "t.aufgabe", "--save", "s.asm", "p.asm"}, "--task does not go with --save"},
+        {{"--task", "t.aufgabe", "--csv", "p.asm"}, "--task does not go with --csv"},
     };
     for (const Case& c : cases) {
         std::string fault;
         EXPECT_FALSE(ParseRunnerOptions(c.args, &fault)) << c.fault;
         EXPECT_EQ(fault, c.fault);
     }
+}
+
+TEST(ParseRunnerOptions, TaskTakesEveryProgramAndTheReport)
+{
+    std::string fault;
+    std::optional<TRunnerOptions> options =
+        ParseRunnerOptions({"a.asm", "--task", "t.aufgabe", "b.asm", "--report", "k.csv", "c.asm"}, &fault);
+    ASSERT_TRUE(options) << fault;
+    EXPECT_EQ(options->task, "t.aufgabe");
+    EXPECT_EQ(options->handIns, (std::vector<std::string>{"a.asm", "b.asm", "c.asm"}));
+    EXPECT_EQ(options->reportPath, "k.csv");
+    ASSERT_TRUE(options = ParseRunnerOptions({"--csv", "p.asm"}, &fault));
+    EXPECT_TRUE(options->csv);
 }
 
 TEST(SettingsOf, LimiterAndWatchSlotsInOrder)

@@ -3,7 +3,7 @@
 // breakpoints pause before their command, and the status line says why a
 // run stopped.
 
-#include "tests/support/TestSupport.h"
+#include "TestSupport.h"
 
 #include "interpreter/Ablauf.h"
 #include "interpreter/AblaufProtokoll.h"
@@ -216,7 +216,8 @@ TEST_F(SchrittAblauf, TheNextStepReadsTheTableAsItIsThen)
     EXPECT_EQ(ablauf.AC(), 3);
     table.SetCell(1, RowOf(904), "");
     ablauf.BefehlNeuLesen();
-    EXPECT_EQ(ablauf.Stand(), TAblaufStand::LeereBefehlszelle);
+    EXPECT_EQ(ablauf.Stand(), TAblaufStand::Beendet);
+    EXPECT_EQ(ablauf.Ende(), TAblaufEnde::LeererBefehl);
 }
 
 TEST_F(SchrittAblauf, SteppingBackRestoresANeverWrittenCellAsEmpty)
@@ -287,7 +288,7 @@ TEST_F(SchrittAblauf, AnEndedRunCanBeRewoundButAForgottenOneCannot)
     Program({"MOV 0", "3", "STO", "950"});
     ablauf.Starten(settings);
     ablauf.BisEnde();
-    EXPECT_EQ(ablauf.Stand(), TAblaufStand::HinterLetzterZeile);
+    EXPECT_EQ(ablauf.Ende(), TAblaufEnde::Tabellenende);
     ASSERT_TRUE(ablauf.Zurueck());
     EXPECT_TRUE(ablauf.Laeuft());
     EXPECT_EQ(table.GetCell(1, RowOf(950)), "");

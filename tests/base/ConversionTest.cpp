@@ -1,6 +1,6 @@
 // TextToWord, WordToText and upper-casing.
 
-#include "tests/support/TestSupport.h"
+#include "TestSupport.h"
 
 #include "base/Conversion.h"
 

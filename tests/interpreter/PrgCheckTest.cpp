@@ -1,6 +1,6 @@
 // The program check.
 
-#include "tests/support/TestSupport.h"
+#include "TestSupport.h"
 #include "RecognitionCases.h"
 
 #include "interpreter/PrgCheck.h"

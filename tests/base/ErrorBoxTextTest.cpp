@@ -1,6 +1,6 @@
 // The period rule of the error box (ErrorBoxText).
 
-#include "tests/support/TestSupport.h"
+#include "TestSupport.h"
 
 #include "base/KelvaroError.h"
 

@@ -1,10 +1,10 @@
 // Runs the built kelvaro-run on program files in a temporary folder.
+#include "TestFiles.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -35,7 +35,7 @@ protected:
     std::string FileWith(const std::string& bytes, const std::string& name = "p.asm")
     {
         std::string path = PathOf(name);
-        std::ofstream(path, std::ios::binary) << bytes;
+        WriteBytes(path, bytes);
         return path;
     }
     std::string PathOf(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
@@ -159,9 +159,7 @@ TEST_F(KelvaroRun, SaveWritesTheTableAsTheRunLeftIt)
     std::string saved = PathOf("saved.asm");
     Outcome outcome = RunKelvaroRun({"--save", saved, FileWith(Program({"MOV 0", "42", "STO", "903", "", ""}), "in.asm")});
     EXPECT_EQ(outcome.exitCode, 0);
-    std::ifstream in(saved, std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(bytes, Program({"MOV 0", "42", "STO", "42", "", ""}));
+    EXPECT_EQ(ReadBytes(saved), Program({"MOV 0", "42", "STO", "42", "", ""}));
 }
 
 TEST_F(KelvaroRun, LoadAndSaveErrors)
@@ -182,6 +180,69 @@ TEST_F(KelvaroRun, LoadAndSaveErrors)
         EXPECT_EQ(outcome.exitCode, 1);
     }
     EXPECT_EQ(RunKelvaroRun({PathOf("missing.asm")}).out, "");
+}
+
+TEST_F(KelvaroRun, CsvPrintsTheProtocolForSpreadsheets)
+{
+    Outcome outcome = RunKelvaroRun({"--csv", "--watch", "903", FileWith(Program({"MOV 0", "-2", "STO", "903"}))});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.out, "\xEF\xBB\xBFSchritt;BZ;AC;903;;\r\n0;;0;903;;\r\n1;900;-2;903;;\r\n2;902;-2;-2;;\r\n");
+}
+
+// 952 := [950] + [951]; the task has two cases.
+const char* const kSumTask = "titel = \"Summe\"\nschritte = 50\n"
+                             "[[fall]]\nvorher = { 950 = 3, 951 = 4 }\nnachher = { 952 = 7 }\n"
+                             "[[fall]]\nvorher = { 950 = 5, 951 = 0 }\nnachher = { 952 = 5 }\n";
+
+TEST_F(KelvaroRun, TaskChecksEveryFileAndGoesOnAfterOneThatDoesNotLoad)
+{
+    const std::string task = FileWith(kSumTask, "summe.aufgabe");
+    const std::string right = FileWith(Program({"MOV 1", "950", "ADD 1", "951", "STO", "952"}), "anna.asm");
+    const std::string wrong = FileWith(Program({"MOV 1", "951", "STO", "952"}), "ben.asm");
+    const std::string missing = PathOf("carla.asm");
+    const std::string report = PathOf("klasse.csv");
+    Outcome outcome = RunKelvaroRun({"--task", task, right, missing, wrong, "--report", report});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.out, right + ": Fall 1: bestanden\n" + right + ": Fall 2: bestanden\n" + right
+                               + ": 2 von 2 F\xC3\xA4llen bestanden\n" + missing
+                               + ": nicht geladen: Datei nicht gefunden.\n" + wrong
+                               + ": Fall 1: 952: erwartet \xE2\x80\x9E" "7\xE2\x80\x9C, erhalten \xE2\x80\x9E" "4\xE2\x80\x9C\n"
+                               + wrong + ": Fall 2: 952: erwartet \xE2\x80\x9E" "5\xE2\x80\x9C, erhalten \xE2\x80\x9E" "0\xE2\x80\x9C\n"
+                               + wrong + ": 0 von 2 F\xC3\xA4llen bestanden\n");
+    EXPECT_EQ(outcome.err, "");
+    std::ifstream in(report, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(bytes, "\xEF\xBB\xBF" "Datei;Ergebnis;Fall 1;Fall 2\r\n" + right + ";2 von 2 F\xC3\xA4llen bestanden;bestanden;bestanden\r\n"
+                         + missing + ";nicht geladen: Datei nicht gefunden.\r\n" + wrong
+                         + ";0 von 2 F\xC3\xA4llen bestanden;952: erwartet \xE2\x80\x9E" "7\xE2\x80\x9C, erhalten \xE2\x80\x9E"
+                           "4\xE2\x80\x9C;952: erwartet \xE2\x80\x9E" "5\xE2\x80\x9C, erhalten \xE2\x80\x9E" "0\xE2\x80\x9C\r\n");
+}
+
+TEST_F(KelvaroRun, TaskExitCodes)
+{
+    const std::string task = FileWith(kSumTask, "summe.aufgabe");
+    const std::string program = FileWith(Program({"MOV 1", "951", "STO", "952"}));
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int exitCode;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"checked, whatever the results", {"--task", task, program, program}, 0, ""},
+        {"bad task file", {"--task", FileWith("titel = 3\n", "bad.aufgabe"), program}, 2,
+         "kelvaro-run: bad.aufgabe, Zeile 1: \xE2\x80\x9Etitel\xE2\x80\x9C muss ein Text in Anf\xC3\xBChrungszeichen sein.\n"},
+        {"missing task file", {"--task", PathOf("none.aufgabe"), program}, 2,
+         "kelvaro-run: Die Aufgabe " + PathOf("none.aufgabe") + " kann nicht gelesen werden: Datei nicht gefunden.\n"},
+        {"report not writable", {"--task", task, program, "--report", PathOf("no/k.csv")}, 1,
+         "kelvaro-run: Datei " + PathOf("no/k.csv") + " kann nicht erstellt werden.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Outcome outcome = RunKelvaroRun(c.args);
+        EXPECT_EQ(outcome.exitCode, c.exitCode);
+        EXPECT_EQ(outcome.err, c.err);
+    }
 }
 
 TEST_F(KelvaroRun, BadArgumentsPrintTheUsage)
