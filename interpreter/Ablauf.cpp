@@ -35,20 +35,20 @@ constexpr int32_t kLaengsterAblauf = 16000;
 
 // The parts of a step are used here only; inline keeps the step loop as
 // tight as one function.
-inline const std::string& TAblauf::CellAt(int32_t address) const
+inline const TSharedText& TAblauf::CellAt(int32_t address) const
 {
-    return table_.GetCell(kContentColumn, RowOfAddress(address));
+    return table_.GetText(kContentColumn, RowOfAddress(address));
 }
 
-inline int32_t TAblauf::Operand() const { return TextToWord(CellAt(Plus(bz_, 1))); }
+inline int32_t TAblauf::Operand() const { return TextToWord(CellAt(Plus(bz_, 1)).Str()); }
 
 inline int32_t TAblauf::Argument(bool adresse) const
 {
     int32_t operand = Operand();
-    return adresse ? TextToWord(CellAt(operand)) : operand;
+    return adresse ? TextToWord(CellAt(operand).Str()) : operand;
 }
 
-inline void TAblauf::Write(int32_t& writtenRow, int32_t address, std::string text)
+inline void TAblauf::Write(int32_t& writtenRow, int32_t address, TSharedText text)
 {
     const int32_t row = RowOfAddress(address);
     alt_.push_back(table_.ReplaceCell(kContentColumn, row, std::move(text)));
@@ -79,12 +79,10 @@ inline void TAblauf::Execute(const TBefehlInfo& befehl, TRueckgabe& rueck)
 
 inline void TAblauf::AppendRow(std::string schritt, std::string bz)
 {
-    TAblaufRow row{std::move(schritt), std::move(bz), WordToText(ac_), {}, {}, {}};
-    std::string* fields[] = {&row.Speicher1, &row.Speicher2, &row.Speicher3};
-    for (std::size_t slot = 0; slot < settings_.Speicher.size(); ++slot)
+    TAblaufRow& row = protokoll_.Append(std::move(schritt), std::move(bz), WordToText(ac_));
+    for (std::size_t slot = 0; slot < kSpeicherSlots; ++slot)
         if (settings_.Speicher[slot].Aufgelistet)
-            *fields[slot] = CellAt(settings_.Speicher[slot].Adresse);
-    protokoll_.Append(std::move(row));
+            row[SpeicherSpalte(slot)] = CellAt(settings_.Speicher[slot].Adresse);
 }
 
 inline void TAblauf::ReadNextCommand()
@@ -147,13 +145,12 @@ void TAblauf::Starten(const TAblaufSettings& settings)
     protokoll_.Clear();
     // Growing a 16001-row protocol step by step costs more than the run itself.
     protokoll_.Reserve(laengster + 1);
-    for (std::size_t slot = 0; slot < settings_.Speicher.size(); ++slot) {
+    for (std::size_t slot = 0; slot < kSpeicherSlots; ++slot) {
         const TSpeicherSlot& speicher = settings_.Speicher[slot];
-        protokoll_.SetWatchCaption(static_cast<int>(slot) + 1,
-                                   speicher.Aufgelistet ? WordToText(speicher.Adresse) : "");
+        protokoll_.SetWatchCaption(slot, speicher.Aufgelistet ? WordToText(speicher.Adresse) : "");
     }
     AppendRow("0", "");
-    command_ = UpperCase(CellAt(bz_));
+    command_ = UpperCase(CellAt(bz_).Str());
     Weiter();
 }
 
@@ -234,11 +231,8 @@ void TAblauf::BefehlNeuLesen()
 
 std::size_t TAblauf::UndoBytes() const
 {
-    std::size_t bytes = undo_.capacity() * sizeof(TRueckgabe) + alt_.capacity() * sizeof(std::string);
-    for (const std::string& alt : alt_)
-        if (alt.capacity() > std::string().capacity())
-            bytes += alt.capacity() + 1;
-    return bytes;
+    // The old texts' characters are shared with the table and the protocol.
+    return undo_.capacity() * sizeof(TRueckgabe) + alt_.capacity() * sizeof(TSharedText);
 }
 
 TAblaufEnde AblaufStarten(TPrgTable& table, const TAblaufSettings& settings, TAblaufProtokoll& protokoll)

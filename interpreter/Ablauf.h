@@ -19,7 +19,7 @@ struct TSpeicherSlot {
 struct TAblaufSettings {
     bool Begrenzer = false;
     int32_t Grenze = 100;
-    std::array<TSpeicherSlot, 3> Speicher{};
+    std::array<TSpeicherSlot, kSpeicherSlots> Speicher{};
 
     // The step limit in force: Grenze with the limiter on, else 16000.
     int32_t MaxSchritte() const { return Begrenzer ? Grenze : 16000; }
@@ -90,10 +90,10 @@ private:
         int32_t row; // -1: no cell written
     };
 
-    const std::string& CellAt(int32_t address) const;
+    const TSharedText& CellAt(int32_t address) const;
     int32_t Operand() const;
     int32_t Argument(bool adresse) const;
-    void Write(int32_t& writtenRow, int32_t address, std::string text);
+    void Write(int32_t& writtenRow, int32_t address, TSharedText text);
     void Execute(const TBefehlInfo& befehl, TRueckgabe& rueck);
     void AppendRow(std::string schritt, std::string bz);
     void ReadNextCommand();
@@ -116,7 +116,7 @@ private:
     bool hinterLetzterZeile_ = false;
     std::string command_;
     std::vector<TRueckgabe> undo_;
-    std::vector<std::string> alt_;
+    std::vector<TSharedText> alt_;
 };
 
 // Runs the program from address 900, appending one protocol row per step.

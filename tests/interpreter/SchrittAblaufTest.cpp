@@ -76,8 +76,8 @@ protected:
             z.far.push_back(table.GetCell(1, RowOf(entry.first)));
         for (const TAblaufRow& row : protokoll.Rows()) {
             std::vector<std::string> texts;
-            for (int column = 0; column < TAblaufProtokoll::kColumnCount; ++column)
-                texts.push_back(TAblaufProtokoll::Field(row, column));
+            for (const TSharedText& field : row.All())
+                texts.push_back(field.Str());
             z.protokoll.push_back(texts);
         }
         return z;
@@ -259,7 +259,7 @@ TEST_F(SchrittAblauf, PausesBeforeABreakpointAndGoesOnFromIt)
     TAblaufProtokoll full;
     AblaufStarten(other, settings, full);
     EXPECT_EQ(full.Rows().size(), protokoll.Rows().size());
-    EXPECT_EQ(full.Rows().back().AC, protokoll.Rows().back().AC);
+    EXPECT_EQ(full.Rows().back()[TAblaufSpalte::AC], protokoll.Rows().back()[TAblaufSpalte::AC]);
 }
 
 TEST_F(SchrittAblauf, ABreakpointAt900PausesBeforeTheFirstStep)
