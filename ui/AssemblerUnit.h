@@ -38,6 +38,9 @@ public:
     // The info window that the question-mark button shows; start-up creates
     // it after this window and hands it over. Without one the button does nothing.
     void SetInfoForm(TInfoForm* infoForm) { infoForm_ = infoForm; }
+    // Loads the program file named on the command line as the load button
+    // would load the chosen one; an error shows in the error box.
+    void LoadStartFile(const QString& fileName);
 
     TPrgStringGrid* PrgStringGrid;
     QPushButton* AblaufButton;
@@ -74,6 +77,7 @@ public:
     void InfoSpeedButtonClick(QObject* Sender);
 
 private:
+    void LoadFile(const QString& fileName);
     void CreateControls(QWidget* client);
     void CreateMenus();
     void CreateSettingControls(QWidget* client);
