@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Ansicht.h"
 #include "interpreter/Ablauf.h"
 #include "interpreter/AblaufProtokoll.h"
 #include "model/PrgTable.h"
@@ -41,6 +42,8 @@ public:
     // Loads the program file named on the command line as the load button
     // would load the chosen one; an error shows in the error box.
     void LoadStartFile(const QString& fileName);
+    // The zoom and look of both windows; a change shows at once.
+    TAnsicht& Ansicht() { return ansicht_; }
 
     TPrgStringGrid* PrgStringGrid;
     QPushButton* AblaufButton;
@@ -76,11 +79,16 @@ public:
     void EinfuegenButtonClick(QObject* Sender);
     void InfoSpeedButtonClick(QObject* Sender);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void LoadFile(const QString& fileName);
     void CreateControls(QWidget* client);
     void CreateMenus();
     void CreateSettingControls(QWidget* client);
+    void ShowZoom(double factor);
+    void ShowLook(TLook look);
     void ConnectEvents();
     void SetTabOrder();
     void ShowAbout();
@@ -96,4 +104,6 @@ private:
     TProtokollModel* protokollModel_;
     TMenuLeiste* menus_;
     TInfoForm* infoForm_ = nullptr;
+    TAnsicht ansicht_;
+    bool fitted_ = false;
 };
