@@ -247,12 +247,34 @@ TEST_F(KelvaroRun, TaskExitCodes)
 
 TEST_F(KelvaroRun, BadArgumentsPrintTheUsage)
 {
-    const std::vector<std::string> argLists[] = {{}, {"--limit", "20", "p.asm"}, {"a.asm", "b.asm"}, {"--help"}};
+    const std::vector<std::string> argLists[] = {{}, {"--limit", "20", "p.asm"}, {"a.asm", "b.asm"}, {"-h"}};
     for (const std::vector<std::string>& args : argLists) {
         Outcome outcome = RunKelvaroRun(args);
         EXPECT_EQ(outcome.exitCode, 2);
         EXPECT_EQ(outcome.out, "");
         EXPECT_NE(outcome.err.find("usage: kelvaro-run [--limit N]"), std::string::npos);
+    }
+}
+
+// --help and --version answer on standard output whatever else is given.
+TEST_F(KelvaroRun, HelpAndVersionAnswerAndSucceed)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::string outStart;
+    };
+    const Case cases[] = {
+        {{"--help"}, "usage: kelvaro-run [--limit N]"},
+        {{"--limit", "20", "--help"}, "usage: kelvaro-run [--limit N]"},
+        {{"--version"}, std::string("kelvaro-run ") + KELVARO_VERSION + "\n"},
+        {{"p.asm", "--version"}, std::string("kelvaro-run ") + KELVARO_VERSION + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        Outcome outcome = RunKelvaroRun(c.args);
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_EQ(outcome.out.substr(0, c.outStart.size()), c.outStart);
+        EXPECT_EQ(outcome.err, "");
     }
 }
 
