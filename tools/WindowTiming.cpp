@@ -3,6 +3,8 @@
 // in the main window until the protocol list is painted, and a loaded
 // program of a million rows, shown, scrolled to its end and grown by a row.
 // Figures to read, not a test.
+#include "TestFiles.h"
+
 #include "interpreter/Ablauf.h"
 #include "model/Editing.h"
 #include "model/PrgTable.h"
@@ -20,7 +22,6 @@
 #include <QTest>
 
 #include <cstdio>
-#include <fstream>
 #include <functional>
 
 namespace {
@@ -90,12 +91,7 @@ void TimeLoad()
 {
     QTemporaryDir folder;
     const std::string path = folder.filePath("million.asm").toStdString();
-    {
-        std::ofstream file(path, std::ios::binary);
-        file << "Inhalt\r\n";
-        for (int line = 1; line <= 1000000; ++line)
-            file << (line % 2 ? "ADD 0\r\n" : "1\r\n");
-    }
+    WriteBytes(path, RepeatingProgram(1000000, {"ADD 0", "1"}));
     TPrgTable table;
     LabelAddresses(table);
     TPrgTableModel model(table);

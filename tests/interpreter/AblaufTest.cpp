@@ -165,15 +165,6 @@ TEST_F(Run, BzOnTheLastShownRowIsStillRun)
     EXPECT_EQ(ProtocolRows(), (Rows{StartRow(), R("1", "900", "5"), R("2", "902", "7")}));
 }
 
-TEST_F(Run, JumpFarBeyondTheShownRowsEnds)
-{
-    Program({"JMP", "1000"});
-    Store(1000, "MOV 0");
-    Store(1001, "1");
-    StartOk();
-    EXPECT_EQ(ProtocolRows(), (Rows{StartRow(), R("1", "900", "0")}));
-}
-
 TEST_F(Run, FirstCommandIsReadWithoutTheEndTest)
 {
     // Only the header row is shown; the first read at 900 is made anyway.
@@ -559,50 +550,55 @@ TEST_F(Run, DividingMinIntByMinusOneIsAnIntegerOverflow)
             EXPECT_EQ(ProtocolRows(), (Rows{StartRow(), R("1", "900", "-2147483648")}));
         }
     }
-    EXPECT_EQ(kIntegerOverflow, "Integer\xFC" "berlauf");
 }
 
 // ---------------------------------------------------------------------------
 // Jumps to the edges of the address range.
 
-TEST_F(Run, JumpTo899RunsTheHeaderTextAsACommand)
-{
-    Program({"JMP", "899"});
-    StartOk();
-    EXPECT_EQ(ProtocolRows(), (Rows{StartRow(), R("1", "900", "0"), R("2", "899", "0")}));
-}
+// Where a jump lands decides how the run goes on: at the header row it runs
+// the header text, below it fails after the jump's row, past the last shown
+// row it ends, on an operand cell it takes that text as the command.
+struct JumpEdgeCase {
+    const char* name;
+    std::vector<std::string> cells; // from 900
+    Cells hidden;                   // written beyond the shown rows
+    std::string error;              // empty: the run ends without one
+    Rows rows;
+};
 
-TEST_F(Run, JumpTo898FailsWithTheIndexErrorAfterTheJumpsRow)
-{
-    Program({"JMP", "898"});
-    EXPECT_EQ(StartError(), "Listenindex \xFC" "berschreitet das Maximum (-1)");
-    EXPECT_EQ(ProtocolRows(), (Rows{StartRow(), R("1", "900", "0")}));
-}
+class RunJumpEdge : public Run, public ::testing::WithParamInterface<JumpEdgeCase> {};
 
-TEST_F(Run, JumpToMinIntEndsLikeAJumpPastTheLastRow)
+TEST_P(RunJumpEdge, GoesOnEndsOrFailsAsTheTargetSays)
 {
-    for (const std::string target : {"-2147483648", "$80000000", "2147483647", "-2147482750"}) {
-        SCOPED_TRACE(target);
-        table = TPrgTable();
-        Program({"JMP", target});
+    const JumpEdgeCase& c = GetParam();
+    Program(c.cells);
+    Store(c.hidden);
+    if (c.error.empty())
         StartOk();
-        EXPECT_EQ(ProtocolRows(), (Rows{StartRow(), R("1", "900", "0")}));
-    }
+    else
+        EXPECT_EQ(StartError(), c.error);
+    EXPECT_EQ(ProtocolRows(), c.rows);
 }
 
-TEST_F(Run, JumpToAnOperandCellTakesItsTextAsCommand)
-{
-    Program({"JMP", "901"});
-    StartOk();
-    EXPECT_EQ(ProtocolRows(), (Rows{StartRow(), R("1", "900", "0"), R("2", "901", "0")}));
-}
+const Rows kOneJumpRow = {StartRow(), R("1", "900", "0")};
 
-TEST_F(Run, JumpBelow899AtCjpFailsAfterItsRow)
-{
-    Program({"CJP", "-5"});
-    EXPECT_EQ(StartError(), IndexError(-904));
-    EXPECT_EQ(ProtocolRows(), (Rows{StartRow(), R("1", "900", "0")}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Targets, RunJumpEdge,
+    ::testing::Values(
+        JumpEdgeCase{"To899RunsTheHeaderText", {"JMP", "899"}, {}, "",
+                     {StartRow(), R("1", "900", "0"), R("2", "899", "0")}},
+        JumpEdgeCase{"To898FailsWithTheIndexError", {"JMP", "898"}, {},
+                     "Listenindex \xFC" "berschreitet das Maximum (-1)", kOneJumpRow},
+        JumpEdgeCase{"CjpBelow899Fails", {"CJP", "-5"}, {}, IndexError(-904), kOneJumpRow},
+        JumpEdgeCase{"ToAnOperandCellTakesItsText", {"JMP", "901"}, {}, "",
+                     {StartRow(), R("1", "900", "0"), R("2", "901", "0")}},
+        JumpEdgeCase{"FarBeyondTheShownRowsEnds", {"JMP", "1000"}, {{1000, "MOV 0"}, {1001, "1"}}, "",
+                     kOneJumpRow},
+        JumpEdgeCase{"ToMinIntEnds", {"JMP", "-2147483648"}, {}, "", kOneJumpRow},
+        JumpEdgeCase{"ToHexMinIntEnds", {"JMP", "$80000000"}, {}, "", kOneJumpRow},
+        JumpEdgeCase{"ToMaxIntEnds", {"JMP", "2147483647"}, {}, "", kOneJumpRow},
+        JumpEdgeCase{"ToAnAddressWhoseRowWrapsToTheTopEnds", {"JMP", "-2147482750"}, {}, "", kOneJumpRow}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // The protocol: captions, watch fields, rows kept after an error.

@@ -1,10 +1,10 @@
 // Runs the built kelvaro-run on program files in a temporary folder.
+#include "TestFiles.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -35,7 +35,7 @@ protected:
     std::string FileWith(const std::string& bytes, const std::string& name = "p.asm")
     {
         std::string path = PathOf(name);
-        std::ofstream(path, std::ios::binary) << bytes;
+        WriteBytes(path, bytes);
         return path;
     }
     std::string PathOf(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
@@ -144,9 +144,7 @@ TEST_F(KelvaroRun, SaveWritesTheTableAsTheRunLeftIt)
     std::string saved = PathOf("saved.asm");
     Outcome outcome = RunKelvaroRun({"--save", saved, FileWith(Program({"MOV 0", "42", "STO", "903", "", ""}), "in.asm")});
     EXPECT_EQ(outcome.exitCode, 0);
-    std::ifstream in(saved, std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(bytes, Program({"MOV 0", "42", "STO", "42", "", ""}));
+    EXPECT_EQ(ReadBytes(saved), Program({"MOV 0", "42", "STO", "42", "", ""}));
 }
 
 TEST_F(KelvaroRun, LoadAndSaveErrors)
