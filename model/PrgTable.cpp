@@ -3,38 +3,24 @@
 #include "base/KelvaroError.h"
 #include "base/Texts.h"
 
-namespace {
-const std::string kEmpty;
-}
-
-void TPrgTable::CheckRow(int32_t row)
+void TPrgTable::ThrowIndexError(int32_t row)
 {
-    if (row >= 0)
-        return;
     throw KelvaroError(Filled(Texts::kListIndexError.View(), std::to_string(row)));
-}
-
-const std::string& TPrgTable::GetCell(int32_t column, int32_t row) const
-{
-    CheckRow(row);
-    auto it = store_.find(row);
-    return it == store_.end() ? kEmpty : it->second[column];
 }
 
 void TPrgTable::SetCell(int32_t column, int32_t row, const std::string& text)
 {
     CheckRow(row);
-    if (text.empty()) {
-        // Emptying never allocates: a row without entry already reads as "".
-        auto it = store_.find(row);
-        if (it == store_.end())
-            return;
-        it->second[column].clear();
-        if (it->second[kContentColumn - column].empty())
-            store_.erase(it);
-        return;
-    }
-    store_[row][column] = text;
+    const bool otherHeld = !columns_[static_cast<std::size_t>(kContentColumn - column)].Get(row).empty();
+    const bool held = columns_[static_cast<std::size_t>(column)].Set(row, text);
+    if (!otherHeld)
+        storedRows_ += std::size_t(!text.empty()) - std::size_t(held);
+}
+
+void TPrgTable::ReserveRows(int32_t rows)
+{
+    for (TTextColumn& column : columns_)
+        column.Reserve(rows);
 }
 
 void TPrgTable::SetRowCount(int32_t n)

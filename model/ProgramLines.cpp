@@ -6,10 +6,25 @@
 #include "PrgTable.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 namespace {
+
 constexpr char kCtrlZ = '\x1A';
+
+// An upper bound of the rows a load makes: the lines before a Ctrl-Z that
+// ends the file, the header line with them.
+int32_t LinesUpToCtrlZ(std::string_view bytes)
+{
+    if (!bytes.empty() && bytes.front() == kCtrlZ)
+        return 1;
+    const std::string_view lines = bytes.substr(0, bytes.find("\n\x1A"));
+    const auto count = std::count(lines.begin(), lines.end(), '\n') + 1;
+    return static_cast<int32_t>(std::min<std::ptrdiff_t>(count, INT32_MAX));
 }
+
+} // namespace
 
 bool TLineReader::AtEnd() const
 {
@@ -44,6 +59,7 @@ void LoadLines(TPrgTable& table, std::string_view bytes, int readError)
         return lines.ReadLine();
     };
     readNextLine(); // the header line, whatever it holds
+    table.ReserveRows(LinesUpToCtrlZ(bytes));
     WriteHeaderRow(table);
     table.SetRowCount(1);
     while (!lines.AtEnd()) {
