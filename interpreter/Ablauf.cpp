@@ -36,12 +36,12 @@ public:
     TAblaufEnde Run();
 
 private:
-    const std::string& CellAt(int32_t address) const { return table_.GetCell(kContentColumn, RowOfAddress(address)); }
-    int32_t Operand() const { return TextToWord(CellAt(Plus(bz_, 1))); }
+    const TSharedText& CellAt(int32_t address) const { return table_.GetText(kContentColumn, RowOfAddress(address)); }
+    int32_t Operand() const { return TextToWord(CellAt(Plus(bz_, 1)).Str()); }
     int32_t Argument(TModus modus) const
     {
         int32_t operand = Operand();
-        return modus == TModus::Wert ? operand : TextToWord(CellAt(operand));
+        return modus == TModus::Wert ? operand : TextToWord(CellAt(operand).Str());
     }
     void Execute(const TBefehlInfo& befehl);
     void Step();
@@ -81,12 +81,10 @@ void TMaschine::Execute(const TBefehlInfo& befehl)
 
 void TMaschine::AppendRow(std::string schritt, std::string bz)
 {
-    TAblaufRow row{std::move(schritt), std::move(bz), WordToText(ac_), {}, {}, {}};
-    std::string* fields[] = {&row.Speicher1, &row.Speicher2, &row.Speicher3};
-    for (std::size_t slot = 0; slot < settings_.Speicher.size(); ++slot)
+    TAblaufRow& row = protokoll_.Append(std::move(schritt), std::move(bz), WordToText(ac_));
+    for (std::size_t slot = 0; slot < kSpeicherSlots; ++slot)
         if (settings_.Speicher[slot].Aufgelistet)
-            *fields[slot] = CellAt(settings_.Speicher[slot].Adresse);
-    protokoll_.Append(std::move(row));
+            row[SpeicherSpalte(slot)] = CellAt(settings_.Speicher[slot].Adresse);
 }
 
 void TMaschine::ReadNextCommand()
@@ -117,13 +115,12 @@ TAblaufEnde TMaschine::Run()
     protokoll_.Clear();
     // Growing a 16001-row protocol step by step costs more than the run itself.
     protokoll_.Reserve(static_cast<std::size_t>(std::clamp(maxSchritte, 0, 16000)) + 1);
-    for (std::size_t slot = 0; slot < settings_.Speicher.size(); ++slot) {
+    for (std::size_t slot = 0; slot < kSpeicherSlots; ++slot) {
         const TSpeicherSlot& speicher = settings_.Speicher[slot];
-        protokoll_.SetWatchCaption(static_cast<int>(slot) + 1,
-                                   speicher.Aufgelistet ? WordToText(speicher.Adresse) : "");
+        protokoll_.SetWatchCaption(slot, speicher.Aufgelistet ? WordToText(speicher.Adresse) : "");
     }
     AppendRow("0", "");
-    command_ = UpperCase(CellAt(bz_));
+    command_ = UpperCase(CellAt(bz_).Str());
     while (!command_.empty() && steps_ < maxSchritte && !stop_)
         Step();
     // A program that ends itself in the very step that reaches the limit has not been cut short.

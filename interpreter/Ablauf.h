@@ -15,7 +15,7 @@ struct TSpeicherSlot {
 struct TAblaufSettings {
     bool Begrenzer = false;
     int32_t Grenze = 100;
-    std::array<TSpeicherSlot, 3> Speicher{};
+    std::array<TSpeicherSlot, kSpeicherSlots> Speicher{};
 
     // The step limit in force: Grenze with the limiter on, else 16000.
     int32_t MaxSchritte() const { return Begrenzer ? Grenze : 16000; }

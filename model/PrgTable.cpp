@@ -8,13 +8,14 @@ void TPrgTable::ThrowIndexError(int32_t row)
     throw KelvaroError(Filled(Texts::kListIndexError.View(), std::to_string(row)));
 }
 
-void TPrgTable::SetCell(int32_t column, int32_t row, const std::string& text)
+void TPrgTable::SetCell(int32_t column, int32_t row, TSharedText text)
 {
     CheckRow(row);
     const bool otherHeld = !columns_[static_cast<std::size_t>(kContentColumn - column)].Get(row).empty();
-    const bool held = columns_[static_cast<std::size_t>(column)].Set(row, text);
+    const bool filled = !text.empty();
+    const bool held = columns_[static_cast<std::size_t>(column)].Set(row, std::move(text));
     if (!otherHeld)
-        storedRows_ += std::size_t(!text.empty()) - std::size_t(held);
+        storedRows_ += std::size_t(filled) - std::size_t(held);
 }
 
 void TPrgTable::ReserveRows(int32_t rows)

@@ -23,12 +23,14 @@ public:
 
     // Empty for a row that was never written; throws for a negative row.
     // The reference lasts until the next write.
-    const std::string& GetCell(int32_t column, int32_t row) const
+    const std::string& GetCell(int32_t column, int32_t row) const { return GetText(column, row).Str(); }
+    // The same text as a value that can be kept and stored again without a copy.
+    const TSharedText& GetText(int32_t column, int32_t row) const
     {
         CheckRow(row);
         return columns_[static_cast<std::size_t>(column)].Get(row);
     }
-    void SetCell(int32_t column, int32_t row, const std::string& text);
+    void SetCell(int32_t column, int32_t row, TSharedText text);
     // Rows from 0 to rows - 1 are about to be written, as by a load.
     void ReserveRows(int32_t rows);
 

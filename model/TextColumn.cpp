@@ -3,32 +3,32 @@
 #include <algorithm>
 
 namespace {
-const std::string kEmpty;
+const TSharedText kEmpty;
 }
 
-const std::string& TTextColumn::FromMap(int32_t row) const
+const TSharedText& TTextColumn::FromMap(int32_t row) const
 {
     auto it = map_.find(row);
     return it == map_.end() ? kEmpty : it->second;
 }
 
-bool TTextColumn::Set(int32_t row, const std::string& text)
+bool TTextColumn::Set(int32_t row, TSharedText text)
 {
     const auto index = static_cast<std::size_t>(row);
     if (index >= block_.size() && !text.empty() && BlockReaches(row))
         GrowBlockTo(row);
     if (index < block_.size()) {
-        std::string& cell = block_[index];
+        TSharedText& cell = block_[index];
         const bool held = !cell.empty();
         blockFilled_ += std::size_t(!held) - std::size_t(text.empty());
-        cell = text;
+        cell = std::move(text);
         return held;
     }
     if (text.empty())
         return map_.erase(row) != 0; // emptying never allocates
-    auto [it, added] = map_.try_emplace(row, text);
+    auto [it, added] = map_.try_emplace(row, std::move(text));
     if (!added)
-        it->second = text;
+        it->second = std::move(text); // try_emplace left it whole
     return !added;
 }
 
@@ -47,7 +47,7 @@ void TTextColumn::GrowBlockTo(int32_t row)
         block_.reserve(std::max(to, 2 * block_.capacity()));
     block_.resize(to);
     // The map's rows that the block now covers move into it.
-    auto take = [&](std::unordered_map<int32_t, std::string>::iterator it) {
+    auto take = [&](std::unordered_map<int32_t, TSharedText>::iterator it) {
         block_[static_cast<std::size_t>(it->first)] = std::move(it->second);
         ++blockFilled_;
         return map_.erase(it);

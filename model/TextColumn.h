@@ -1,7 +1,8 @@
 #pragma once
 
+#include "SharedText.h"
+
 #include <cstdint>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -13,13 +14,13 @@
 class TTextColumn {
 public:
     // row >= 0; empty for a row never written.
-    const std::string& Get(int32_t row) const
+    const TSharedText& Get(int32_t row) const
     {
         const auto index = static_cast<std::size_t>(row);
         return index < block_.size() ? block_[index] : FromMap(row);
     }
     // Whether the cell held a text before.
-    bool Set(int32_t row, const std::string& text);
+    bool Set(int32_t row, TSharedText text);
     // Rows from 0 to rows - 1 will be written.
     void Reserve(int32_t rows);
 
@@ -27,11 +28,11 @@ public:
     std::size_t Filled() const { return blockFilled_ + map_.size(); }
 
 private:
-    const std::string& FromMap(int32_t row) const;
+    const TSharedText& FromMap(int32_t row) const;
     bool BlockReaches(int32_t row) const;
     void GrowBlockTo(int32_t row);
 
-    std::vector<std::string> block_;
+    std::vector<TSharedText> block_;
     std::size_t blockFilled_ = 0;
-    std::unordered_map<int32_t, std::string> map_;
+    std::unordered_map<int32_t, TSharedText> map_;
 };

@@ -1,5 +1,7 @@
 #include "AblaufListView.h"
 
+#include "Ansicht.h"
+
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 
@@ -24,7 +26,7 @@ public:
 
 } // namespace
 
-TAblaufListView::TAblaufListView(QWidget* parent) : QTreeView(parent)
+TAblaufListView::TAblaufListView(QWidget* parent) : QTreeView(parent), columnWidth_(kColumnWidth)
 {
     setItemDelegate(new TFocusMarkDelegate(this));
     setRootIsDecorated(false);
@@ -46,6 +48,18 @@ TAblaufListView::TAblaufListView(QWidget* parent) : QTreeView(parent)
 void TAblaufListView::setModel(QAbstractItemModel* model)
 {
     QTreeView::setModel(model);
+    ResizeColumns();
+}
+
+void TAblaufListView::SetZoom(double factor)
+{
+    columnWidth_ = Scaled(kColumnWidth, factor);
+    header()->setDefaultSectionSize(columnWidth_);
+    ResizeColumns();
+}
+
+void TAblaufListView::ResizeColumns()
+{
     for (int column = 0; column < header()->count(); ++column)
-        header()->resizeSection(column, kColumnWidth);
+        header()->resizeSection(column, columnWidth_);
 }

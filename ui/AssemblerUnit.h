@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Ansicht.h"
 #include "interpreter/Ablauf.h"
 #include "interpreter/AblaufProtokoll.h"
 #include "model/PrgTable.h"
@@ -38,6 +39,8 @@ public:
     // The info window that the question-mark button shows; start-up creates
     // it after this window and hands it over. Without one the button does nothing.
     void SetInfoForm(TInfoForm* infoForm) { infoForm_ = infoForm; }
+    // The zoom and look of both windows; a change shows at once.
+    TAnsicht& Ansicht() { return ansicht_; }
 
     TPrgStringGrid* PrgStringGrid;
     QPushButton* AblaufButton;
@@ -73,10 +76,15 @@ public:
     void EinfuegenButtonClick(QObject* Sender);
     void InfoSpeedButtonClick(QObject* Sender);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void CreateControls(QWidget* client);
     void CreateMenus();
     void CreateSettingControls(QWidget* client);
+    void ShowZoom(double factor);
+    void ShowLook(TLook look);
     void ConnectEvents();
     void SetTabOrder();
     void ShowAbout();
@@ -92,4 +100,6 @@ private:
     TProtokollModel* protokollModel_;
     TMenuLeiste* menus_;
     TInfoForm* infoForm_ = nullptr;
+    TAnsicht ansicht_;
+    bool fitted_ = false;
 };

@@ -86,8 +86,8 @@ void PrintProtocol(const TAblaufProtokoll& protokoll, std::ostream& out)
         printer.Field(caption);
     printer.EndLine();
     for (const TAblaufRow& row : protokoll.Rows()) {
-        for (int column = 0; column < TAblaufProtokoll::kColumnCount; ++column)
-            printer.Field(TAblaufProtokoll::Field(row, column));
+        for (const TSharedText& field : row.All())
+            printer.Field(field.Str());
         printer.EndLine();
     }
 }

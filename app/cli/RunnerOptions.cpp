@@ -1,5 +1,7 @@
 #include "RunnerOptions.h"
 
+#include "interpreter/AblaufProtokoll.h"
+
 #include <charconv>
 
 const char* const kRunnerUsage =
@@ -16,8 +18,6 @@ const char* const kRunnerUsage =
     "  --report FILE write the class report of --task to FILE as CSV\n";
 
 namespace {
-
-constexpr std::size_t kWatchSlots = 3;
 
 std::optional<int32_t> NumberIn(const std::string& text, int32_t lowest, int32_t highest)
 {
@@ -100,7 +100,7 @@ bool TArgumentParser::TakeWatch(const std::string& value)
     std::optional<int32_t> address = NumberIn(value, 901, 999);
     if (!address)
         return Fail("--watch takes an address from 901 to 999, not '" + value + "'");
-    if (options_.watches.size() == kWatchSlots)
+    if (options_.watches.size() == kSpeicherSlots)
         return Fail("at most three --watch");
     options_.watches.push_back(*address);
     return true;
