@@ -44,9 +44,14 @@ std::string TLineReader::ReadLine()
     if (AtEnd())
         return {};
     std::size_t end = std::min(bytes_.find('\n', pos_), bytes_.size());
-    std::string line(bytes_.substr(pos_, end - pos_));
-    std::erase(line, '\r');
+    std::string_view text = bytes_.substr(pos_, end - pos_);
     pos_ = std::min(end + 1, bytes_.size());
+    // Mostly the CR of a CR LF line end, the only one in the line.
+    if (!text.empty() && text.back() == '\r')
+        text.remove_suffix(1);
+    std::string line(text);
+    if (line.find('\r') != std::string::npos)
+        std::erase(line, '\r');
     return line;
 }
 

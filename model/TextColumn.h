@@ -20,7 +20,7 @@ public:
         return index < block_.size() ? block_[index] : FromMap(row);
     }
     // Whether the cell held a text before.
-    bool Set(int32_t row, TSharedText text);
+    bool Set(int32_t row, TSharedText&& text);
     // Rows from 0 to rows - 1 will be written.
     void Reserve(int32_t rows);
 
@@ -31,6 +31,7 @@ private:
     const TSharedText& FromMap(int32_t row) const;
     bool BlockReaches(int32_t row) const;
     void GrowBlockTo(int32_t row);
+    void GrowOverMap();
 
     std::vector<TSharedText> block_;
     std::size_t blockFilled_ = 0;

@@ -123,7 +123,15 @@ TEST(PrgTable, AnyOrderOfWritesReadsBackWhatAMapHolds)
         {"sparse rows near 2^31 beside dense ones", {{INT32_MAX, "top"}, {0, "a"}, {1, "b"}, {INT32_MAX - 1, "t"},
                                                      {2, "c"}, {INT32_MAX, ""}, {3, "d"}}},
     };
-    for (const Case& c : cases) {
+    Case beyondAGap{"many rows beyond a gap, then the gap", {{0, "a"}, {1, "b"}}};
+    for (int32_t row = 60; row < 400; ++row)
+        beyondAGap.writes.push_back({row, row % 3 ? "x" : "y"});
+    for (int32_t row = 2; row < 60; row += 5)
+        beyondAGap.writes.push_back({row, "gap"});
+    beyondAGap.writes.push_back({100, ""});
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.push_back(beyondAGap);
+    for (const Case& c : all) {
         TPrgTable t;
         std::map<int32_t, std::string> expected;
         for (const auto& [row, text] : c.writes) {
@@ -136,7 +144,7 @@ TEST(PrgTable, AnyOrderOfWritesReadsBackWhatAMapHolds)
         EXPECT_EQ(t.StoredRows(), expected.size()) << c.name;
         for (const auto& [row, text] : c.writes)
             EXPECT_EQ(t.GetCell(1, row), expected.count(row) ? expected[row] : "") << c.name << " row " << row;
-        for (int32_t row = 0; row <= 20; ++row)
+        for (int32_t row = 0; row <= 420; ++row)
             EXPECT_EQ(t.GetCell(1, row), expected.count(row) ? expected[row] : "") << c.name << " row " << row;
     }
 }
