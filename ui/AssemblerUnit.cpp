@@ -1,6 +1,7 @@
 #include "AssemblerUnit.h"
 
 #include "AblaufListView.h"
+#include "AnsichtMenu.h"
 #include "Ansicht.h"
 #include "AppFrame.h"
 #include "CellText.h"
@@ -25,6 +26,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -122,6 +124,9 @@ void TAssemblerForm::ShowZoom(double factor)
     for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (const QVariant place = control->property(kDesignedPlace); place.isValid())
             control->setGeometry(Scaled(place.toRect(), factor));
+    // The opened menus are windows of their own, which take no font from the window.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        menu->setFont(factor == 1.0 ? QFont() : WindowFont(factor));
     if (infoForm_)
         infoForm_->SetZoom(factor);
     // The frame takes the new size of the client area and the menu bar at once.
@@ -248,6 +253,7 @@ void TAssemblerForm::CreateMenus()
     item(TMenu::Hilfe, "BefehleAction", QStringLiteral("Befehle"), QKeySequence(Qt::Key_F1),
          &TAssemblerForm::InfoSpeedButtonClick);
     menus_->AddItem(TMenu::Hilfe, "UeberAction", QStringLiteral("Über Kelvaro"), {}, [this] { ShowAbout(); });
+    AddAnsichtMenu(*menus_, ansicht_);
 }
 
 void TAssemblerForm::ShowAbout()

@@ -1,8 +1,9 @@
-// The view settings: zoom steps and their bounds, and where a window goes
-// to lie wholly on its screen.
+// The view settings: zoom steps and their bounds, where a window goes to
+// lie wholly on its screen, and the start options that set them.
 #include "QtPrinters.h"
 
 #include "ui/Ansicht.h"
+#include "ui/StartOptions.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -78,6 +79,53 @@ TEST(AnsichtTest, ScalesDesignedLengthsToWholePixels)
     EXPECT_EQ(Scaled(QRect(8, 8, 137, 409), 2.0), QRect(16, 16, 274, 818));
     EXPECT_EQ(Scaled(QRect(160, 128, 23, 22), 1.25), QRect(200, 160, 29, 28)); // 28.75 and 27.5 round up
     EXPECT_EQ(Scaled(QSize(591, 425), 1.75), QSize(1034, 744));
+}
+
+TEST(StartOptionsTest, SetTheZoomAndTheLook)
+{
+    struct {
+        QStringList arguments;
+        int zoom;
+        TLook look;
+    } const cases[] = {
+        {{}, 100, TLook::Hell},
+        {{"--zoom", "200"}, 200, TLook::Hell},
+        {{"--zoom=150", "--dunkel"}, 150, TLook::Dunkel},
+        {{"--kontrast"}, 100, TLook::HoherKontrast},
+        {{"--zoom", "130"}, 130, TLook::Hell},
+    };
+    for (const auto& c : cases) {
+        TAnsicht ansicht;
+        EXPECT_EQ(ReadStartOptions(QStringList{"Kelvaro"} + c.arguments, ansicht), std::nullopt)
+            << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(ansicht.Zoom(), c.zoom) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(ansicht.Look(), c.look) << c.arguments.join(' ').toStdString();
+    }
+}
+
+TEST(StartOptionsTest, WrongArgumentsAreNamedAndChangeNothing)
+{
+    struct {
+        QStringList arguments;
+        const char* message;
+    } const cases[] = {
+        {{"--zoom", "400"}, "Ungültige Vergrößerung: 400"},
+        {{"--zoom", "99"}, "Ungültige Vergrößerung: 99"},
+        {{"--zoom", "groß"}, "Ungültige Vergrößerung: groß"},
+        {{"--zoom"}, "Fehlender Wert nach --zoom"},
+        {{"--hell"}, "Unbekannte Option: --hell"},
+        {{"programm.asm"}, "Unbekanntes Argument: programm.asm"},
+        {{"--dunkel", "--kontrast"}, "Nur eines von --dunkel und --kontrast"},
+    };
+    for (const auto& c : cases) {
+        TAnsicht ansicht;
+        const std::optional<QString> wrong = ReadStartOptions(QStringList{"Kelvaro"} + c.arguments, ansicht);
+        ASSERT_TRUE(wrong.has_value()) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(wrong->contains(QString::fromUtf8(c.message))) << wrong->toStdString();
+        EXPECT_TRUE(wrong->contains("Aufruf: Kelvaro")) << "with the usage";
+        EXPECT_EQ(ansicht.Zoom(), 100);
+        EXPECT_EQ(ansicht.Look(), TLook::Hell);
+    }
 }
 
 } // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class TAnsicht;
+
+// The start options of the window program, for a desktop shortcut of a
+// projector PC: "--zoom 200" starts both windows at 200 %, "--dunkel" and
+// "--kontrast" with that look. Returns the message for the user when the
+// arguments (the program's name first) are wrong; the settings then stay.
+std::optional<QString> ReadStartOptions(const QStringList& arguments, TAnsicht& ansicht);
