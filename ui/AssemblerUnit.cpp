@@ -137,11 +137,19 @@ void TAssemblerForm::ShowZoom(double factor)
 void TAssemblerForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    // The frame is known once the window is shown; the designed place may
-    // put it off a small or scaled screen.
-    if (!fitted_)
-        FitOnScreen(*this);
-    fitted_ = true;
+    screenFit_.FrameMayHaveChanged(*this);
+}
+
+void TAssemblerForm::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    screenFit_.FrameMayHaveChanged(*this);
+}
+
+void TAssemblerForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    screenFit_.FrameMayHaveChanged(*this);
 }
 
 void TAssemblerForm::ShowLook(TLook look)

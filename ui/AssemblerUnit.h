@@ -78,6 +78,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CreateControls(QWidget* client);
@@ -101,5 +103,5 @@ private:
     TMenuLeiste* menus_;
     TInfoForm* infoForm_ = nullptr;
     TAnsicht ansicht_;
-    bool fitted_ = false;
+    TScreenFit screenFit_;
 };
