@@ -3,6 +3,8 @@
 #include "base/KelvaroError.h"
 #include "base/Texts.h"
 
+#include <utility>
+
 namespace {
 const TSharedText kEmpty;
 }
@@ -35,6 +37,21 @@ void TPrgTable::SetCell(int32_t column, int32_t row, TSharedText text)
         return;
     }
     store_[row][column] = std::move(text);
+}
+
+TSharedText TPrgTable::ReplaceCell(int32_t column, int32_t row, TSharedText text)
+{
+    CheckRow(row);
+    auto it = store_.find(row);
+    if (it == store_.end()) {
+        if (!text.empty())
+            store_[row][column] = std::move(text);
+        return {};
+    }
+    TSharedText old = std::exchange(it->second[column], std::move(text));
+    if (it->second[kLabelColumn].empty() && it->second[kContentColumn].empty())
+        store_.erase(it);
+    return old;
 }
 
 void TPrgTable::SetRowCount(int32_t n)

@@ -28,6 +28,9 @@ public:
     // The same text as a value that can be kept and stored again without a copy.
     const TSharedText& GetText(int32_t column, int32_t row) const;
     void SetCell(int32_t column, int32_t row, TSharedText text);
+    // SetCell that hands back the text it replaced, which then still shares
+    // its characters with every copy of it.
+    TSharedText ReplaceCell(int32_t column, int32_t row, TSharedText text);
 
     void SetRowCount(int32_t n);
     void SetFixedRows(int32_t n);

@@ -350,9 +350,18 @@ void TAssemblerForm::SpeichernSpeedButtonClick(QObject*)
 
 void TAssemblerForm::LadenSpeedButtonClick(QObject*)
 {
-    if (!OpenDialog->Execute())
-        return;
-    LoadProgram(prgTable_, QFile::encodeName(OpenDialog->FileName()).toStdString());
+    if (OpenDialog->Execute())
+        LoadFile(OpenDialog->FileName());
+}
+
+void TAssemblerForm::LoadStartFile(const QString& fileName)
+{
+    Ausfuehren([&] { LoadFile(fileName); });
+}
+
+void TAssemblerForm::LoadFile(const QString& fileName)
+{
+    LoadProgram(prgTable_, QFile::encodeName(fileName).toStdString());
     // A completed load fixed the header row again, which shows the table from its first row.
     PrgStringGrid->SyncWithTable();
     PrgStringGrid->scrollToTop();

@@ -4,48 +4,35 @@
 
 #include <QCommandLineParser>
 
-namespace {
-
-const QString kUsage = QStringLiteral(
-    "Aufruf: Kelvaro [--zoom PROZENT] [--dunkel | --kontrast]\n"
-    "  --zoom PROZENT  beide Fenster vergrößert, 100 bis 300\n"
-    "  --dunkel        dunkles Aussehen\n"
-    "  --kontrast      hoher Kontrast: schwarz auf weiß");
-
-QString Wrong(const QString& what)
-{
-    return what + u'\n' + kUsage;
-}
-
-} // namespace
-
-std::optional<QString> ReadStartOptions(const QStringList& arguments, TAnsicht& ansicht)
+std::optional<QString> ReadStartOptions(const QStringList& arguments, TAnsicht& ansicht, QString& programFile)
 {
     QCommandLineParser parser;
-    const QCommandLineOption zoom(QStringLiteral("zoom"), {}, QStringLiteral("PROZENT"));
+    const QCommandLineOption zoom(QStringLiteral("zoom"), {}, QStringLiteral("PERCENT"));
     const QCommandLineOption dunkel(QStringLiteral("dunkel"));
     const QCommandLineOption kontrast(QStringLiteral("kontrast"));
     parser.addOptions({zoom, dunkel, kontrast});
-    // Qt's own messages are English; the two ways parsing fails, in German.
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty())
-            return Wrong(QStringLiteral("Unbekannte Option: --") + parser.unknownOptionNames().first());
-        return Wrong(QStringLiteral("Fehlender Wert nach --zoom"));
+            return QStringLiteral("unknown option --") + parser.unknownOptionNames().first();
+        return QStringLiteral("--zoom needs a percentage from 100 to 300");
     }
-    if (!parser.positionalArguments().isEmpty())
-        return Wrong(QStringLiteral("Unbekanntes Argument: ") + parser.positionalArguments().first());
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return QStringLiteral("one PROGRAM.asm at most, not '%1'").arg(files.at(1));
     if (parser.isSet(dunkel) && parser.isSet(kontrast))
-        return Wrong(QStringLiteral("Nur eines von --dunkel und --kontrast"));
+        return QStringLiteral("--dunkel does not go with --kontrast");
+    int percent = ansicht.Zoom();
     if (parser.isSet(zoom)) {
         bool number = false;
-        const int percent = parser.value(zoom).toInt(&number);
+        percent = parser.value(zoom).toInt(&number);
         if (!number || percent < TAnsicht::kMinZoom || percent > TAnsicht::kMaxZoom)
-            return Wrong(QStringLiteral("Ungültige Vergrößerung: ") + parser.value(zoom));
-        ansicht.SetZoom(percent);
+            return QStringLiteral("--zoom takes a percentage from 100 to 300, not '%1'").arg(parser.value(zoom));
     }
+    ansicht.SetZoom(percent);
     if (parser.isSet(dunkel))
         ansicht.SetLook(TLook::Dunkel);
     if (parser.isSet(kontrast))
         ansicht.SetLook(TLook::HoherKontrast);
+    programFile = files.value(0);
     return std::nullopt;
 }

@@ -81,25 +81,28 @@ TEST(AnsichtTest, ScalesDesignedLengthsToWholePixels)
     EXPECT_EQ(Scaled(QSize(591, 425), 1.75), QSize(1034, 744));
 }
 
-TEST(StartOptionsTest, SetTheZoomAndTheLook)
+TEST(StartOptionsTest, SetTheZoomTheLookAndTheProgramFile)
 {
     struct {
         QStringList arguments;
         int zoom;
         TLook look;
+        const char* programFile;
     } const cases[] = {
-        {{}, 100, TLook::Hell},
-        {{"--zoom", "200"}, 200, TLook::Hell},
-        {{"--zoom=150", "--dunkel"}, 150, TLook::Dunkel},
-        {{"--kontrast"}, 100, TLook::HoherKontrast},
-        {{"--zoom", "130"}, 130, TLook::Hell},
+        {{}, 100, TLook::Hell, ""},
+        {{"--zoom", "200"}, 200, TLook::Hell, ""},
+        {{"--zoom=150", "--dunkel", "summe.asm"}, 150, TLook::Dunkel, "summe.asm"},
+        {{"summe.asm", "--kontrast"}, 100, TLook::HoherKontrast, "summe.asm"},
+        {{"--zoom", "130"}, 130, TLook::Hell, ""},
     };
     for (const auto& c : cases) {
         TAnsicht ansicht;
-        EXPECT_EQ(ReadStartOptions(QStringList{"Kelvaro"} + c.arguments, ansicht), std::nullopt)
+        QString programFile;
+        EXPECT_EQ(ReadStartOptions(QStringList{"Kelvaro"} + c.arguments, ansicht, programFile), std::nullopt)
             << c.arguments.join(' ').toStdString();
         EXPECT_EQ(ansicht.Zoom(), c.zoom) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(ansicht.Look(), c.look) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(programFile, c.programFile);
     }
 }
 
@@ -109,22 +112,22 @@ TEST(StartOptionsTest, WrongArgumentsAreNamedAndChangeNothing)
         QStringList arguments;
         const char* message;
     } const cases[] = {
-        {{"--zoom", "400"}, "Ungültige Vergrößerung: 400"},
-        {{"--zoom", "99"}, "Ungültige Vergrößerung: 99"},
-        {{"--zoom", "groß"}, "Ungültige Vergrößerung: groß"},
-        {{"--zoom"}, "Fehlender Wert nach --zoom"},
-        {{"--hell"}, "Unbekannte Option: --hell"},
-        {{"programm.asm"}, "Unbekanntes Argument: programm.asm"},
-        {{"--dunkel", "--kontrast"}, "Nur eines von --dunkel und --kontrast"},
+        {{"--zoom", "400"}, "--zoom takes a percentage from 100 to 300, not '400'"},
+        {{"--zoom", "99"}, "--zoom takes a percentage from 100 to 300, not '99'"},
+        {{"--zoom", "groß", "--dunkel"}, "--zoom takes a percentage from 100 to 300, not 'groß'"},
+        {{"--zoom"}, "--zoom needs a percentage from 100 to 300"},
+        {{"--hell"}, "unknown option --hell"},
+        {{"a.asm", "b.asm"}, "one PROGRAM.asm at most, not 'b.asm'"},
+        {{"--dunkel", "--kontrast"}, "--dunkel does not go with --kontrast"},
     };
     for (const auto& c : cases) {
         TAnsicht ansicht;
-        const std::optional<QString> wrong = ReadStartOptions(QStringList{"Kelvaro"} + c.arguments, ansicht);
-        ASSERT_TRUE(wrong.has_value()) << c.arguments.join(' ').toStdString();
-        EXPECT_TRUE(wrong->contains(QString::fromUtf8(c.message))) << wrong->toStdString();
-        EXPECT_TRUE(wrong->contains("Aufruf: Kelvaro")) << "with the usage";
+        QString programFile;
+        EXPECT_EQ(ReadStartOptions(QStringList{"Kelvaro"} + c.arguments, ansicht, programFile),
+                  QString::fromUtf8(c.message));
         EXPECT_EQ(ansicht.Zoom(), 100);
         EXPECT_EQ(ansicht.Look(), TLook::Hell);
+        EXPECT_EQ(programFile, "");
     }
 }
 
