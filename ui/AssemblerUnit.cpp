@@ -361,7 +361,7 @@ void TAssemblerForm::LoadStartFile(const QString& fileName)
 
 void TAssemblerForm::LoadFile(const QString& fileName)
 {
-    LoadProgram(prgTable_, QFile::encodeName(fileName).toStdString());
+    LoadProgram(prgTable_, QFile::encodeName(fileName).toStdString(), TLoadSource::NoSpecialFile);
     // A completed load fixed the header row again, which shows the table from its first row.
     PrgStringGrid->SyncWithTable();
     PrgStringGrid->scrollToTop();
