@@ -66,6 +66,7 @@ public:
     {
         return rows_.emplace_back(std::forward<Parts>(texts)...);
     }
+    void RemoveLast() { rows_.pop_back(); }
     // The user may overwrite a step number in the list; nothing reads it back.
     void SetSchritt(std::size_t row, std::string text) { rows_.at(row)[TAblaufSpalte::Schritt] = std::move(text); }
 

@@ -24,6 +24,13 @@ void TPrgTable::ReserveRows(int32_t rows)
         column.Reserve(rows);
 }
 
+TSharedText TPrgTable::ReplaceCell(int32_t column, int32_t row, TSharedText text)
+{
+    TSharedText old = GetText(column, row);
+    SetCell(column, row, std::move(text));
+    return old;
+}
+
 void TPrgTable::SetRowCount(int32_t n)
 {
     if (n == rowCount_)

@@ -33,6 +33,9 @@ public:
     void SetCell(int32_t column, int32_t row, TSharedText text);
     // Rows from 0 to rows - 1 are about to be written, as by a load.
     void ReserveRows(int32_t rows);
+    // SetCell that hands back the text it replaced, which then still shares
+    // its characters with every copy of it.
+    TSharedText ReplaceCell(int32_t column, int32_t row, TSharedText text);
 
     void SetRowCount(int32_t n);
     void SetFixedRows(int32_t n);

@@ -39,6 +39,9 @@ public:
     // The info window that the question-mark button shows; start-up creates
     // it after this window and hands it over. Without one the button does nothing.
     void SetInfoForm(TInfoForm* infoForm) { infoForm_ = infoForm; }
+    // Loads the program file named on the command line as the load button
+    // would load the chosen one; an error shows in the error box.
+    void LoadStartFile(const QString& fileName);
     // The zoom and look of both windows; a change shows at once.
     TAnsicht& Ansicht() { return ansicht_; }
 
@@ -78,8 +81,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void LoadFile(const QString& fileName);
     void CreateControls(QWidget* client);
     void CreateMenus();
     void CreateSettingControls(QWidget* client);
@@ -101,5 +107,5 @@ private:
     TMenuLeiste* menus_;
     TInfoForm* infoForm_ = nullptr;
     TAnsicht ansicht_;
-    bool fitted_ = false;
+    TScreenFit screenFit_;
 };

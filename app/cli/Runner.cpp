@@ -102,6 +102,7 @@ int RunProgramFile(const TRunnerOptions& options, std::ostream& out, std::ostrea
 {
     TPrgTable table;
     TAblaufProtokoll protokoll;
+    TAblauf ablauf(table, protokoll);
     bool ran = false;
     LabelAddresses(table);
     std::optional<std::string> failure = FailureOf([&] {
@@ -111,12 +112,18 @@ int RunProgramFile(const TRunnerOptions& options, std::ostream& out, std::ostrea
             return;
         }
         ran = true;
-        AblaufStarten(table, SettingsOf(options), protokoll);
+        ablauf.Starten(SettingsOf(options));
+        ablauf.BisEnde();
     });
     if (ran && options.csv)
         out << CsvText(ProtokollTabelle(protokoll));
     else if (ran)
         PrintProtocol(protokoll, out);
+    // After an error the error's line below is the reason.
+    if (ran && !failure && options.reason) {
+        out.flush();
+        err << Cp1252ToUtf8(AblaufStatus(ablauf)) << '\n';
+    }
     if (!failure && options.savePath)
         failure = FailureOf([&] { SaveProgram(table, *options.savePath); });
     if (!failure)

@@ -5,7 +5,7 @@
 #include <charconv>
 
 const char* const kRunnerUsage =
-    "usage: kelvaro-run [--limit N] [--watch ADDR]... [--check] [--csv] [--save FILE] PROGRAM.asm\n"
+    "usage: kelvaro-run [--limit N] [--watch ADDR]... [--check] [--csv] [--reason] [--save FILE] PROGRAM.asm\n"
     "       kelvaro-run --task TASK.aufgabe [--report FILE.csv] PROGRAM.asm...\n"
     "  --limit N     switch the step limiter on with limit N (50 to 1000);\n"
     "                without it a run stops after 16000 steps at most\n"
@@ -13,6 +13,7 @@ const char* const kRunnerUsage =
     "                watch column; up to three times\n"
     "  --check       print the notices of the program check instead of running\n"
     "  --csv         print the protocol as CSV (semicolons, UTF-8 with BOM, CR LF)\n"
+    "  --reason      print why the run ended on standard error after the protocol\n"
     "  --save FILE   save the program table to FILE afterwards\n"
     "  --task TASK   check every PROGRAM against the cases of the task file TASK\n"
     "  --report FILE write the class report of --task to FILE as CSV\n";
@@ -75,6 +76,10 @@ bool TArgumentParser::Take(const std::string& arg)
 {
     if (arg == "--check" || arg == "--csv") {
         (arg == "--check" ? options_.check : options_.csv) = true;
+        return true;
+    }
+    if (arg == "--reason") {
+        options_.reason = true;
         return true;
     }
     if (arg.size() > 1 && arg[0] == '-')

@@ -1,23 +1,67 @@
-// Start-up: the application with its title and icon, the main window
-// (which labels its table as it is created), the hidden info window, and
-// the event loop until the main window is closed.
+// Start-up: the application with its title and icon, the view options of
+// the command line, the main window (which labels its table as it is
+// created), the hidden info window, the program file named on the command
+// line if any, and the event loop until the main window is closed.
+#include "ui/Ansicht.h"
 #include "ui/AppFrame.h"
 #include "ui/AssemblerUnit.h"
 #include "ui/InfoUnit.h"
 #include "ui/ProgramIcon.h"
+#include "ui/StartOptions.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: Kelvaro [--zoom PERCENT] [--dunkel | --kontrast] [PROGRAM.asm]\n"
+    "  PROGRAM.asm     load this program file into the table at start\n"
+    "  --zoom PERCENT  show both windows at PERCENT (100 to 300) of their size\n"
+    "  --dunkel        start with the dark look\n"
+    "  --kontrast      start with the high-contrast look (black on white)\n"
+    "  --version       print the version and exit\n"
+    "  --help          print this text and exit\n";
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    // Answered before the window system is opened, so they need no display.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--version") {
+            std::printf("Kelvaro %s\n", KELVARO_VERSION);
+            return 0;
+        }
+        if (arg == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+    }
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(BoxTitle());
+    QApplication::setApplicationVersion(QStringLiteral(KELVARO_VERSION));
     QApplication::setWindowIcon(ProgramIcon());
+    // QApplication has taken its own options out of the arguments.
+    TAnsicht start;
+    QString programFile;
+    if (const std::optional<QString> wrong = ReadStartOptions(QApplication::arguments(), start, programFile)) {
+        std::fprintf(stderr, "%s\n%s", qPrintable(*wrong), kUsage);
+        return 2;
+    }
 
     TAssemblerForm AssemblerForm;
     TInfoForm InfoForm;
     InfoForm.setObjectName(QStringLiteral("InfoForm"));
     AssemblerForm.SetInfoForm(&InfoForm);
+    AssemblerForm.Ansicht().SetZoom(start.Zoom());
+    AssemblerForm.Ansicht().SetLook(start.Look());
     AssemblerForm.show();
+    if (!programFile.isEmpty())
+        AssemblerForm.LoadStartFile(programFile);
     return QApplication::exec();
 }

@@ -25,6 +25,8 @@
 
 #include <cstdlib>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString Text(const QWidget* control)
@@ -481,14 +483,47 @@ TEST_F(FileDialogTest, LoadOfAnEmptyFileLeavesTheHeaderRowAnOrdinaryRow)
     EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, 1));
 }
 
-TEST_F(FileDialogTest, TypedNameOfAMissingFileIsReported)
+TEST_F(FileDialogTest, ChosenNameThatGivesNoProgramIsReported)
 {
+    // A FIFO without a writer would hold the window for ever.
+    const QString fifo = folder_.filePath("fifo.asm");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const struct {
+        QString path;
+        QString shown;
+    } cases[] = {
+        {folder_.filePath("fehlt.asm"), "Datei nicht gefunden."},
+        {fifo, "Dateizugriff verweigert."},
+    };
     TypeProgram({"JMP"});
+    for (const auto& c : cases) {
+        TModalAnswers load;
+        load.FileNames({c.path}).While([&] { Click("LadenSpeedButton"); });
+        ASSERT_EQ(load.Boxes().size(), 1u) << c.path.toStdString();
+        EXPECT_EQ(load.Boxes().front().text, c.shown);
+        EXPECT_EQ(Cell(1, 1), "JMP");
+    }
+}
+
+// A file named on the command line loads as the load button loads one, a
+// missing one is reported in the error box, and the open dialog still
+// proposes only what was chosen in it.
+TEST_F(FileDialogTest, StartFileLoadsLikeTheLoadButton)
+{
+    form_->LoadStartFile(WriteFile("start.asm", "Inhalt\r\nMOV 0\r\n7\r\n"));
+    EXPECT_EQ(Table().RowCount(), 3);
+    EXPECT_EQ(form_->PrgStringGrid->model()->index(1, 1).data().toString(), "7");
+    EXPECT_EQ(form_->PrgStringGrid->model()->index(1, 0).data().toString(), "901");
+
+    TModalAnswers missing;
+    missing.While([&] { form_->LoadStartFile(folder_.filePath("fehlt.asm")); });
+    ASSERT_EQ(missing.Boxes().size(), 1u);
+    EXPECT_EQ(missing.Boxes().front().text, "Datei nicht gefunden.");
+    EXPECT_EQ(Cell(1, 1), "MOV 0");
+
     TModalAnswers load;
-    load.FileNames({folder_.filePath("fehlt.asm")}).While([&] { Click("LadenSpeedButton"); });
-    ASSERT_EQ(load.Boxes().size(), 1u);
-    EXPECT_EQ(load.Boxes().front().text, "Datei nicht gefunden.");
-    EXPECT_EQ(Cell(1, 1), "JMP");
+    load.While([&] { Click("LadenSpeedButton"); });
+    EXPECT_EQ(load.Proposed(), QStringList{QString()});
 }
 
 TEST_F(FormTest, InfoButtonShowsTheInfoWindowAsTheUserLeftIt)
