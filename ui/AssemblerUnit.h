@@ -81,6 +81,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void LoadFile(const QString& fileName);
@@ -105,5 +107,5 @@ private:
     TMenuLeiste* menus_;
     TInfoForm* infoForm_ = nullptr;
     TAnsicht ansicht_;
-    bool fitted_ = false;
+    TScreenFit screenFit_;
 };
