@@ -2,13 +2,26 @@
 
 #include <QTreeView>
 
+class QMenu;
+
 // The run protocol in report style: a flat list with six fixed-width
 // columns, single selection marked in the first column only and only while
 // the list has the focus, no sorting, the step number editable in place.
+// Ctrl+C copies the selected row and the context menu the whole protocol,
+// as tab-separated lines that paste into a spreadsheet.
 class TAblaufListView : public QTreeView {
     Q_OBJECT
 public:
     explicit TAblaufListView(QWidget* parent = nullptr);
 
     void setModel(QAbstractItemModel* model) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void CopyAll() const;
+
+    QMenu* kontextMenu_;
 };

@@ -3,15 +3,19 @@
 #include "interpreter/Ablauf.h"
 #include "interpreter/AblaufProtokoll.h"
 #include "model/PrgTable.h"
+#include "task/Pruefung.h"
 
 #include <QMainWindow>
 
 #include <functional>
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QPushButton;
 class TAblaufListView;
+class TAufgabeForm;
+struct TDruckAngaben;
 class TFileDialog;
 class TMenuLeiste;
 class TInfoForm;
@@ -60,6 +64,11 @@ public:
     QPushButton* EinfuegenButton;
     QPushButton* LoeschenButton;
     TSpeedButton* InfoSpeedButton;
+    // For teachers: the task window and the dialogs of tasks, CSV and PDF.
+    TAufgabeForm* AufgabeForm;
+    TFileDialog* AufgabeDialog;
+    TFileDialog* ExportDialog;
+    TFileDialog* PdfDialog;
 
     void PrgStringGridClick(QObject* Sender);
     void PrgStringGridKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Shift);
@@ -72,10 +81,17 @@ public:
     void LoeschenButtonClick(QObject* Sender);
     void EinfuegenButtonClick(QObject* Sender);
     void InfoSpeedButtonClick(QObject* Sender);
+    void AufgabeOeffnenClick(QObject* Sender);
+    void PruefenClick(QObject* Sender);
+    void ProtokollExportierenClick(QObject* Sender);
+    void DruckenClick(QObject* Sender);
+    void AlsPdfSpeichernClick(QObject* Sender);
 
 private:
     void CreateControls(QWidget* client);
     void CreateMenus();
+    void CreateAufgabeMenu();
+    void CreateTeacherDialogs();
     void CreateSettingControls(QWidget* client);
     void ConnectEvents();
     void SetTabOrder();
@@ -85,6 +101,7 @@ private:
     void Ausfuehren(const std::function<void()>& handler);
     void SyncModels();
     TAblaufSettings AblaufSettings() const;
+    TDruckAngaben DruckAngaben(const TAblaufSettings& settings, std::size_t zeilen) const;
 
     TPrgTable prgTable_;
     TAblaufProtokoll ablaufProtokoll_;
@@ -92,4 +109,8 @@ private:
     TProtokollModel* protokollModel_;
     TMenuLeiste* menus_;
     TInfoForm* infoForm_ = nullptr;
+    TAufgabenPruefung pruefung_;
+    // The file last loaded or saved, named on paper; empty before any.
+    QString programmDatei_;
+    QAction* pruefenAction_ = nullptr;
 };
