@@ -13,7 +13,7 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
 
-char32_t CodePointOf(unsigned char byte)
+constexpr char32_t CodePointOf(unsigned char byte)
 {
     if (byte < 0x80 || byte > 0x9F)
         return byte;
@@ -21,24 +21,30 @@ char32_t CodePointOf(unsigned char byte)
     return mapped ? mapped : byte;
 }
 
-void AppendUtf8(std::string& out, char32_t cp)
+// The UTF-8 form of one byte; every code point above lies below U+10000.
+struct TUtf8Bytes {
+    std::array<char, 3> bytes{};
+    unsigned char size = 0;
+};
+
+constexpr TUtf8Bytes EncodeUtf8(char32_t cp)
 {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    auto unit = [](char32_t bits) { return static_cast<char>(static_cast<unsigned char>(bits)); };
+    if (cp < 0x80)
+        return {{unit(cp)}, 1};
+    if (cp < 0x800)
+        return {{unit(0xC0 | (cp >> 6)), unit(0x80 | (cp & 0x3F))}, 2};
+    return {{unit(0xE0 | (cp >> 12)), unit(0x80 | ((cp >> 6) & 0x3F)), unit(0x80 | (cp & 0x3F))}, 3};
 }
+
+constexpr std::array<TUtf8Bytes, 256> kUtf8Of = [] {
+    std::array<TUtf8Bytes, 256> table{};
+    for (unsigned byte = 0; byte < table.size(); ++byte)
+        table[byte] = EncodeUtf8(CodePointOf(static_cast<unsigned char>(byte)));
+    return table;
+}();
+
+bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
 char ByteOf(char32_t cp)
 {
@@ -74,12 +80,28 @@ char32_t NextCodePoint(const std::string& text, std::size_t& pos)
 
 } // namespace
 
+void AppendCp1252AsUtf8(std::string& out, std::string_view text)
+{
+    const char* pos = text.data();
+    const char* const end = pos + text.size();
+    while (pos < end) {
+        // Cell texts are mostly ASCII, which passes unchanged in one piece.
+        const char* ascii = pos;
+        while (ascii < end && IsAscii(*ascii))
+            ++ascii;
+        out.append(pos, ascii);
+        for (pos = ascii; pos < end && !IsAscii(*pos); ++pos) {
+            const TUtf8Bytes& utf8 = kUtf8Of[static_cast<unsigned char>(*pos)];
+            out.append(utf8.bytes.data(), utf8.size);
+        }
+    }
+}
+
 std::string Cp1252ToUtf8(const std::string& text)
 {
     std::string out;
     out.reserve(text.size());
-    for (char c : text)
-        AppendUtf8(out, CodePointOf(static_cast<unsigned char>(c)));
+    AppendCp1252AsUtf8(out, text);
     return out;
 }
 

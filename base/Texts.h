@@ -74,4 +74,20 @@ inline constexpr TCp1252Text kIoError{"E/A-Fehler %s"};
 inline constexpr TCp1252Text kCannotCreate{"Datei %s kann nicht erstellt werden"};
 inline constexpr TCp1252Text kStreamWriteError{"Stream-Schreibfehler"};
 
+// The status line of a run.
+inline constexpr TCp1252Text kStatusSchritt{"Schritt %s"};
+inline constexpr TCp1252Text kStatusBz{" · BZ %s"};
+inline constexpr TCp1252Text kStatusAc{" · AC %s"};
+inline constexpr TCp1252Text kStatusNaechsterBefehl{" · nächster Befehl: %s"};
+inline constexpr TCp1252Text kStatusHaltepunkt{"Haltepunkt bei HS %s · "};
+inline constexpr TCp1252Text kEndeNachSchritten{"Ende nach %s Schritten: "};
+inline constexpr TCp1252Text kEndeNachEinemSchritt{"Ende nach 1 Schritt: "};
+inline constexpr TCp1252Text kEndeLeereBefehlszelle{"leere Befehlszelle bei HS %s"};
+inline constexpr TCp1252Text kEndeUnbekannterBefehl{"unbekannter Befehl \"%s\""};
+inline constexpr TCp1252Text kEndeBeiHs{" bei HS %s"};
+inline constexpr TCp1252Text kEndeHinterLetzterZeile{"BZ %s hinter der letzten Zeile"};
+inline constexpr TCp1252Text kEndeBegrenzer{"Begrenzer: %s Schritte"};
+inline constexpr TCp1252Text kEndeSchrittgrenze{"%s Schritte erreicht"};
+inline constexpr TCp1252Text kEndeAbgebrochen{"schrittweiser Ablauf beendet"};
+
 } // namespace Texts

@@ -147,6 +147,31 @@ void BM_Memory_1MRowsSpreadTo2Pow31(benchmark::State& state)
 }
 BENCHMARK(BM_Memory_1MRowsSpreadTo2Pow31)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// A run of 16000 steps that watches a cell of 1 MB in every row: the heap
+// the protocol takes (each row holds the watched text).
+void BM_Memory_RunWatching1MBCell(benchmark::State& state)
+{
+    TPrgTable table;
+    LoadCells(table, {"JMP", "900"});
+    table.SetCell(1, RowOf(950), std::string(1 << 20, 'x'));
+    TAblaufSettings settings;
+    settings.Speicher[0] = {true, 950};
+    for (auto _ : state) {
+        malloc_trim(0);
+        auto protokoll = std::make_unique<TAblaufProtokoll>();
+        const long long rss0 = ResidentBytes();
+        const long long heap0 = HeapInUse();
+        AblaufStarten(table, settings, *protokoll);
+        MemoryCounters(state, static_cast<long long>(protokoll->Rows().size()), ResidentBytes() - rss0,
+                       HeapInUse() - heap0);
+        state.PauseTiming();
+        protokoll.reset();
+        malloc_trim(0);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Memory_RunWatching1MBCell)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // ---------------------------------------------------------------------------
 // The run.
 

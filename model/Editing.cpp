@@ -15,12 +15,11 @@ bool HasContent(const TPrgTable& table, int32_t row)
     return !table.GetCell(kContent, row).empty();
 }
 
-// Copied through a local text: the source row stays valid whatever the
-// store does while the target is written.
+// Shared, not copied: a long text moves in constant time, and the source
+// stays valid whatever the store does while the target is written.
 void MoveContent(TPrgTable& table, int32_t from, int32_t to)
 {
-    std::string text = table.GetCell(kContent, from);
-    table.SetCell(kContent, to, text);
+    table.SetCell(kContent, to, table.GetText(kContent, from));
 }
 
 // The label of a new row continues the old last row's label, so a label

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SharedText.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -21,8 +23,14 @@ public:
     int32_t CurrentRow() const { return currentRow_; }
 
     // Empty for a row that was never written; throws for a negative row.
-    const std::string& GetCell(int32_t column, int32_t row) const;
-    void SetCell(int32_t column, int32_t row, const std::string& text);
+    // The reference lasts until the cell is written.
+    const std::string& GetCell(int32_t column, int32_t row) const { return GetText(column, row).Str(); }
+    // The same text as a value that can be kept and stored again without a copy.
+    const TSharedText& GetText(int32_t column, int32_t row) const;
+    void SetCell(int32_t column, int32_t row, TSharedText text);
+    // SetCell that hands back the text it replaced, which then still shares
+    // its characters with every copy of it.
+    TSharedText ReplaceCell(int32_t column, int32_t row, TSharedText text);
 
     void SetRowCount(int32_t n);
     void SetFixedRows(int32_t n);
@@ -36,7 +44,7 @@ public:
     std::size_t StoredRows() const { return store_.size(); }
 
 private:
-    using Row = std::array<std::string, kContentColumn + 1>;
+    using Row = std::array<TSharedText, kContentColumn + 1>;
 
     static void CheckRow(int32_t row);
 

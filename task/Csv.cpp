@@ -69,8 +69,8 @@ TTextTabelle ProtokollTabelle(const TAblaufProtokoll& protokoll)
     TTextTabelle rows{InUtf8(protokoll.Captions())};
     for (const TAblaufRow& row : protokoll.Rows()) {
         std::vector<std::string> fields;
-        for (int column = 0; column < TAblaufProtokoll::kColumnCount; ++column)
-            fields.push_back(Cp1252ToUtf8(TAblaufProtokoll::Field(row, column)));
+        for (const TSharedText& field : row.All())
+            fields.push_back(Cp1252ToUtf8(field.Str()));
         rows.push_back(std::move(fields));
     }
     return rows;

@@ -19,7 +19,7 @@ struct TLauf {
     std::optional<TAblaufEnde> ende;  // none when the run stopped with an error
     std::string meldung;
 
-    std::string AC() const { return protokoll.Rows().back().AC; }
+    std::string AC() const { return protokoll.Rows().back()[TAblaufSpalte::AC].Str(); }
     std::string Schritte() const { return WordToText(static_cast<int32_t>(protokoll.Rows().size()) - 1); }
 };
 

@@ -20,17 +20,6 @@ double MillisecondsOf(const std::function<void()>& work)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-std::string ProgramText(int lines)
-{
-    const char* commands[] = {"MOV 0", "5", "ADD 1", "950", "STO", "951", "JMP", "900"};
-    std::string text = "Inhalt\r\n";
-    for (int i = 0; i < lines; ++i) {
-        text += commands[i % 8];
-        text += "\r\n";
-    }
-    return text;
-}
-
 } // namespace
 
 int main()
@@ -38,7 +27,8 @@ int main()
     constexpr int kLines = 1000000;
     QTemporaryDir dir;
     std::string path = dir.filePath("big.asm").toStdString();
-    std::string text = ProgramText(kLines);
+    const std::string text =
+        RepeatingProgram(kLines, {"MOV 0", "5", "ADD 1", "950", "STO", "951", "JMP", "900"});
     WriteBytes(path, text);
 
     for (int round = 1; round <= 3; ++round) {

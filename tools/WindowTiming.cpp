@@ -1,22 +1,27 @@
 // Prints how long the windows take to show what an operation did: the
-// 16001 rows of a run without limiter, and a loaded program of a million
-// rows, shown, scrolled to its end and grown by a row. Figures to read, not
-// a test.
+// 16001 rows of a run without limiter, from the click on "Ablauf starten"
+// in the main window until the protocol list is painted, and a loaded
+// program of a million rows, shown, scrolled to its end and grown by a row.
+// Figures to read, not a test.
+#include "TestFiles.h"
+
 #include "interpreter/Ablauf.h"
 #include "model/Editing.h"
 #include "model/PrgTable.h"
 #include "model/ProgramFile.h"
 #include "ui/AblaufListView.h"
+#include "ui/AssemblerUnit.h"
 #include "ui/PrgStringGrid.h"
 #include "ui/PrgTableModel.h"
 #include "ui/ProtokollModel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cstdio>
-#include <fstream>
 #include <functional>
 
 namespace {
@@ -57,16 +62,36 @@ void TimeRun()
     std::printf("  scrolled to the end:   %8.2f ms\n", scrolled);
 }
 
+// The user's way: "JMP 900" typed into the table, then the button clicked.
+void TimeRunButton()
+{
+    TAssemblerForm form;
+    form.show();
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form))
+        return;
+    TPrgStringGrid* grid = form.PrgStringGrid;
+    const QModelIndex first = grid->model()->index(0, 1);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(first).center());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    for (const char* line : {"JMP", "900"}) {
+        for (const char* c = line; *c; ++c) // the first key opens the cell editor
+            QTest::keyClick(QApplication::focusWidget(), *c);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    }
+    const double clicked = Milliseconds([&] {
+        QTest::mouseClick(form.AblaufButton, Qt::LeftButton);
+        form.AblaufListView->repaint();
+    });
+    std::printf("\"Ablauf starten\" clicked until painted: %8.2f ms (%d rows)\n", clicked,
+                form.AblaufListView->model()->rowCount());
+}
+
 void TimeLoad()
 {
     QTemporaryDir folder;
     const std::string path = folder.filePath("million.asm").toStdString();
-    {
-        std::ofstream file(path, std::ios::binary);
-        file << "Inhalt\r\n";
-        for (int line = 1; line <= 1000000; ++line)
-            file << (line % 2 ? "ADD 0\r\n" : "1\r\n");
-    }
+    WriteBytes(path, RepeatingProgram(1000000, {"ADD 0", "1"}));
     TPrgTable table;
     LabelAddresses(table);
     TPrgTableModel model(table);
@@ -105,6 +130,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     TimeRun();
+    TimeRunButton();
     TimeLoad();
     return 0;
 }

@@ -152,19 +152,19 @@ void Protokoll(QTextCursor& cursor, const TAblaufProtokoll& protokoll, std::size
 {
     Ueberschrift(cursor, QStringLiteral("Protokoll"));
     // The watch columns of slots that were off stay off paper.
-    std::vector<int> spalten;
-    for (int column = 0; column < TAblaufProtokoll::kColumnCount; ++column)
-        if (!protokoll.Captions()[std::size_t(column)].empty())
+    std::vector<std::size_t> spalten;
+    for (std::size_t column = 0; column < kAblaufSpalten; ++column)
+        if (!protokoll.Captions()[column].empty())
             spalten.push_back(column);
     zeilen = std::min(zeilen, protokoll.Rows().size());
     QTextTable* table = Tabelle(cursor, int(zeilen) + 1, QList<qreal>(qsizetype(spalten.size()), 13));
     // As in the window: the step number left, the figures and cell texts centred.
     const auto ausrichtung = [](std::size_t i) { return i == 0 ? Qt::AlignLeft : Qt::AlignHCenter; };
     for (std::size_t i = 0; i < spalten.size(); ++i)
-        Zelle(table, 0, int(i), ToQString(protokoll.Captions()[std::size_t(spalten[i])]), true, ausrichtung(i));
+        Zelle(table, 0, int(i), ToQString(protokoll.Captions()[spalten[i]]), true, ausrichtung(i));
     for (std::size_t row = 0; row < zeilen; ++row)
         for (std::size_t i = 0; i < spalten.size(); ++i)
-            Zelle(table, int(row) + 1, int(i), ToQString(TAblaufProtokoll::Field(protokoll.Rows()[row], spalten[i])),
+            Zelle(table, int(row) + 1, int(i), ToQString(protokoll.Rows()[row][TAblaufSpalte(spalten[i])].Str()),
                   false, ausrichtung(i));
     cursor.movePosition(QTextCursor::End);
     if (zeilen < protokoll.Rows().size())

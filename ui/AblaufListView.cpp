@@ -1,5 +1,7 @@
 #include "AblaufListView.h"
 
+#include "Ansicht.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -38,7 +40,7 @@ QString TabLine(const QAbstractItemModel& model, int row)
 
 } // namespace
 
-TAblaufListView::TAblaufListView(QWidget* parent) : QTreeView(parent)
+TAblaufListView::TAblaufListView(QWidget* parent) : QTreeView(parent), columnWidth_(kColumnWidth)
 {
     setItemDelegate(new TFocusMarkDelegate(this));
     setRootIsDecorated(false);
@@ -90,6 +92,18 @@ void TAblaufListView::CopyAll() const
 void TAblaufListView::setModel(QAbstractItemModel* model)
 {
     QTreeView::setModel(model);
+    ResizeColumns();
+}
+
+void TAblaufListView::SetZoom(double factor)
+{
+    columnWidth_ = Scaled(kColumnWidth, factor);
+    header()->setDefaultSectionSize(columnWidth_);
+    ResizeColumns();
+}
+
+void TAblaufListView::ResizeColumns()
+{
     for (int column = 0; column < header()->count(); ++column)
-        header()->resizeSection(column, kColumnWidth);
+        header()->resizeSection(column, columnWidth_);
 }

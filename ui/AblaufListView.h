@@ -15,13 +15,17 @@ public:
     explicit TAblaufListView(QWidget* parent = nullptr);
 
     void setModel(QAbstractItemModel* model) override;
+    // Column widths as designed times the factor.
+    void SetZoom(double factor);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void ResizeColumns();
     void CopyAll() const;
 
+    int columnWidth_;
     QMenu* kontextMenu_;
 };

@@ -2,12 +2,14 @@
 
 #include "AblaufDruck.h"
 #include "AblaufListView.h"
+#include "Ansicht.h"
 #include "AppFrame.h"
 #include "AufgabeUnit.h"
 #include "CellText.h"
 #include "ControlTexts.h"
 #include "FileDialog.h"
 #include "InfoUnit.h"
+#include "Looks.h"
 #include "MenuLeiste.h"
 #include "PrgStringGrid.h"
 #include "PrgTableModel.h"
@@ -33,6 +35,8 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include <type_traits>
+
 namespace {
 
 constexpr QSize kClientSize(591, 425);
@@ -42,10 +46,14 @@ constexpr QPoint kPlace(256, 252);
 constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
     | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
+// Each control keeps its designed place, from which every zoom places it.
+constexpr auto kDesignedPlace = "designedPlace";
+
 template <class TControl>
 TControl* Placed(TControl* control, const char* name, const QRect& geometry)
 {
     control->setObjectName(QLatin1String(name));
+    control->setProperty(kDesignedPlace, geometry);
     control->setGeometry(geometry);
     return control;
 }
@@ -106,6 +114,7 @@ TAssemblerForm::TAssemblerForm(QWidget* parent) : QMainWindow(parent, kFrame)
                    + MakerWebAddress());
     setWindowIcon(NoIcon());
     setFont(WindowFont());
+    UseLook(ansicht_.Look());
     UseButtonFace(*this);
     move(kPlace);
 
@@ -123,12 +132,56 @@ TAssemblerForm::TAssemblerForm(QWidget* parent) : QMainWindow(parent, kFrame)
     ConnectEvents();
     SetTabOrder();
     DescribeControls(*this);
+    connect(&ansicht_, &TAnsicht::ZoomChanged, this, [this] { ShowZoom(ansicht_.Factor()); });
+    connect(&ansicht_, &TAnsicht::LookChanged, this, [this] { ShowLook(ansicht_.Look()); });
     AblaufListView->setFocus();
     Ausfuehren([this] { FormCreate(this); });
 }
 
+void TAssemblerForm::ShowZoom(double factor)
+{
+    setFont(WindowFont(factor));
+    QWidget* client = centralWidget();
+    client->setFixedSize(Scaled(kClientSize, factor));
+    PrgStringGrid->SetZoom(factor);
+    AblaufListView->SetZoom(factor);
+    for (TSpeedButton* button : {LadenSpeedButton, SpeichernSpeedButton, InfoSpeedButton})
+        button->SetZoom(factor);
+    for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (const QVariant place = control->property(kDesignedPlace); place.isValid())
+            control->setGeometry(Scaled(place.toRect(), factor));
+    if (infoForm_)
+        infoForm_->SetZoom(factor);
+    // The frame takes the new size of the client area and the menu bar at once.
+    layout()->activate();
+    FitOnScreen(*this);
+}
+
+void TAssemblerForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The frame is known once the window is shown; the designed place may
+    // put it off a small or scaled screen.
+    if (!fitted_)
+        FitOnScreen(*this);
+    fitted_ = true;
+}
+
+void TAssemblerForm::ShowLook(TLook look)
+{
+    UseLook(look);
+    setPalette(WindowPalette(look));
+    if (infoForm_)
+        infoForm_->ShowLook(look);
+    // The address column takes its colour from the model, which tells no view of a new palette.
+    PrgStringGrid->viewport()->update();
+}
+
 TAssemblerForm::~TAssemblerForm()
 {
+    // The look belongs to the application; the next window starts light.
+    if (ansicht_.Look() != TLook::Hell)
+        UseLook(TLook::Hell);
     // The views go before the table and the protocol that they show.
     delete PrgStringGrid;
     delete AblaufListView;
@@ -298,6 +351,7 @@ TAblaufSettings TAssemblerForm::AblaufSettings() const
     const std::pair<QCheckBox*, TSpinEdit*> watches[] = {{Speicher1CheckBox, Speicher1SpinEdit},
                                                        {Speicher2CheckBox, Speicher2SpinEdit},
                                                        {Speicher3CheckBox, Speicher3SpinEdit}};
+    static_assert(std::extent_v<decltype(watches)> == kSpeicherSlots);
     for (std::size_t i = 0; i < settings.Speicher.size(); ++i)
         settings.Speicher[i] = {watches[i].first->isChecked(), watches[i].second->Value()};
     return settings;
@@ -342,10 +396,19 @@ void TAssemblerForm::SpeichernSpeedButtonClick(QObject*)
 
 void TAssemblerForm::LadenSpeedButtonClick(QObject*)
 {
-    if (!OpenDialog->Execute())
-        return;
-    LoadProgram(prgTable_, LocalPath(OpenDialog->FileName()));
-    programmDatei_ = OpenDialog->FileName();
+    if (OpenDialog->Execute())
+        LoadFile(OpenDialog->FileName());
+}
+
+void TAssemblerForm::LoadStartFile(const QString& fileName)
+{
+    Ausfuehren([&] { LoadFile(fileName); });
+}
+
+void TAssemblerForm::LoadFile(const QString& fileName)
+{
+    LoadProgram(prgTable_, LocalPath(fileName));
+    programmDatei_ = fileName;
     // A completed load fixed the header row again, which shows the table from its first row.
     PrgStringGrid->SyncWithTable();
     PrgStringGrid->scrollToTop();

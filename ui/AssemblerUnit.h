@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Ansicht.h"
 #include "interpreter/Ablauf.h"
 #include "interpreter/AblaufProtokoll.h"
 #include "model/PrgTable.h"
@@ -42,6 +43,11 @@ public:
     // The info window that the question-mark button shows; start-up creates
     // it after this window and hands it over. Without one the button does nothing.
     void SetInfoForm(TInfoForm* infoForm) { infoForm_ = infoForm; }
+    // Loads the program file named on the command line as the load button
+    // would load the chosen one; an error shows in the error box.
+    void LoadStartFile(const QString& fileName);
+    // The zoom and look of both windows; a change shows at once.
+    TAnsicht& Ansicht() { return ansicht_; }
 
     TPrgStringGrid* PrgStringGrid;
     QPushButton* AblaufButton;
@@ -87,12 +93,17 @@ public:
     void DruckenClick(QObject* Sender);
     void AlsPdfSpeichernClick(QObject* Sender);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void LoadFile(const QString& fileName);
     void CreateControls(QWidget* client);
     void CreateMenus();
-    void CreateAufgabeMenu();
     void CreateTeacherDialogs();
     void CreateSettingControls(QWidget* client);
+    void ShowZoom(double factor);
+    void ShowLook(TLook look);
     void ConnectEvents();
     void SetTabOrder();
     void ShowAbout();
@@ -113,4 +124,6 @@ private:
     // The file last loaded or saved, named on paper; empty before any.
     QString programmDatei_;
     QAction* pruefenAction_ = nullptr;
+    TAnsicht ansicht_;
+    bool fitted_ = false;
 };

@@ -1,5 +1,7 @@
 #include "InfoUnit.h"
 
+#include "Ansicht.h"
+#include "Looks.h"
 #include "ProgramIcon.h"
 #include "WindowFont.h"
 
@@ -108,18 +110,14 @@ QLabel* CreateLabel(const TLabelPlace& place, int number, QWidget* parent)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(place.wrapWidth > 0);
     label->setAutoFillBackground(true);
-    label->move(place.left, place.top);
-    SizeToText(*label, place.wrapWidth);
     return label;
 }
 
-void ShowAsLink(QLabel& label)
+void ShowAsLink(QLabel& label, const QColor& colour)
 {
-    label.setFont(InfoLinkFont());
     QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, Qt::blue);
+    palette.setColor(QPalette::WindowText, colour);
     label.setPalette(palette);
-    SizeToText(label, 0);
 }
 
 } // namespace
@@ -152,8 +150,26 @@ TInfoForm::TInfoForm(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollArea);
 
+    PlaceLabels();
     resize(kClientSize);
     move(kPlace);
+}
+
+void TInfoForm::SetZoom(double factor)
+{
+    zoom_ = factor;
+    setFont(WindowFont(factor));
+    PlaceLabels();
+    // The frame is the window manager's and does not grow with the zoom.
+    const QSize frame = frameFitted_ ? frameGeometry().size() - size() : kWindowSize - kClientSize;
+    resize(Scaled(kWindowSize, factor) - frame);
+    FitOnScreen(*this);
+}
+
+void TInfoForm::ShowLook(TLook look)
+{
+    setPalette(WindowPalette(look));
+    ShowAsLink(*Label18, LookColours(look).link);
 }
 
 void TInfoForm::showEvent(QShowEvent* event)
@@ -164,18 +180,29 @@ void TInfoForm::showEvent(QShowEvent* event)
     frameFitted_ = true;
     const QSize frame = frameGeometry().size() - size();
     if (!frame.isNull())
-        resize(kWindowSize - frame);
+        resize(Scaled(kWindowSize, zoom_) - frame);
+    FitOnScreen(*this);
+}
+
+void TInfoForm::PlaceLabels()
+{
+    Label18->setFont(InfoLinkFont(zoom_));
+    for (const TLabelPlace& place : kLabelPlaces) {
+        QLabel& label = *(this->*place.label);
+        label.move(Scaled(QPoint(place.left, place.top), zoom_));
+        SizeToText(label, Scaled(place.wrapWidth, zoom_));
+    }
+    // The scroll range is the area the labels cover, from the window's corner.
+    const QRect covered = labels_->childrenRect();
+    labels_->setFixedSize(covered.right() + 1, covered.bottom() + 1);
 }
 
 QWidget* TInfoForm::CreateLabels()
 {
     // Created as a child so that the labels measure their texts in the window's font.
-    auto* labels = new QWidget(this);
+    labels_ = new QWidget(this);
     for (std::size_t i = 0; i < kLabelPlaces.size(); ++i)
-        this->*kLabelPlaces[i].label = CreateLabel(kLabelPlaces[i], int(i) + 1, labels);
-    ShowAsLink(*Label18);
-    // The scroll range is the area the labels cover, from the window's corner.
-    const QRect covered = labels->childrenRect();
-    labels->setFixedSize(covered.right() + 1, covered.bottom() + 1);
-    return labels;
+        this->*kLabelPlaces[i].label = CreateLabel(kLabelPlaces[i], int(i) + 1, labels_);
+    ShowAsLink(*Label18, Qt::blue);
+    return labels_;
 }

@@ -1,5 +1,6 @@
 #include "PrgStringGrid.h"
 
+#include "Ansicht.h"
 #include "PrgTableModel.h"
 #include "model/PrgTable.h"
 
@@ -94,11 +95,16 @@ TPrgStringGrid::TPrgStringGrid(QWidget* parent) : QTableView(parent)
     setCornerButtonEnabled(false);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     verticalHeader()->hide();
-    FixSectionSize(verticalHeader(), 18);
-    FixSectionSize(horizontalHeader(), 52);
-    horizontalHeader()->setFixedHeight(18);
+    SetZoom(1.0);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
+}
+
+void TPrgStringGrid::SetZoom(double factor)
+{
+    FixSectionSize(verticalHeader(), Scaled(18, factor));
+    FixSectionSize(horizontalHeader(), Scaled(52, factor));
+    horizontalHeader()->setFixedHeight(Scaled(18, factor));
 }
 
 void TPrgStringGrid::SetTableModel(TPrgTableModel* model)

@@ -26,7 +26,7 @@ int TProtokollModel::rowCount(const QModelIndex& parent) const
 
 int TProtokollModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : TAblaufProtokoll::kColumnCount;
+    return parent.isValid() ? 0 : int(kAblaufSpalten);
 }
 
 QVariant TProtokollModel::data(const QModelIndex& index, int role) const
@@ -36,7 +36,7 @@ QVariant TProtokollModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return ToQString(TAblaufProtokoll::Field(protokoll_.Rows()[index.row()], index.column()));
+        return ToQString(protokoll_.Rows()[index.row()][TAblaufSpalte(index.column())].Str());
     case Qt::TextAlignmentRole:
         return Alignment(index.column());
     case Qt::AccessibleTextRole:
@@ -44,7 +44,7 @@ QVariant TProtokollModel::data(const QModelIndex& index, int role) const
         if (index.column() == 0)
             return ProtokollRowSpeech(protokoll_, index.row());
         return ToQString(protokoll_.Captions()[index.column()]) + u' '
-            + ToQString(TAblaufProtokoll::Field(protokoll_.Rows()[index.row()], index.column()));
+            + ToQString(protokoll_.Rows()[index.row()][TAblaufSpalte(index.column())].Str());
     default:
         return {};
     }
@@ -71,7 +71,7 @@ Qt::ItemFlags TProtokollModel::flags(const QModelIndex& index) const
 
 QVariant TProtokollModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= TAblaufProtokoll::kColumnCount)
+    if (orientation != Qt::Horizontal || section < 0 || section >= int(kAblaufSpalten))
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
         return ToQString(protokoll_.Captions()[section]);
@@ -90,6 +90,6 @@ void TProtokollModel::Sync()
         return;
     }
     if (rows_ > 0)
-        emit dataChanged(index(0, 0), index(rows_ - 1, TAblaufProtokoll::kColumnCount - 1));
-    emit headerDataChanged(Qt::Horizontal, 0, TAblaufProtokoll::kColumnCount - 1);
+        emit dataChanged(index(0, 0), index(rows_ - 1, int(kAblaufSpalten) - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, int(kAblaufSpalten) - 1);
 }

@@ -25,13 +25,14 @@ QString ProtokollRowSpeech(const TAblaufProtokoll& protokoll, int row)
 {
     const TAblaufRow& fields = protokoll.Rows().at(row);
     QStringList parts;
-    for (int column = 0; column < TAblaufProtokoll::kColumnCount; ++column) {
+    for (std::size_t column = 0; column < kAblaufSpalten; ++column) {
+        const bool watched = column >= std::size_t(TAblaufSpalte::Speicher1);
         const QString caption = ToQString(protokoll.Captions()[column]);
-        const QString value = ToQString(TAblaufProtokoll::Field(fields, column));
-        if (caption.isEmpty() || (column > 0 && column < 3 && value.isEmpty()))
+        const QString value = ToQString(fields[TAblaufSpalte(column)].Str());
+        if (caption.isEmpty() || (column > 0 && !watched && value.isEmpty()))
             continue; // an unwatched slot, or the starting row's empty BZ
-        parts << (column < 3 ? QStringLiteral("%1 %2").arg(caption, value)
-                             : QStringLiteral("HS %1 Inhalt %2").arg(caption, SpokenValue(value)));
+        parts << (watched ? QStringLiteral("HS %1 Inhalt %2").arg(caption, SpokenValue(value))
+                          : QStringLiteral("%1 %2").arg(caption, value));
     }
     return parts.join(QStringLiteral(", "));
 }

@@ -1,9 +1,11 @@
 #include "RunnerOptions.h"
 
+#include "interpreter/AblaufProtokoll.h"
+
 #include <charconv>
 
 const char* const kRunnerUsage =
-    "usage: kelvaro-run [--limit N] [--watch ADDR]... [--check] [--csv] [--save FILE] PROGRAM.asm\n"
+    "usage: kelvaro-run [--limit N] [--watch ADDR]... [--check] [--csv] [--reason] [--save FILE] PROGRAM.asm\n"
     "       kelvaro-run --task TASK.aufgabe [--report FILE.csv] PROGRAM.asm...\n"
     "  --limit N     switch the step limiter on with limit N (50 to 1000);\n"
     "                without it a run stops after 16000 steps at most\n"
@@ -11,13 +13,12 @@ const char* const kRunnerUsage =
     "                watch column; up to three times\n"
     "  --check       print the notices of the program check instead of running\n"
     "  --csv         print the protocol as CSV (semicolons, UTF-8 with BOM, CR LF)\n"
+    "  --reason      print why the run ended on standard error after the protocol\n"
     "  --save FILE   save the program table to FILE afterwards\n"
     "  --task TASK   check every PROGRAM against the cases of the task file TASK\n"
     "  --report FILE write the class report of --task to FILE as CSV\n";
 
 namespace {
-
-constexpr std::size_t kWatchSlots = 3;
 
 std::optional<int32_t> NumberIn(const std::string& text, int32_t lowest, int32_t highest)
 {
@@ -77,6 +78,10 @@ bool TArgumentParser::Take(const std::string& arg)
         (arg == "--check" ? options_.check : options_.csv) = true;
         return true;
     }
+    if (arg == "--reason") {
+        options_.reason = true;
+        return true;
+    }
     if (arg.size() > 1 && arg[0] == '-')
         return Fail("unknown option " + arg);
     programs_.push_back(arg);
@@ -100,7 +105,7 @@ bool TArgumentParser::TakeWatch(const std::string& value)
     std::optional<int32_t> address = NumberIn(value, 901, 999);
     if (!address)
         return Fail("--watch takes an address from 901 to 999, not '" + value + "'");
-    if (options_.watches.size() == kWatchSlots)
+    if (options_.watches.size() == kSpeicherSlots)
         return Fail("at most three --watch");
     options_.watches.push_back(*address);
     return true;

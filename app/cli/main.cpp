@@ -4,12 +4,31 @@
 #include "Runner.h"
 #include "RunnerOptions.h"
 
+#include <algorithm>
 #include <iostream>
+
+namespace {
+
+bool Asks(const std::vector<std::string>& args, const char* option)
+{
+    return std::find(args.begin(), args.end(), option) != args.end();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (Asks(args, "--help")) {
+        std::cout << kRunnerUsage;
+        return 0;
+    }
+    if (Asks(args, "--version")) {
+        std::cout << "kelvaro-run " KELVARO_VERSION "\n";
+        return 0;
+    }
     std::string fault;
-    std::optional<TRunnerOptions> options = ParseRunnerOptions({argv + 1, argv + argc}, &fault);
+    std::optional<TRunnerOptions> options = ParseRunnerOptions(args, &fault);
     if (!options) {
         std::cerr << "kelvaro-run: " << fault << '\n' << kRunnerUsage;
         return 2;

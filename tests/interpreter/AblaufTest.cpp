@@ -73,8 +73,8 @@ protected:
         Rows rows;
         for (const TAblaufRow& row : protokoll.Rows()) {
             Row texts;
-            for (int column = 0; column < TAblaufProtokoll::kColumnCount; ++column)
-                texts.push_back(TAblaufProtokoll::Field(row, column));
+            for (const TSharedText& field : row.All())
+                texts.push_back(field.Str());
             rows.push_back(texts);
         }
         return rows;
@@ -86,7 +86,7 @@ protected:
     {
         std::vector<std::string> bz;
         for (std::size_t i = 1; i < protokoll.Rows().size(); ++i)
-            bz.push_back(protokoll.Rows()[i].BZ);
+            bz.push_back(protokoll.Rows()[i][TAblaufSpalte::BZ].Str());
         return bz;
     }
 };
@@ -165,15 +165,6 @@ TEST_F(Run, BzOnTheLastShownRowIsStillRun)
     EXPECT_EQ(ProtocolRows(), (Rows{StartRow(), R("1", "900", "5"), R("2", "902", "7")}));
 }
 
-TEST_F(Run, JumpFarBeyondTheShownRowsEnds)
-{
-    Program({"JMP", "1000"});
-    Store(1000, "MOV 0");
-    Store(1001, "1");
-    StartOk();
-    EXPECT_EQ(ProtocolRows(), (Rows{StartRow(), R("1", "900", "0")}));
-}
-
 TEST_F(Run, FirstCommandIsReadWithoutTheEndTest)
 {
     // Only the header row is shown; the first read at 900 is made anyway.
@@ -232,11 +223,11 @@ TEST_P(RunStepLimit, GivesExactlyMaxSchritteStepRowsWithoutNotice)
     StartOk();
     const auto& rows = protokoll.Rows();
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.steps) + 1);
-    EXPECT_EQ(rows[0].Schritt, "0");
+    EXPECT_EQ(rows[0][TAblaufSpalte::Schritt], "0");
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i].Schritt, std::to_string(i));
-        EXPECT_EQ(rows[i].BZ, "900");
-        EXPECT_EQ(rows[i].AC, "0");
+        EXPECT_EQ(rows[i][TAblaufSpalte::Schritt], std::to_string(i));
+        EXPECT_EQ(rows[i][TAblaufSpalte::BZ], "900");
+        EXPECT_EQ(rows[i][TAblaufSpalte::AC], "0");
     }
 }
 
@@ -324,7 +315,7 @@ TEST_F(Run, CjpJumpsExactlyWhenAcIsAtMostZero)
             EXPECT_EQ(StepBZ(), (std::vector<std::string>{"900", "902", "906"}));
         else
             EXPECT_EQ(StepBZ(), (std::vector<std::string>{"900", "902", "904", "906"}));
-        EXPECT_EQ(LastRow().AC, "6");
+        EXPECT_EQ(LastRow()[TAblaufSpalte::AC], "6");
     }
 }
 
@@ -454,7 +445,7 @@ TEST_F(Run, WritesReachRowsNear2Pow31)
         Program({"MOV 0", "-77", "STO", c.operand, "MOV 0", "0", "MOV 1", c.operand, "SET 1", c.operand});
         StartOk();
         EXPECT_EQ(StepBZ(), (std::vector<std::string>{"900", "902", "904", "906", "908"}));
-        EXPECT_EQ(protokoll.Rows()[4].AC, "-77"); // MOV 1 read back what STO wrote
+        EXPECT_EQ(protokoll.Rows()[4][TAblaufSpalte::AC], "-77"); // MOV 1 read back what STO wrote
         EXPECT_EQ(table.GetCell(1, c.row), "1");  // SET 1 overwrote it
         EXPECT_EQ(table.StoredRows(), 12u);       // header + 10 program rows + that one row
         EXPECT_EQ(table.RowCount(), 11);
@@ -509,7 +500,7 @@ TEST_P(RunArithmetic, GivesTheWrappedOrTruncatedResult)
     Program({"MOV 0", c.ac, c.command, c.operand});
     StartOk();
     ASSERT_EQ(RowCountOfProtocol(), 3u);
-    EXPECT_EQ(LastRow().AC, c.result);
+    EXPECT_EQ(LastRow()[TAblaufSpalte::AC], c.result);
 
     // The same with the mode-1 form of the command, reading the value from 950.
     table = TPrgTable();
@@ -519,7 +510,7 @@ TEST_P(RunArithmetic, GivesTheWrappedOrTruncatedResult)
     Store(950, c.operand);
     StartOk();
     ASSERT_EQ(RowCountOfProtocol(), 3u);
-    EXPECT_EQ(LastRow().AC, c.result);
+    EXPECT_EQ(LastRow()[TAblaufSpalte::AC], c.result);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -559,50 +550,55 @@ TEST_F(Run, DividingMinIntByMinusOneIsAnIntegerOverflow)
             EXPECT_EQ(ProtocolRows(), (Rows{StartRow(), R("1", "900", "-2147483648")}));
         }
     }
-    EXPECT_EQ(kIntegerOverflow, "Integer\xFC" "berlauf");
 }
 
 // ---------------------------------------------------------------------------
 // Jumps to the edges of the address range.
 
-TEST_F(Run, JumpTo899RunsTheHeaderTextAsACommand)
-{
-    Program({"JMP", "899"});
-    StartOk();
-    EXPECT_EQ(ProtocolRows(), (Rows{StartRow(), R("1", "900", "0"), R("2", "899", "0")}));
-}
+// Where a jump lands decides how the run goes on: at the header row it runs
+// the header text, below it fails after the jump's row, past the last shown
+// row it ends, on an operand cell it takes that text as the command.
+struct JumpEdgeCase {
+    const char* name;
+    std::vector<std::string> cells; // from 900
+    Cells hidden;                   // written beyond the shown rows
+    std::string error;              // empty: the run ends without one
+    Rows rows;
+};
 
-TEST_F(Run, JumpTo898FailsWithTheIndexErrorAfterTheJumpsRow)
-{
-    Program({"JMP", "898"});
-    EXPECT_EQ(StartError(), "Listenindex \xFC" "berschreitet das Maximum (-1)");
-    EXPECT_EQ(ProtocolRows(), (Rows{StartRow(), R("1", "900", "0")}));
-}
+class RunJumpEdge : public Run, public ::testing::WithParamInterface<JumpEdgeCase> {};
 
-TEST_F(Run, JumpToMinIntEndsLikeAJumpPastTheLastRow)
+TEST_P(RunJumpEdge, GoesOnEndsOrFailsAsTheTargetSays)
 {
-    for (const std::string target : {"-2147483648", "$80000000", "2147483647", "-2147482750"}) {
-        SCOPED_TRACE(target);
-        table = TPrgTable();
-        Program({"JMP", target});
+    const JumpEdgeCase& c = GetParam();
+    Program(c.cells);
+    Store(c.hidden);
+    if (c.error.empty())
         StartOk();
-        EXPECT_EQ(ProtocolRows(), (Rows{StartRow(), R("1", "900", "0")}));
-    }
+    else
+        EXPECT_EQ(StartError(), c.error);
+    EXPECT_EQ(ProtocolRows(), c.rows);
 }
 
-TEST_F(Run, JumpToAnOperandCellTakesItsTextAsCommand)
-{
-    Program({"JMP", "901"});
-    StartOk();
-    EXPECT_EQ(ProtocolRows(), (Rows{StartRow(), R("1", "900", "0"), R("2", "901", "0")}));
-}
+const Rows kOneJumpRow = {StartRow(), R("1", "900", "0")};
 
-TEST_F(Run, JumpBelow899AtCjpFailsAfterItsRow)
-{
-    Program({"CJP", "-5"});
-    EXPECT_EQ(StartError(), IndexError(-904));
-    EXPECT_EQ(ProtocolRows(), (Rows{StartRow(), R("1", "900", "0")}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Targets, RunJumpEdge,
+    ::testing::Values(
+        JumpEdgeCase{"To899RunsTheHeaderText", {"JMP", "899"}, {}, "",
+                     {StartRow(), R("1", "900", "0"), R("2", "899", "0")}},
+        JumpEdgeCase{"To898FailsWithTheIndexError", {"JMP", "898"}, {},
+                     "Listenindex \xFC" "berschreitet das Maximum (-1)", kOneJumpRow},
+        JumpEdgeCase{"CjpBelow899Fails", {"CJP", "-5"}, {}, IndexError(-904), kOneJumpRow},
+        JumpEdgeCase{"ToAnOperandCellTakesItsText", {"JMP", "901"}, {}, "",
+                     {StartRow(), R("1", "900", "0"), R("2", "901", "0")}},
+        JumpEdgeCase{"FarBeyondTheShownRowsEnds", {"JMP", "1000"}, {{1000, "MOV 0"}, {1001, "1"}}, "",
+                     kOneJumpRow},
+        JumpEdgeCase{"ToMinIntEnds", {"JMP", "-2147483648"}, {}, "", kOneJumpRow},
+        JumpEdgeCase{"ToHexMinIntEnds", {"JMP", "$80000000"}, {}, "", kOneJumpRow},
+        JumpEdgeCase{"ToMaxIntEnds", {"JMP", "2147483647"}, {}, "", kOneJumpRow},
+        JumpEdgeCase{"ToAnAddressWhoseRowWrapsToTheTopEnds", {"JMP", "-2147482750"}, {}, "", kOneJumpRow}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // The protocol: captions, watch fields, rows kept after an error.
@@ -619,6 +615,24 @@ TEST_F(Run, WatchCaptionsAreTheAddressesOfTheSlotsSwitchedOn)
     settings.Speicher[1].Aufgelistet = false; // the caption of slot 2 is emptied by the next run
     StartOk();
     EXPECT_EQ(protokoll.Captions(), (std::array<std::string, 6>{"Schritt", "BZ", "AC", "901", "", "999"}));
+}
+
+// A watched text is held once however many rows show it: a 1 MB cell over
+// 16000 steps would otherwise take 16 GB.
+TEST_F(Run, RowsShareAWatchedTextUntilTheRunChangesIt)
+{
+    Program({"MOV 0", "7", "MOV 0", "8", "STO", "950", "JMP", "906"});
+    Store(950, std::string(1 << 20, 'x'));
+    Watch(2, 950);
+    const std::string* held = &table.GetCell(1, RowOf(950));
+    StartOk();
+    const auto& rows = protokoll.Rows();
+    ASSERT_EQ(rows.size(), 16001u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(&rows[i][SpeicherSpalte(1)].Str(), held) << "row " << i;
+    EXPECT_EQ(Cell(950), "8");
+    for (std::size_t i = 3; i < rows.size(); ++i)
+        ASSERT_EQ(rows[i][SpeicherSpalte(1)], "8") << "row " << i;
 }
 
 TEST_F(Run, WatchSlotOffGivesEmptyFieldsInEveryRowAlsoTheStartingRow)
@@ -716,7 +730,7 @@ TEST_P(RunCommand, DoesWhatTheCommandTableSays)
     Store(c.data);
     StartOk();
     EXPECT_EQ(StepBZ(), c.bz);
-    EXPECT_EQ(LastRow().AC, c.ac);
+    EXPECT_EQ(LastRow()[TAblaufSpalte::AC], c.ac);
     for (const auto& [address, text] : c.after)
         EXPECT_EQ(Cell(address), text) << address;
 }

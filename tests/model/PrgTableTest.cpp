@@ -111,12 +111,28 @@ TEST(PrgTable, TextsAreKeptByteForByte)
         "\xC4\xD6\xDC\xE4\xF6\xFC\xDF", // umlauts in Windows-1252
         "\x80\x81\x9F\xFF",
         std::string("a\0b", 3),       // embedded NUL
+        std::string(15, 'k'),         // the longest text held inline
+        std::string(16, 'l'),         // the shortest text held shared
         std::string(100000, 'x'),     // any length
     };
     for (std::size_t i = 0; i < texts.size(); ++i)
         t.SetCell(1, static_cast<int32_t>(i + 1), texts[i]);
     for (std::size_t i = 0; i < texts.size(); ++i)
         EXPECT_EQ(t.GetCell(1, static_cast<int32_t>(i + 1)), texts[i]) << i;
+}
+
+TEST(PrgTable, ATextStoredAgainIsSharedAndKeptWhenItsFirstCellIsOverwritten)
+{
+    TPrgTable t;
+    const std::string big(1 << 20, 'x');
+    t.SetCell(1, 1, big);
+    TSharedText kept = t.GetText(1, 1);
+    t.SetCell(1, 2, kept);
+    EXPECT_EQ(&t.GetCell(1, 2), &t.GetCell(1, 1));
+    t.SetCell(1, 1, "7");
+    t.SetCell(1, 2, "");
+    EXPECT_EQ(t.GetCell(1, 1), "7");
+    EXPECT_EQ(kept.Str(), big);
 }
 
 TEST(PrgTable, ColumnsAreIndependent)

@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -229,24 +230,37 @@ TEST(LoadLines, ReadErrorInTheFirstLineOrAfterCtrlZ)
     EXPECT_EQ(coretest::ErrorOf([&] { LoadLines(table, "\x1A", EIO); }), kFixedRowsError);
 }
 
-TEST_F(ProgramFileTest, SaveWritesEveryShownContentWithCrLf)
+struct SaveCase {
+    const char* name;
+    int32_t rowCount;                  // shown rows, the header row included
+    Texts contents;                    // from row 1 on, also beyond the shown rows
+    std::optional<std::string> before; // the file's bytes before, when it exists
+    std::string written;
+};
+
+void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
+
+class SaveBytes : public ProgramFileTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SaveBytes, WritesTheShownContentsWithCrLf)
 {
-    const Texts contents{"MOV 0", "7", "STO", ""};
-    for (int32_t row = 1; row <= 4; ++row)
-        table.SetCell(1, row, contents[row - 1]);
-    table.SetCell(1, 5, "hidden");
-    std::string path = PathOf("example.asm");
+    const SaveCase& c = GetParam();
+    table.SetRowCount(c.rowCount);
+    for (std::size_t i = 0; i < c.contents.size(); ++i)
+        table.SetCell(1, static_cast<int32_t>(i) + 1, c.contents[i]);
+    const std::string path = c.before ? FileWith(*c.before) : PathOf("saved.asm");
     SaveProgram(table, path);
-    EXPECT_EQ(ReadBytes(path), "Inhalt\r\nMOV 0\r\n7\r\nSTO\r\n\r\n");
+    EXPECT_EQ(ReadBytes(path), c.written);
 }
 
-TEST_F(ProgramFileTest, SaveOfTheUnfixedHeaderAloneWritesOneLine)
-{
-    table.SetRowCount(1);
-    std::string path = PathOf("one.asm");
-    SaveProgram(table, path);
-    EXPECT_EQ(ReadBytes(path), "Inhalt\r\n");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Tables, SaveBytes,
+    ::testing::Values(
+        SaveCase{"EveryShownContentButNotTheHiddenRow", 5, {"MOV 0", "7", "STO", "", "hidden"}, std::nullopt,
+                 "Inhalt\r\nMOV 0\r\n7\r\nSTO\r\n\r\n"},
+        SaveCase{"TheUnfixedHeaderAloneInOneLine", 1, {}, std::nullopt, "Inhalt\r\n"},
+        SaveCase{"OverALongerFileReplacingAllOfIt", 5, {}, std::string(1000, 'x'), "Inhalt\r\n\r\n\r\n\r\n\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramFileTest, RoundTripKeepsEveryTextByteForByte)
 {
@@ -266,26 +280,34 @@ TEST_F(ProgramFileTest, RoundTripKeepsEveryTextByteForByte)
     EXPECT_EQ(loaded.GetCell(0, 8), "907");
 }
 
-TEST_F(ProgramFileTest, SaveReplacesAnExistingFile)
-{
-    std::string path = FileWith(std::string(1000, 'x'));
-    SaveProgram(table, path);
-    EXPECT_EQ(ReadBytes(path), "Inhalt\r\n\r\n\r\n\r\n\r\n");
-}
+// A path that names no file that could be created fails before anything
+// is written; the message shows the path in Windows-1252.
+struct CannotCreateCase {
+    const char* name;
+    std::string path;  // in the test folder, UTF-8
+    std::string shown; // as the message shows it
+};
 
-TEST_F(ProgramFileTest, SaveThatCannotCreateTheFileTouchesNothing)
+void PrintTo(const CannotCreateCase& c, std::ostream* out) { *out << c.name; }
+
+class SaveCannotCreate : public ProgramFileTest, public ::testing::WithParamInterface<CannotCreateCase> {};
+
+TEST_P(SaveCannotCreate, FailsAndTouchesNothing)
 {
+    const CannotCreateCase& c = GetParam();
     std::filesystem::create_directory(PathOf("folder"));
-    const std::string paths[] = {PathOf("nofolder/p.asm"), PathOf("folder"), PathOf("r\xC3\xA4tsel/p.asm")};
-    for (const std::string& path : paths) {
-        std::string shown = path;
-        if (path.find("r\xC3\xA4tsel") != std::string::npos)
-            shown.replace(shown.find("\xC3\xA4"), 2, "\xE4");
-        EXPECT_EQ(coretest::ErrorOf([&] { SaveProgram(table, path); }), "Datei " + shown + " kann nicht erstellt werden");
-    }
+    EXPECT_EQ(coretest::ErrorOf([&] { SaveProgram(table, PathOf(c.path)); }),
+              "Datei " + dir.path().toStdString() + "/" + c.shown + " kann nicht erstellt werden");
     EXPECT_TRUE(std::filesystem::is_directory(PathOf("folder")));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(PathOf("")), {}), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, SaveCannotCreate,
+    ::testing::Values(CannotCreateCase{"MissingFolder", "nofolder/p.asm", "nofolder/p.asm"},
+                      CannotCreateCase{"AFolder", "folder", "folder"},
+                      CannotCreateCase{"MissingFolderWithAnUmlaut", "r\xC3\xA4tsel/p.asm", "r\xE4tsel/p.asm"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramFileTest, SaveOverAReadOnlyFileFailsAndKeepsIt)
 {

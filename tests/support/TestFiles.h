@@ -1,9 +1,12 @@
 #pragma once
 
+// Files for the tests and the timing programs.
+
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +20,16 @@ inline std::string ReadBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A program file's bytes: the header line, then the given number of lines
+// that repeat the texts in turn, CR LF after every line.
+inline std::string RepeatingProgram(int lines, const std::vector<std::string>& texts)
+{
+    std::string bytes = "Inhalt\r\n";
+    for (int line = 0; line < lines; ++line)
+        bytes.append(texts[static_cast<std::size_t>(line) % texts.size()]).append("\r\n");
+    return bytes;
 }
 
 // Runs work in a forked child and hands back the text it returned, so a test

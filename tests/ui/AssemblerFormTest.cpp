@@ -491,6 +491,27 @@ TEST_F(FileDialogTest, TypedNameOfAMissingFileIsReported)
     EXPECT_EQ(Cell(1, 1), "JMP");
 }
 
+// A file named on the command line loads as the load button loads one, a
+// missing one is reported in the error box, and the open dialog still
+// proposes only what was chosen in it.
+TEST_F(FileDialogTest, StartFileLoadsLikeTheLoadButton)
+{
+    form_->LoadStartFile(WriteFile("start.asm", "Inhalt\r\nMOV 0\r\n7\r\n"));
+    EXPECT_EQ(Table().RowCount(), 3);
+    EXPECT_EQ(form_->PrgStringGrid->model()->index(1, 1).data().toString(), "7");
+    EXPECT_EQ(form_->PrgStringGrid->model()->index(1, 0).data().toString(), "901");
+
+    TModalAnswers missing;
+    missing.While([&] { form_->LoadStartFile(folder_.filePath("fehlt.asm")); });
+    ASSERT_EQ(missing.Boxes().size(), 1u);
+    EXPECT_EQ(missing.Boxes().front().text, "Datei nicht gefunden.");
+    EXPECT_EQ(Cell(1, 1), "MOV 0");
+
+    TModalAnswers load;
+    load.While([&] { Click("LadenSpeedButton"); });
+    EXPECT_EQ(load.Proposed(), QStringList{QString()});
+}
+
 TEST_F(FormTest, InfoButtonShowsTheInfoWindowAsTheUserLeftIt)
 {
     PressCell(1); // the cell editor opens

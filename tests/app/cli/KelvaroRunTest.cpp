@@ -1,10 +1,10 @@
 // Runs the built kelvaro-run on program files in a temporary folder.
+#include "TestFiles.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -35,7 +35,7 @@ protected:
     std::string FileWith(const std::string& bytes, const std::string& name = "p.asm")
     {
         std::string path = PathOf(name);
-        std::ofstream(path, std::ios::binary) << bytes;
+        WriteBytes(path, bytes);
         return path;
     }
     std::string PathOf(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
@@ -99,6 +99,18 @@ INSTANTIATE_TEST_SUITE_P(
                 kCaptions + "0\t\t0\t\t\t\n1\t900\t6\t\t\t\n",
                 "Division durch Null.\n",
                 1},
+        RunCase{"ReasonFollowsTheProtocol",
+                {"MOV 0", "5", "adx 0", "1"},
+                {"--reason"},
+                kCaptions + "0\t\t0\t\t\t\n1\t900\t5\t\t\t\n2\t902\t5\t\t\t\n",
+                "Ende nach 2 Schritten: unbekannter Befehl \"ADX 0\" bei HS 902\n",
+                0},
+        RunCase{"ReasonAfterAnErrorIsTheErrorOnce",
+                {"MOV 0", "6", "DIV 0", "0"},
+                {"--reason"},
+                kCaptions + "0\t\t0\t\t\t\n1\t900\t6\t\t\t\n",
+                "Division durch Null.\n",
+                1},
         RunCase{"MessageEndingInAParenthesisGetsNoPeriod",
                 {"JMP", "898"},
                 {},
@@ -126,6 +138,9 @@ TEST_F(KelvaroRun, LimitStopsTheEndlessLoop)
     Outcome unlimited = RunKelvaroRun({path});
     EXPECT_EQ(LineCount(unlimited.out), 2 + 16000);
     EXPECT_EQ(unlimited.exitCode, 0);
+
+    EXPECT_EQ(RunKelvaroRun({"--reason", "--limit", "50", path}).err, "Ende nach 50 Schritten: Begrenzer: 50 Schritte\n");
+    EXPECT_EQ(RunKelvaroRun({"--reason", path}).err, "Ende nach 16000 Schritten: 16000 Schritte erreicht\n");
 }
 
 TEST_F(KelvaroRun, CheckPrintsOneNoticePerUnknownCommand)
@@ -144,9 +159,7 @@ TEST_F(KelvaroRun, SaveWritesTheTableAsTheRunLeftIt)
     std::string saved = PathOf("saved.asm");
     Outcome outcome = RunKelvaroRun({"--save", saved, FileWith(Program({"MOV 0", "42", "STO", "903", "", ""}), "in.asm")});
     EXPECT_EQ(outcome.exitCode, 0);
-    std::ifstream in(saved, std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(bytes, Program({"MOV 0", "42", "STO", "42", "", ""}));
+    EXPECT_EQ(ReadBytes(saved), Program({"MOV 0", "42", "STO", "42", "", ""}));
 }
 
 TEST_F(KelvaroRun, LoadAndSaveErrors)
@@ -234,12 +247,34 @@ TEST_F(KelvaroRun, TaskExitCodes)
 
 TEST_F(KelvaroRun, BadArgumentsPrintTheUsage)
 {
-    const std::vector<std::string> argLists[] = {{}, {"--limit", "20", "p.asm"}, {"a.asm", "b.asm"}, {"--help"}};
+    const std::vector<std::string> argLists[] = {{}, {"--limit", "20", "p.asm"}, {"a.asm", "b.asm"}, {"-h"}};
     for (const std::vector<std::string>& args : argLists) {
         Outcome outcome = RunKelvaroRun(args);
         EXPECT_EQ(outcome.exitCode, 2);
         EXPECT_EQ(outcome.out, "");
         EXPECT_NE(outcome.err.find("usage: kelvaro-run [--limit N]"), std::string::npos);
+    }
+}
+
+// --help and --version answer on standard output whatever else is given.
+TEST_F(KelvaroRun, HelpAndVersionAnswerAndSucceed)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::string outStart;
+    };
+    const Case cases[] = {
+        {{"--help"}, "usage: kelvaro-run [--limit N]"},
+        {{"--limit", "20", "--help"}, "usage: kelvaro-run [--limit N]"},
+        {{"--version"}, std::string("kelvaro-run ") + KELVARO_VERSION + "\n"},
+        {{"p.asm", "--version"}, std::string("kelvaro-run ") + KELVARO_VERSION + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        Outcome outcome = RunKelvaroRun(c.args);
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_EQ(outcome.out.substr(0, c.outStart.size()), c.outStart);
+        EXPECT_EQ(outcome.err, "");
     }
 }
 
