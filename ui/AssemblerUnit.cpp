@@ -21,12 +21,14 @@
 #include "interpreter/PrgCheck.h"
 #include "model/Editing.h"
 #include "base/KelvaroError.h"
+#include "base/Texts.h"
 #include "model/FileErrors.h"
 #include "model/ProgramFile.h"
 #include "task/Csv.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -407,7 +409,7 @@ void TAssemblerForm::LoadStartFile(const QString& fileName)
 
 void TAssemblerForm::LoadFile(const QString& fileName)
 {
-    LoadProgram(prgTable_, LocalPath(fileName));
+    LoadProgram(prgTable_, LocalPath(fileName), TLoadSource::NoSpecialFile);
     programmDatei_ = fileName;
     // A completed load fixed the header row again, which shows the table from its first row.
     PrgStringGrid->SyncWithTable();
@@ -445,11 +447,15 @@ void TAssemblerForm::AufgabeOeffnenClick(QObject*)
     if (!AufgabeDialog->Execute())
         return;
     // Read in full before anything changes: a bad task or starting program leaves all as it was.
+    // Like a program file, a task comes from no FIFO or device that could hold the window.
+    const QFileInfo datei(AufgabeDialog->FileName());
+    if (datei.exists() && !datei.isFile())
+        throw KelvaroError(std::string(Texts::kAccessDenied));
     TAufgabe aufgabe = AufgabeLesen(LocalPath(AufgabeDialog->FileName()));
     if (aufgabe.vorlage && HoldsNoProgram(prgTable_)) {
         TPrgTable vorlage;
         LabelAddresses(vorlage);
-        LoadProgram(vorlage, *aufgabe.vorlage);
+        LoadProgram(vorlage, *aufgabe.vorlage, TLoadSource::NoSpecialFile);
         prgTable_ = std::move(vorlage);
         programmDatei_ = QFile::decodeName(QByteArray::fromStdString(*aufgabe.vorlage));
         PrgStringGrid->SyncWithTable();

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -102,6 +104,17 @@ TEST_F(AufgabeFormTest, ABadTaskGetsOneErrorBoxAndChangesNothing)
     EXPECT_EQ(answers.Boxes()[0].icon, QMessageBox::Critical);
     EXPECT_EQ(AufgabeWindow()->TitelLabel->text(), "Summe zweier Zahlen"); // the task before stays open
     EXPECT_EQ(Cell(1, 1), "MOV 0");
+}
+
+TEST_F(AufgabeFormTest, AFifoIsRefusedRatherThanReadForEver)
+{
+    const QString fifo = folder_.filePath(QStringLiteral("rohr.aufgabe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    TModalAnswers answers;
+    answers.FileNames({fifo}).While([&] { Choose("AufgabeMenu", "AufgabeOeffnenAction"); });
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(answers.Boxes()[0].text, "Dateizugriff verweigert.");
+    EXPECT_FALSE(AufgabeWindow()->isVisible());
 }
 
 TEST_F(AufgabeFormTest, CheckShowsTheResultsAndLeavesTableProtocolAndSettingsAlone)
