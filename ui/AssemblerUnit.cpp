@@ -2,6 +2,7 @@
 
 #include "AblaufDruck.h"
 #include "AblaufListView.h"
+#include "AnsichtMenu.h"
 #include "Ansicht.h"
 #include "AppFrame.h"
 #include "AufgabeUnit.h"
@@ -31,6 +32,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
@@ -152,6 +154,9 @@ void TAssemblerForm::ShowZoom(double factor)
     for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (const QVariant place = control->property(kDesignedPlace); place.isValid())
             control->setGeometry(Scaled(place.toRect(), factor));
+    // The opened menus are windows of their own, which take no font from the window.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        menu->setFont(factor == 1.0 ? QFont() : WindowFont(factor));
     if (infoForm_)
         infoForm_->SetZoom(factor);
     // The frame takes the new size of the client area and the menu bar at once.
@@ -162,11 +167,19 @@ void TAssemblerForm::ShowZoom(double factor)
 void TAssemblerForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    // The frame is known once the window is shown; the designed place may
-    // put it off a small or scaled screen.
-    if (!fitted_)
-        FitOnScreen(*this);
-    fitted_ = true;
+    screenFit_.FrameMayHaveChanged(*this);
+}
+
+void TAssemblerForm::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    screenFit_.FrameMayHaveChanged(*this);
+}
+
+void TAssemblerForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    screenFit_.FrameMayHaveChanged(*this);
 }
 
 void TAssemblerForm::ShowLook(TLook look)
@@ -308,6 +321,7 @@ void TAssemblerForm::CreateMenus()
     item(TMenu::Hilfe, "BefehleAction", QStringLiteral("Befehle"), QKeySequence(Qt::Key_F1),
          &TAssemblerForm::InfoSpeedButtonClick);
     menus_->AddItem(TMenu::Hilfe, "UeberAction", QStringLiteral("Über Kelvaro"), {}, [this] { ShowAbout(); });
+    AddAnsichtMenu(*menus_, ansicht_);
 }
 
 void TAssemblerForm::ShowAbout()

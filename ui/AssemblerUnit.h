@@ -95,6 +95,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void LoadFile(const QString& fileName);
@@ -125,5 +127,5 @@ private:
     QString programmDatei_;
     QAction* pruefenAction_ = nullptr;
     TAnsicht ansicht_;
-    bool fitted_ = false;
+    TScreenFit screenFit_;
 };
