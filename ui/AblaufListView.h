@@ -14,6 +14,13 @@ public:
     // Column widths as designed times the factor.
     void SetZoom(double factor);
 
+signals:
+    // The user chose another row: another step of the run.
+    void CurrentRowChanged();
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
 private:
     void ResizeColumns();
 

@@ -14,6 +14,7 @@
 #include "ProtokollModel.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
+#include "Vorfuehrung.h"
 #include "Speech.h"
 #include "WindowFont.h"
 #include "interpreter/PrgCheck.h"
@@ -90,7 +91,8 @@ TAssemblerForm::TAssemblerForm(QWidget* parent) : QMainWindow(parent, kFrame)
     UseButtonFace(*this);
     move(kPlace);
 
-    prgTableModel_ = new TPrgTableModel(prgTable_, this);
+    prgTableModel_ = new TPrgTableModel(prgTable_, haltepunkte_, this);
+    vorfuehrung_ = new TVorfuehrung(this);
     protokollModel_ = new TProtokollModel(ablaufProtokoll_, this);
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
@@ -99,9 +101,11 @@ TAssemblerForm::TAssemblerForm(QWidget* parent) : QMainWindow(parent, kFrame)
     CreateControls(client);
     menus_ = new TMenuLeiste(menuBar(), this);
     CreateMenus();
+    CreateStatusZeile();
     // The frame keeps the size of the client area and the bars around it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ConnectEvents();
+    ConnectAblaufEvents();
     SetTabOrder();
     DescribeControls(*this);
     connect(&ansicht_, &TAnsicht::ZoomChanged, this, [this] { ShowZoom(ansicht_.Factor()); });
@@ -236,15 +240,7 @@ void TAssemblerForm::CreateMenus()
     menus_->Menu(TMenu::Datei)->addSeparator();
     menus_->AddItem(TMenu::Datei, "BeendenAction", QStringLiteral("Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q),
                     [this] { close(); });
-    menus_->AddItem(TMenu::Ablauf, "StartenAction", QStringLiteral("Starten"), QKeySequence(Qt::Key_F9), [this] {
-        // As a press of the button: a spin field being edited gives up the
-        // focus first, so the run reads its value clamped.
-        if (qobject_cast<TSpinEdit*>(focusWidget()))
-            AblaufButton->setFocus(Qt::OtherFocusReason);
-        Ausfuehren([this] { AblaufButtonClick(AblaufButton); });
-    });
-    item(TMenu::Ablauf, "PrgCheckAction", QStringLiteral("Prg-Check"), QKeySequence(Qt::CTRL | Qt::Key_K),
-         &TAssemblerForm::CheckButtonClick);
+    CreateAblaufMenu();
     item(TMenu::Hilfe, "BefehleAction", QStringLiteral("Befehle"), QKeySequence(Qt::Key_F1),
          &TAssemblerForm::InfoSpeedButtonClick);
     menus_->AddItem(TMenu::Hilfe, "UeberAction", QStringLiteral("Über Kelvaro"), {}, [this] { ShowAbout(); });
@@ -272,6 +268,8 @@ void TAssemblerForm::SetTabOrder()
 void TAssemblerForm::Ausfuehren(const std::function<void()>& handler)
 {
     const std::optional<std::string> failure = RunOperation(handler);
+    if (failure && ablauf_.Stand() == TAblaufStand::Fehler)
+        laufFehler_ = *failure;
     SyncModels();
     if (!failure)
         return;
@@ -283,6 +281,7 @@ void TAssemblerForm::SyncModels()
 {
     PrgStringGrid->SyncWithTable();
     protokollModel_->Sync();
+    ShowAblauf();
 }
 
 TAblaufSettings TAssemblerForm::AblaufSettings() const
@@ -316,15 +315,21 @@ void TAssemblerForm::FormCreate(QObject*)
 
 void TAssemblerForm::CheckButtonClick(QObject*)
 {
+    vorfuehrung_->Anhalten();
+    ablauf_.Abbrechen();
     for (const std::string& notice : PrgCheckNotices(PrgCheck(prgTable_)))
         ShowNoticeBox(ToQString(notice));
 }
 
 void TAssemblerForm::AblaufButtonClick(QObject*)
 {
-    AblaufStarten(prgTable_, AblaufSettings(), ablaufProtokoll_);
+    vorfuehrung_->Anhalten();
+    ablauf_.Starten(AblaufSettings());
+    ablauf_.BisHaltepunkt(haltepunkte_, false);
+    schrittZeigen_ = ablauf_.Laeuft();
     // An error stops before this: the error box announces itself.
-    Announce(*AblaufListView, QStringLiteral("Ablauf beendet: ")
+    if (!ablauf_.Laeuft())
+        Announce(*AblaufListView, QStringLiteral("Ablauf beendet: ")
                                   + ProtokollRowSpeech(ablaufProtokoll_, int(ablaufProtokoll_.Rows().size()) - 1));
 }
 
@@ -336,6 +341,7 @@ void TAssemblerForm::SpeichernSpeedButtonClick(QObject*)
 
 void TAssemblerForm::LadenSpeedButtonClick(QObject*)
 {
+    vorfuehrung_->Anhalten();
     if (OpenDialog->Execute())
         LoadFile(OpenDialog->FileName());
 }
@@ -347,6 +353,7 @@ void TAssemblerForm::LoadStartFile(const QString& fileName)
 
 void TAssemblerForm::LoadFile(const QString& fileName)
 {
+    ablauf_.Vergessen();
     LoadProgram(prgTable_, QFile::encodeName(fileName).toStdString());
     // A completed load fixed the header row again, which shows the table from its first row.
     PrgStringGrid->SyncWithTable();
@@ -355,16 +362,23 @@ void TAssemblerForm::LoadFile(const QString& fileName)
 
 void TAssemblerForm::ResetButtonClick(QObject*)
 {
+    vorfuehrung_->Anhalten();
+    ablauf_.Vergessen();
+    haltepunkte_.Leeren();
     ClearProgram(prgTable_);
 }
 
 void TAssemblerForm::LoeschenButtonClick(QObject*)
 {
+    if (vorfuehrung_->Spielt())
+        return; // a demonstration takes no edits
     DeleteTwoRows(prgTable_);
 }
 
 void TAssemblerForm::EinfuegenButtonClick(QObject*)
 {
+    if (vorfuehrung_->Spielt())
+        return; // a demonstration takes no edits
     InsertTwoRows(prgTable_);
 }
 
