@@ -90,10 +90,8 @@ void TAssemblerForm::ConnectAblaufEvents()
         if (Marken().gewaehlt >= 0)
             PrgStringGrid->scrollTo(prgTableModel_->ContentCell(Marken().gewaehlt));
     });
-    auto* zurueckBisHier = new QAction(QStringLiteral("Zurück bis hier"), AblaufListView);
+    QAction* zurueckBisHier = AblaufListView->KontextMenu()->addAction(QStringLiteral("Zurück bis hier"));
     zurueckBisHier->setObjectName(QStringLiteral("ZurueckBisHierAction"));
-    AblaufListView->addAction(zurueckBisHier);
-    AblaufListView->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(zurueckBisHier, &QAction::triggered, this,
             [this] { Ausfuehren([this] { ZurueckBisHierClick(AblaufListView); }); });
 }

@@ -5,6 +5,7 @@
 #include "interpreter/AblaufProtokoll.h"
 #include "interpreter/Haltepunkte.h"
 #include "model/PrgTable.h"
+#include "task/Pruefung.h"
 
 #include <QMainWindow>
 
@@ -16,6 +17,8 @@ class QMenu;
 class QLabel;
 class QPushButton;
 class TAblaufListView;
+class TAufgabeForm;
+struct TDruckAngaben;
 class TFileDialog;
 class TMenuLeiste;
 class TInfoForm;
@@ -71,6 +74,11 @@ public:
     QPushButton* EinfuegenButton;
     QPushButton* LoeschenButton;
     TSpeedButton* InfoSpeedButton;
+    // For teachers: the task window and the dialogs of tasks, CSV and PDF.
+    TAufgabeForm* AufgabeForm;
+    TFileDialog* AufgabeDialog;
+    TFileDialog* ExportDialog;
+    TFileDialog* PdfDialog;
 
     void PrgStringGridClick(QObject* Sender);
     void PrgStringGridKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Shift);
@@ -83,6 +91,11 @@ public:
     void LoeschenButtonClick(QObject* Sender);
     void EinfuegenButtonClick(QObject* Sender);
     void InfoSpeedButtonClick(QObject* Sender);
+    void AufgabeOeffnenClick(QObject* Sender);
+    void PruefenClick(QObject* Sender);
+    void ProtokollExportierenClick(QObject* Sender);
+    void DruckenClick(QObject* Sender);
+    void AlsPdfSpeichernClick(QObject* Sender);
 
     // The run step by step, breakpoints and the demonstration (menu "Ablauf").
     void StartenClick(QObject* Sender);
@@ -96,6 +109,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void LoadFile(const QString& fileName);
@@ -109,6 +124,7 @@ private:
     // The marks, the status line and what may be edited, as the run stands.
     void ShowAblauf();
     TZellMarken Marken() const;
+    void CreateTeacherDialogs();
     void CreateSettingControls(QWidget* client);
     void ShowZoom(double factor);
     void ShowLook(TLook look);
@@ -120,6 +136,7 @@ private:
     void Ausfuehren(const std::function<void()>& handler);
     void SyncModels();
     TAblaufSettings AblaufSettings() const;
+    TDruckAngaben DruckAngaben(const TAblaufSettings& settings, std::size_t zeilen) const;
 
     TPrgTable prgTable_;
     TAblaufProtokoll ablaufProtokoll_;
@@ -134,6 +151,10 @@ private:
     TProtokollModel* protokollModel_;
     TMenuLeiste* menus_;
     TInfoForm* infoForm_ = nullptr;
+    TAufgabenPruefung pruefung_;
+    // The file last loaded or saved, named on paper; empty before any.
+    QString programmDatei_;
+    QAction* pruefenAction_ = nullptr;
     TAnsicht ansicht_;
-    bool fitted_ = false;
+    TScreenFit screenFit_;
 };

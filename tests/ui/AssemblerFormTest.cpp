@@ -25,6 +25,8 @@
 
 #include <cstdlib>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString Text(const QWidget* control)
@@ -481,14 +483,26 @@ TEST_F(FileDialogTest, LoadOfAnEmptyFileLeavesTheHeaderRowAnOrdinaryRow)
     EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, 1));
 }
 
-TEST_F(FileDialogTest, TypedNameOfAMissingFileIsReported)
+TEST_F(FileDialogTest, ChosenNameThatGivesNoProgramIsReported)
 {
+    // A FIFO without a writer would hold the window for ever.
+    const QString fifo = folder_.filePath("fifo.asm");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const struct {
+        QString path;
+        QString shown;
+    } cases[] = {
+        {folder_.filePath("fehlt.asm"), "Datei nicht gefunden."},
+        {fifo, "Dateizugriff verweigert."},
+    };
     TypeProgram({"JMP"});
-    TModalAnswers load;
-    load.FileNames({folder_.filePath("fehlt.asm")}).While([&] { Click("LadenSpeedButton"); });
-    ASSERT_EQ(load.Boxes().size(), 1u);
-    EXPECT_EQ(load.Boxes().front().text, "Datei nicht gefunden.");
-    EXPECT_EQ(Cell(1, 1), "JMP");
+    for (const auto& c : cases) {
+        TModalAnswers load;
+        load.FileNames({c.path}).While([&] { Click("LadenSpeedButton"); });
+        ASSERT_EQ(load.Boxes().size(), 1u) << c.path.toStdString();
+        EXPECT_EQ(load.Boxes().front().text, c.shown);
+        EXPECT_EQ(Cell(1, 1), "JMP");
+    }
 }
 
 // A file named on the command line loads as the load button loads one, a
