@@ -4,6 +4,8 @@
 // invariants must hold, and a save loaded again must give back the texts
 // the table shows. Only the program's own errors are expected; anything
 // else is a finding.
+#include "FuzzFiles.h"
+
 #include "base/KelvaroError.h"
 #include "interpreter/Ablauf.h"
 #include "interpreter/PrgCheck.h"
@@ -16,7 +18,6 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
 
@@ -26,23 +27,6 @@ void Require(bool holds)
     if (!holds)
         std::abort();
 }
-
-// The files of one fuzzing process, rewritten for every input and removed
-// when the process ends.
-struct TFuzzFiles {
-    std::string loaded = Path(".asm");
-    std::string saved = Path("-saved.asm");
-
-    ~TFuzzFiles()
-    {
-        std::remove(loaded.c_str());
-        std::remove(saved.c_str());
-    }
-    static std::string Path(const char* suffix)
-    {
-        return "/tmp/kelvaro-edit-fuzz-" + std::to_string(::getpid()) + suffix;
-    }
-};
 
 // The input read from the front; past its end every read gives zeros.
 class TInput {
@@ -162,8 +146,8 @@ void Operate(TPrgTable& table, TInput& input, const TFuzzFiles& files)
     case 6: {
         std::string bytes = input.Text();
         bytes += input.Text(); // two pieces: files longer than one length byte
-        WriteFile(files.loaded, bytes);
-        LoadProgram(table, files.loaded);
+        WriteFile(files.input, bytes);
+        LoadProgram(table, files.input);
         break;
     }
     case 7: {
@@ -187,7 +171,7 @@ void Operate(TPrgTable& table, TInput& input, const TFuzzFiles& files)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const TFuzzFiles files;
+    static const TFuzzFiles files("edit-fuzz");
     TInput input(data, size);
     TPrgTable table;
     LabelAddresses(table);
