@@ -1,10 +1,14 @@
-// Makes the README's picture: the main window after loading and running an
+// Makes the README's pictures: the main window after loading and running an
 // example with two watched cells, beside the info window, each under a
-// drawn caption bar. Usage: readme_screenshot PROGRAM.asm PICTURE.png
+// drawn caption bar, at a zoom and in a look as the program's start options
+// give them. Usage: readme_screenshot [--zoom N] [--dunkel | --kontrast]
+// PROGRAM.asm PICTURE.png
+#include "ui/Ansicht.h"
 #include "ui/AssemblerUnit.h"
 #include "ui/InfoUnit.h"
 #include "ui/SpeedButton.h"
 #include "ui/SpinEdit.h"
+#include "ui/StartOptions.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,6 +16,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 
@@ -55,25 +60,54 @@ QImage Framed(QWidget& window)
     return image;
 }
 
+// A screen on which both windows fit whole at every zoom, so that neither
+// is moved or shrunk to fit.
+bool UseLargeScreen(QTemporaryFile& config)
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return true;
+    if (!config.open())
+        return false;
+    config.write(R"({"screens":[{"name":"Bild","x":0,"y":0,"width":4000,"height":2400,)"
+                 R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+    return true;
+}
+
+constexpr auto kUsage = "usage: readme_screenshot [--zoom N] [--dunkel | --kontrast] PROGRAM.asm PICTURE.png\n";
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryFile screen;
+    if (!UseLargeScreen(screen))
+        return 1;
     QApplication application(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: readme_screenshot PROGRAM.asm PICTURE.png\n");
+    QStringList options = QApplication::arguments();
+    if (options.size() < 3) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    const QString picturePath = options.takeLast();
+    const QString programPath = options.takeLast();
+    TAnsicht view;
+    QString none;
+    if (const std::optional<QString> wrong = ReadStartOptions(options, view, none); wrong || !none.isEmpty()) {
+        std::fprintf(stderr, "%s\n%s", qPrintable(wrong.value_or(QString())), kUsage);
         return 2;
     }
     TAssemblerForm form;
     TInfoForm info;
     form.SetInfoForm(&info);
+    form.Ansicht().SetZoom(view.Zoom());
+    form.Ansicht().SetLook(view.Look());
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
 
-    AnswerOpenDialog(QString::fromLocal8Bit(argv[1]));
+    AnswerOpenDialog(programPath);
     QTest::mouseClick(form.LadenSpeedButton, Qt::LeftButton);
     Watch(form.Speicher1CheckBox, form.Speicher1SpinEdit, 931);
     Watch(form.Speicher2CheckBox, form.Speicher2SpinEdit, 933);
@@ -90,5 +124,5 @@ int main(int argc, char* argv[])
     painter.drawImage(kGap, kGap, main);
     painter.drawImage(2 * kGap + main.width(), kGap, help);
     painter.end();
-    return picture.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    return picture.save(picturePath) ? 0 : 1;
 }

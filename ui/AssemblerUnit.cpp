@@ -17,12 +17,14 @@
 #include "SpinEdit.h"
 #include "Speech.h"
 #include "WindowFont.h"
+#include "ZoomStyle.h"
 #include "interpreter/PrgCheck.h"
 #include "model/Editing.h"
 #include "base/KelvaroError.h"
 #include "model/ProgramFile.h"
 
 #include <QCheckBox>
+#include <QScrollBar>
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
@@ -92,6 +94,8 @@ TAssemblerForm::TAssemblerForm(QWidget* parent) : QMainWindow(parent, kFrame)
     UseButtonFace(*this);
     move(kPlace);
 
+    zoomStyle_ = new TZoomStyle;
+    zoomStyle_->setParent(this);
     prgTableModel_ = new TPrgTableModel(prgTable_, this);
     protokollModel_ = new TProtokollModel(ablaufProtokoll_, this);
     auto* client = new QWidget(this);
@@ -121,6 +125,12 @@ void TAssemblerForm::ShowZoom(double factor)
     AblaufListView->SetZoom(factor);
     for (TSpeedButton* button : {LadenSpeedButton, SpeichernSpeedButton, InfoSpeedButton})
         button->SetZoom(factor);
+    for (TSpinEdit* field : {EndlosSpinEdit, Speicher1SpinEdit, Speicher2SpinEdit, Speicher3SpinEdit})
+        field->SetZoom(factor);
+    for (QCheckBox* box : {BegrenzerCheckBox, Speicher1CheckBox, Speicher2CheckBox, Speicher3CheckBox})
+        zoomStyle_->Zoom(*box, factor);
+    for (QAbstractScrollArea* view : std::initializer_list<QAbstractScrollArea*>{PrgStringGrid, AblaufListView})
+        ZoomScrollBars(*zoomStyle_, *view, factor);
     for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (const QVariant place = control->property(kDesignedPlace); place.isValid())
             control->setGeometry(Scaled(place.toRect(), factor));

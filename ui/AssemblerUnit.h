@@ -21,6 +21,7 @@ class TPrgTableModel;
 class TProtokollModel;
 class TSpeedButton;
 class TSpinEdit;
+class TZoomStyle;
 
 // The main window: the program table on the left, the buttons and run
 // settings in the middle, the run protocol on the right. Every handler only
@@ -108,4 +109,5 @@ private:
     TInfoForm* infoForm_ = nullptr;
     TAnsicht ansicht_;
     TScreenFit screenFit_;
+    TZoomStyle* zoomStyle_;
 };
