@@ -10,54 +10,22 @@
 #include "ui/SpinEdit.h"
 #include "ui/StartOptions.h"
 
-#include <QApplication>
+#include "ScreenshotSupport.h"
+
 #include <QCheckBox>
-#include <QFileDialog>
-#include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryFile>
-#include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 
 namespace {
 
-constexpr int kCaptionHeight = 20;
-constexpr int kGap = 16;
-
-// Types the program's path into the open dialog once it is shown.
-void AnswerOpenDialog(const QString& path)
-{
-    QTimer::singleShot(50, [path] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return AnswerOpenDialog(path);
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        name->setText(path);
-        QTest::keyClick(name, Qt::Key_Return);
-    });
-}
+constexpr auto kUsage = "usage: readme_screenshot [--zoom N] [--dunkel | --kontrast] PROGRAM.asm PICTURE.png\n";
 
 void Watch(QCheckBox* box, TSpinEdit* address, int32_t cell)
 {
     box->setChecked(true);
     address->SetValue(cell);
-}
-
-QImage Framed(QWidget& window)
-{
-    QImage image(window.width(), window.height() + kCaptionHeight, QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.fillRect(0, 0, image.width(), kCaptionHeight, QColor(0, 0, 128));
-    painter.setPen(Qt::white);
-    QFont font = window.font();
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(QRect(6, 0, image.width() - 12, kCaptionHeight), Qt::AlignVCenter, window.windowTitle());
-    painter.drawPixmap(0, kCaptionHeight, window.grab());
-    return image;
 }
 
 // A screen on which both windows fit whole at every zoom, so that neither
@@ -74,8 +42,6 @@ bool UseLargeScreen(QTemporaryFile& config)
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
     return true;
 }
-
-constexpr auto kUsage = "usage: readme_screenshot [--zoom N] [--dunkel | --kontrast] PROGRAM.asm PICTURE.png\n";
 
 } // namespace
 
@@ -107,7 +73,7 @@ int main(int argc, char* argv[])
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
 
-    AnswerOpenDialog(programPath);
+    screenshot::AnswerFileDialog(programPath);
     QTest::mouseClick(form.LadenSpeedButton, Qt::LeftButton);
     Watch(form.Speicher1CheckBox, form.Speicher1SpinEdit, 931);
     Watch(form.Speicher2CheckBox, form.Speicher2SpinEdit, 933);
@@ -115,14 +81,5 @@ int main(int argc, char* argv[])
     QTest::mouseClick(form.InfoSpeedButton, Qt::LeftButton);
     QTest::qWait(200);
 
-    const QImage main = Framed(form);
-    const QImage help = Framed(info);
-    QImage picture(main.width() + kGap + help.width() + 2 * kGap, std::max(main.height(), help.height()) + 2 * kGap,
-                   QImage::Format_RGB32);
-    picture.fill(QColor(0, 128, 128));
-    QPainter painter(&picture);
-    painter.drawImage(kGap, kGap, main);
-    painter.drawImage(2 * kGap + main.width(), kGap, help);
-    painter.end();
-    return picture.save(picturePath) ? 0 : 1;
+    return screenshot::SideBySide({&form, &info}).save(picturePath) ? 0 : 1;
 }

@@ -2,15 +2,17 @@
 
 #include <QDir>
 
-TFileDialog::TFileDialog(const QString& title, AcceptMode mode, QWidget* parent) : QFileDialog(parent, title)
+TFileDialog::TFileDialog(const QString& title, AcceptMode mode, QWidget* parent, const QString& filter,
+                         const QString& suffix)
+    : QFileDialog(parent, title)
 {
     // Qt's own dialog behaves alike on every platform and can be driven in tests.
     setOption(DontUseNativeDialog);
     setOption(DontConfirmOverwrite);
     setAcceptMode(mode);
     setFileMode(AnyFile);
-    setNameFilter(QStringLiteral("Assembler (*.asm)"));
-    setDefaultSuffix(QStringLiteral("asm"));
+    setNameFilter(filter);
+    setDefaultSuffix(suffix);
 }
 
 bool TFileDialog::Execute()

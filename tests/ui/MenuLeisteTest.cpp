@@ -24,28 +24,16 @@ protected:
             titles << action->text();
         return titles;
     }
-
-    // Opens the menu by a click on its title and clicks the item.
-    void Choose(const char* menuName, const char* itemName)
-    {
-        QMenuBar* bar = form_->menuBar();
-        auto* menu = Control<QMenu>(menuName);
-        auto* item = Control<QAction>(itemName);
-        ASSERT_TRUE(menu && item);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-    }
 };
 
-TEST_F(MenuLeisteTest, MenusStandInTheirOrderWhoeverAddsThemFirst)
+TEST_F(MenuLeisteTest, MenusStandInTheirOrderAndAreMadeOnce)
 {
-    EXPECT_EQ(MenuTitles(), QStringList({"&Datei", "&Ablauf", "A&nsicht", "&Hilfe"}));
-    QMenu* ansicht = form_->Menus().Menu(TMenu::Ansicht);
-    QMenu* aufgabe = form_->Menus().Menu(TMenu::Aufgabe);
-    EXPECT_EQ(form_->Menus().Menu(TMenu::Ansicht), ansicht);
     EXPECT_EQ(MenuTitles(), QStringList({"&Datei", "&Ablauf", "A&ufgabe", "A&nsicht", "&Hilfe"}));
-    EXPECT_EQ(aufgabe->objectName(), "AufgabeMenu");
+    QMenu* aufgabe = Control<QMenu>("AufgabeMenu");
+    QMenu* ansicht = Control<QMenu>("AnsichtMenu");
+    EXPECT_EQ(form_->Menus().Menu(TMenu::Aufgabe), aufgabe);
+    EXPECT_EQ(form_->Menus().Menu(TMenu::Ansicht), ansicht);
+    EXPECT_EQ(MenuTitles().size(), 5);
 }
 
 TEST_F(MenuLeisteTest, ItemsChosenWithTheMouseCallTheirHandlers)
