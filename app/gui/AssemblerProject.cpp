@@ -5,6 +5,7 @@
 #include "ui/AssemblerUnit.h"
 #include "ui/InfoUnit.h"
 #include "ui/ProgramIcon.h"
+#include "ui/QtGerman.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(BoxTitle());
     QApplication::setWindowIcon(ProgramIcon());
+    InstallQtGerman();
 
     TAssemblerForm AssemblerForm;
     TInfoForm InfoForm;

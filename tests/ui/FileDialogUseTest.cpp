@@ -1,15 +1,20 @@
-// The program file dialogs as a pupil types into them: what they keep
-// between uses and what they leave behind when they close.
+// The program file dialogs as a pupil types into them: their German texts,
+// what they keep between uses and what they leave behind when they close.
 #include "FormFixture.h"
 
 #include "ui/FileDialog.h"
+#include "ui/QtGerman.h"
+#include "ui/SpinEdit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -139,6 +144,32 @@ TEST(FileDialogSettingsTest, NothingOfADialogIsKeptForTheNextOne)
     TFileDialog next(QStringLiteral("zweiter"), QFileDialog::AcceptOpen, nullptr);
     EXPECT_EQ(next.viewMode(), QFileDialog::Detail);
     EXPECT_NE(next.sidebarUrls(), sidebar);
+}
+
+// Qt's own texts are German like the rest of the interface.
+TEST_F(FileDialogUseTest, QtTextsAreGerman)
+{
+    QStringList dialogTexts;
+    WithDialogs([&] { Click("LadenSpeedButton"); },
+                {[&](TFileDialog& dialog) {
+                     for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+                         dialogTexts << dialog.findChild<QLabel*>(QLatin1String(name))->text();
+                     for (QPushButton* button : dialog.findChildren<QPushButton*>())
+                         dialogTexts << button->text();
+                     QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape);
+                 }});
+    for (const char* text : {"Suchen in:", "Datei&name:", "Dateien des Typs:", "&\u00D6ffnen", "Abbrechen"})
+        EXPECT_TRUE(dialogTexts.contains(QString::fromUtf8(text))) << text << " in " << dialogTexts.join(", ").toStdString();
+
+    const std::unique_ptr<QMenu> menu(form_->EndlosSpinEdit->findChild<QLineEdit*>()->createStandardContextMenu());
+    EXPECT_TRUE(menu->actions().constFirst()->text().startsWith(QString::fromUtf8("&R\u00FCckg\u00E4ngig")));
+}
+
+TEST(QtGermanTest, MissingTranslationLeavesQtsOwnTexts)
+{
+    QTemporaryDir empty;
+    EXPECT_FALSE(InstallQtGerman(empty.path()));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Suchen in:"); // the one installed stays
 }
 
 } // namespace
