@@ -1,16 +1,18 @@
 #include "AblaufListView.h"
 
+#include "CutTextDelegate.h"
+
 #include <QHeaderView>
-#include <QStyledItemDelegate>
 
 namespace {
 
 constexpr int kColumnWidth = 50;
 
-// Draws the selection mark only while the list has the focus.
-class TFocusMarkDelegate : public QStyledItemDelegate {
+// Draws the selection mark only while the list has the focus; a cut text
+// shows whole as a tooltip.
+class TFocusMarkDelegate : public TCutTextDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using TCutTextDelegate::TCutTextDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -18,7 +20,7 @@ public:
         const auto* view = qobject_cast<const QWidget*>(parent());
         if (view && !view->hasFocus())
             shown.state &= ~QStyle::State_Selected;
-        QStyledItemDelegate::paint(painter, shown, index);
+        TCutTextDelegate::paint(painter, shown, index);
     }
 };
 

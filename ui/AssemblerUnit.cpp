@@ -224,6 +224,8 @@ void TAssemblerForm::CheckButtonClick(QObject*)
 
 void TAssemblerForm::AblaufButtonClick(QObject*)
 {
+    // The run empties the protocol, which then shows its rows from the first.
+    AblaufListView->scrollToTop();
     AblaufStarten(prgTable_, AblaufSettings(), ablaufProtokoll_);
 }
 
