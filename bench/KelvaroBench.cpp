@@ -14,10 +14,10 @@
 
 #include "interpreter/Ablauf.h"
 #include "interpreter/AblaufProtokoll.h"
-#include "interpreter/Conversion.h"
-#include "model/KelvaroError.h"
+#include "base/Conversion.h"
+#include "base/KelvaroError.h"
 #include "model/PrgTable.h"
-#include "tests/support/TestSupport.h"
+#include "TestSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -105,7 +105,7 @@ void BM_Memory_8RowsNear2Pow31(benchmark::State& state)
 {
     MeasureMemory(state, [](TPrgTable& t) {
         for (int32_t i = 0; i < 8; ++i)
-            t.SetCell(1, INT32_MAX - i, "12345");
+            t.SetCell(kContentColumn, INT32_MAX - i, "12345");
         return 8LL;
     });
 }
@@ -130,7 +130,7 @@ void BM_Memory_1MRowsDense(benchmark::State& state)
 {
     MeasureMemory(state, [](TPrgTable& t) {
         for (int32_t row = 1; row <= 1000000; ++row)
-            t.SetCell(1, row, "12345");
+            t.SetCell(kContentColumn, row, "12345");
         return 1000000LL;
     });
 }
@@ -141,11 +141,36 @@ void BM_Memory_1MRowsSpreadTo2Pow31(benchmark::State& state)
 {
     MeasureMemory(state, [](TPrgTable& t) {
         for (int32_t i = 0; i < 1000000; ++i)
-            t.SetCell(1, INT32_MAX - i * 2147, "12345");
+            t.SetCell(kContentColumn, INT32_MAX - i * 2147, "12345");
         return 1000000LL;
     });
 }
 BENCHMARK(BM_Memory_1MRowsSpreadTo2Pow31)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A run of 16000 steps that watches a cell of 1 MB in every row: the heap
+// the protocol takes (each row holds the watched text).
+void BM_Memory_RunWatching1MBCell(benchmark::State& state)
+{
+    TPrgTable table;
+    LoadCells(table, {"JMP", "900"});
+    table.SetCell(1, RowOf(950), std::string(1 << 20, 'x'));
+    TAblaufSettings settings;
+    settings.Speicher[0] = {true, 950};
+    for (auto _ : state) {
+        malloc_trim(0);
+        auto protokoll = std::make_unique<TAblaufProtokoll>();
+        const long long rss0 = ResidentBytes();
+        const long long heap0 = HeapInUse();
+        AblaufStarten(table, settings, *protokoll);
+        MemoryCounters(state, static_cast<long long>(protokoll->Rows().size()), ResidentBytes() - rss0,
+                       HeapInUse() - heap0);
+        state.PauseTiming();
+        protokoll.reset();
+        malloc_trim(0);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Memory_RunWatching1MBCell)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------------------
 // The run.
@@ -155,8 +180,8 @@ TPrgTable JmpLoopWithWatchedTexts()
 {
     TPrgTable table;
     LoadCells(table, {"JMP", "900"});
-    table.SetCell(1, RowOf(950), "-123456");
-    table.SetCell(1, RowOf(999), "a watched text");
+    table.SetCell(kContentColumn, RowOf(950), "-123456");
+    table.SetCell(kContentColumn, RowOf(999), "a watched text");
     return table;
 }
 
@@ -207,7 +232,7 @@ void BM_Run16000StepsCountdownLoop(benchmark::State& state)
     std::size_t rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        table.SetCell(1, RowOf(950), "1000000");
+        table.SetCell(kContentColumn, RowOf(950), "1000000");
         state.ResumeTiming();
         TAblaufProtokoll protokoll;
         AblaufStarten(table, settings, protokoll);
@@ -233,7 +258,7 @@ void BM_RunStoNear2Pow31(benchmark::State& state)
         AblaufStarten(table, settings, protokoll);
         benchmark::DoNotOptimize(protokoll.Rows().data());
     }
-    if (protokoll.Rows().size() != 6 || table.GetCell(1, 2147482748).empty())
+    if (protokoll.Rows().size() != 6 || table.GetCell(kContentColumn, 2147482748).empty())
         state.SkipWithError("run did not write row 2147482748");
     state.counters["stored_rows"] = static_cast<double>(table.StoredRows());
 }
@@ -250,7 +275,7 @@ void BM_Run16000StepsStoNear2Pow31(benchmark::State& state)
         AblaufStarten(table, settings, protokoll);
         benchmark::DoNotOptimize(protokoll.Rows().data());
     }
-    if (protokoll.Rows().size() != 16001 || table.GetCell(1, 2147482748) != "5333")
+    if (protokoll.Rows().size() != 16001 || table.GetCell(kContentColumn, 2147482748) != "5333")
         state.SkipWithError("unexpected run result");
     state.counters["stored_rows"] = static_cast<double>(table.StoredRows());
     state.SetItemsProcessed(state.iterations() * 16000);
@@ -265,7 +290,7 @@ TPrgTable& MillionRowTable()
     static const std::unique_ptr<TPrgTable> table = [] {
         auto t = std::make_unique<TPrgTable>();
         for (int32_t row = 1; row <= 1000000; ++row)
-            t->SetCell(1, row, WordToText(row));
+            t->SetCell(kContentColumn, row, WordToText(row));
         return t;
     }();
     return *table;
@@ -280,8 +305,8 @@ void BM_SetGetOnMillionRowStore(benchmark::State& state)
         uint32_t row = 1;
         for (int i = 0; i < 100000; ++i) {
             row = (row * 1103515245u + 12345u) % 1000000u + 1u; // pseudo-random rows 1..1000000
-            table.SetCell(1, static_cast<int32_t>(row), texts[i & 1]);
-            sum += table.GetCell(1, static_cast<int32_t>((row * 7u) % 1000000u + 1u)).size();
+            table.SetCell(kContentColumn, static_cast<int32_t>(row), texts[i & 1]);
+            sum += table.GetCell(kContentColumn, static_cast<int32_t>((row * 7u) % 1000000u + 1u)).size();
         }
         benchmark::DoNotOptimize(sum);
     }
@@ -297,14 +322,14 @@ void BM_SetGetOnMillionRowStoreNear2Pow31(benchmark::State& state)
 {
     TPrgTable table;
     for (int32_t i = 0; i < 1000000; ++i)
-        table.SetCell(1, INT32_MAX - i, "12345");
+        table.SetCell(kContentColumn, INT32_MAX - i, "12345");
     std::size_t sum = 0;
     for (auto _ : state) {
         uint32_t k = 1;
         for (int i = 0; i < 100000; ++i) {
             k = (k * 1103515245u + 12345u) % 1000000u;
-            table.SetCell(1, INT32_MAX - static_cast<int32_t>(k), "MOV 0");
-            sum += table.GetCell(1, INT32_MAX - static_cast<int32_t>((k * 7u) % 1000000u)).size();
+            table.SetCell(kContentColumn, INT32_MAX - static_cast<int32_t>(k), "MOV 0");
+            sum += table.GetCell(kContentColumn, INT32_MAX - static_cast<int32_t>((k * 7u) % 1000000u)).size();
         }
         benchmark::DoNotOptimize(sum);
     }

@@ -4,7 +4,7 @@
 #include "interpreter/Ablauf.h"
 #include "interpreter/PrgCheck.h"
 #include "model/Editing.h"
-#include "model/KelvaroError.h"
+#include "base/KelvaroError.h"
 #include "model/PrgTable.h"
 #include "model/ProgramFile.h"
 

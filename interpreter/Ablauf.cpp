@@ -1,9 +1,11 @@
 #include "Ablauf.h"
 
 #include "Befehle.h"
-#include "Conversion.h"
+#include "Haltepunkte.h"
+#include "base/Conversion.h"
+#include "base/KelvaroError.h"
+#include "base/Texts.h"
 #include "model/Address.h"
-#include "model/KelvaroError.h"
 #include "model/PrgTable.h"
 
 #include <algorithm>
@@ -20,115 +22,270 @@ int32_t Times(int32_t a, int32_t b) { return Wrap(static_cast<uint32_t>(a) * sta
 int32_t Divide(int32_t dividend, int32_t divisor)
 {
     if (divisor == 0)
-        throw KelvaroError("Division durch Null");
+        throw KelvaroError(Texts::kDivisionByZero);
     if (dividend == std::numeric_limits<int32_t>::min() && divisor == -1)
-        throw KelvaroError("Integer\xFC" "berlauf");
+        throw KelvaroError(Texts::kIntegerOverflow);
     return dividend / divisor;
 }
 
-class TMaschine {
-public:
-    TMaschine(TPrgTable& table, const TAblaufSettings& settings, TAblaufProtokoll& protokoll)
-        : table_(table), settings_(settings), protokoll_(protokoll) {}
+// Runs are at most this long without the limiter; more is not reserved.
+constexpr int32_t kLaengsterAblauf = 16000;
 
-    void Run();
+} // namespace
 
-private:
-    const std::string& CellAt(int32_t address) const { return table_.GetCell(1, RowOfAddress(address)); }
-    int32_t Operand() const { return TextToWord(CellAt(Plus(bz_, 1))); }
-    int32_t Argument(TModus modus) const
-    {
-        int32_t operand = Operand();
-        return modus == TModus::Wert ? operand : TextToWord(CellAt(operand));
-    }
-    void Execute(const TBefehlInfo& befehl);
-    void Step();
-    void ReadNextCommand();
-    void AppendRow(std::string schritt, std::string bz);
-
-    TPrgTable& table_;
-    const TAblaufSettings& settings_;
-    TAblaufProtokoll& protokoll_;
-    int32_t ac_ = 0;
-    int32_t bz_ = 900;
-    int32_t steps_ = 0;
-    bool stop_ = false;
-    std::string command_;
-};
-
-void TMaschine::Execute(const TBefehlInfo& befehl)
+// The parts of a step are used here only; inline keeps the step loop as
+// tight as one function.
+inline const TSharedText& TAblauf::CellAt(int32_t address) const
 {
+    return table_.GetText(kContentColumn, RowOfAddress(address));
+}
+
+inline int32_t TAblauf::Operand() const { return TextToWord(CellAt(Plus(bz_, 1)).Str()); }
+
+inline int32_t TAblauf::Argument(bool adresse) const
+{
+    int32_t operand = Operand();
+    return adresse ? TextToWord(CellAt(operand).Str()) : operand;
+}
+
+inline void TAblauf::Write(int32_t& writtenRow, int32_t address, TSharedText text)
+{
+    const int32_t row = RowOfAddress(address);
+    alt_.push_back(table_.ReplaceCell(kContentColumn, row, std::move(text)));
+    writtenRow = row;
+}
+
+inline void TAblauf::Execute(const TBefehlInfo& befehl, TRueckgabe& rueck)
+{
+    const bool adresse = befehl.modus == TModus::Adresse;
     int32_t next = Plus(bz_, 2);
     switch (befehl.operation) {
-    case TOperation::Mov: ac_ = Argument(befehl.modus); break;
-    case TOperation::Add: ac_ = Plus(ac_, Argument(befehl.modus)); break;
-    case TOperation::Sub: ac_ = Minus(ac_, Argument(befehl.modus)); break;
-    case TOperation::Mul: ac_ = Times(ac_, Argument(befehl.modus)); break;
-    case TOperation::Div: ac_ = Divide(ac_, Argument(befehl.modus)); break;
+    case TOperation::Mov: ac_ = Argument(adresse); break;
+    case TOperation::Add: ac_ = Plus(ac_, Argument(adresse)); break;
+    case TOperation::Sub: ac_ = Minus(ac_, Argument(adresse)); break;
+    case TOperation::Mul: ac_ = Times(ac_, Argument(adresse)); break;
+    case TOperation::Div: ac_ = Divide(ac_, Argument(adresse)); break;
     case TOperation::Jmp: next = Operand(); break;
     case TOperation::Cjp: if (ac_ <= 0) next = Operand(); break;
     case TOperation::Sto: {
         std::string text = WordToText(ac_);
-        table_.SetCell(1, RowOfAddress(Operand()), text);
+        Write(rueck.row, Operand(), std::move(text));
         break;
     }
-    case TOperation::Set: table_.SetCell(1, RowOfAddress(Operand()), std::string(befehl.geschrieben)); break;
+    case TOperation::Set: Write(rueck.row, Operand(), std::string(befehl.geschrieben)); break;
     }
     bz_ = next;
 }
 
-void TMaschine::AppendRow(std::string schritt, std::string bz)
+inline void TAblauf::AppendRow(std::string schritt, std::string bz)
 {
-    TAblaufRow row{std::move(schritt), std::move(bz), WordToText(ac_), {}, {}, {}};
-    std::string* fields[] = {&row.Speicher1, &row.Speicher2, &row.Speicher3};
-    for (std::size_t slot = 0; slot < settings_.Speicher.size(); ++slot)
+    TAblaufRow& row = protokoll_.Append(std::move(schritt), std::move(bz), WordToText(ac_));
+    for (std::size_t slot = 0; slot < kSpeicherSlots; ++slot)
         if (settings_.Speicher[slot].Aufgelistet)
-            *fields[slot] = CellAt(settings_.Speicher[slot].Adresse);
-    protokoll_.Append(std::move(row));
+            row[SpeicherSpalte(slot)] = CellAt(settings_.Speicher[slot].Adresse);
 }
 
-void TMaschine::ReadNextCommand()
+inline void TAblauf::ReadNextCommand()
 {
     int32_t row = RowOfAddress(bz_);
     if (row < table_.RowCount())
-        command_ = UpperCase(table_.GetCell(1, row));
+        command_ = UpperCase(table_.GetCell(kContentColumn, row));
     else
-        stop_ = true;
+        hinterLetzterZeile_ = true;
 }
 
-void TMaschine::Step()
+// A program that ends itself in the very step that reaches the limit has
+// not been cut short.
+inline void TAblauf::Weiter()
 {
-    int32_t address = bz_;
+    stand_ = TAblaufStand::Beendet;
+    if (unbekannt_)
+        ende_ = TAblaufEnde::UnbekannterBefehl;
+    else if (hinterLetzterZeile_)
+        ende_ = TAblaufEnde::Tabellenende;
+    else if (command_.empty())
+        ende_ = TAblaufEnde::LeererBefehl;
+    else if (steps_ >= maxSchritte_)
+        ende_ = TAblaufEnde::Begrenzer;
+    else
+        stand_ = TAblaufStand::Laeuft;
+}
+
+inline void TAblauf::Step()
+{
+    // Stays so when the step raises an error.
+    stand_ = TAblaufStand::Fehler;
+    TRueckgabe rueck{ac_, bz_, -1};
     TBefehl befehl = BefehlErkennen(command_);
     if (befehl == TBefehl::bfUnbekannt)
-        stop_ = true;
+        unbekannt_ = true;
     else
-        Execute(BefehlInfo(befehl));
+        Execute(BefehlInfo(befehl), rueck);
+    undo_.push_back(rueck);
     ++steps_;
-    AppendRow(WordToText(steps_), WordToText(address));
+    AppendRow(WordToText(steps_), WordToText(rueck.bz));
     ReadNextCommand();
+    Weiter();
 }
 
-void TMaschine::Run()
+void TAblauf::Starten(const TAblaufSettings& settings)
 {
-    const int32_t maxSchritte = settings_.MaxSchritte();
+    settings_ = settings;
+    maxSchritte_ = settings.MaxSchritte();
+    begrenzer_ = settings.Begrenzer;
+    ac_ = 0;
+    bz_ = 900;
+    steps_ = 0;
+    unbekannt_ = hinterLetzterZeile_ = amHaltepunkt_ = false;
+    stand_ = TAblaufStand::Fehler;
+    const auto laengster = static_cast<std::size_t>(std::clamp(maxSchritte_, 0, kLaengsterAblauf));
+    undo_.clear();
+    undo_.reserve(laengster);
+    alt_.clear();
     protokoll_.Clear();
     // Growing a 16001-row protocol step by step costs more than the run itself.
-    protokoll_.Reserve(static_cast<std::size_t>(std::clamp(maxSchritte, 0, 16000)) + 1);
-    for (std::size_t slot = 0; slot < settings_.Speicher.size(); ++slot) {
+    protokoll_.Reserve(laengster + 1);
+    for (std::size_t slot = 0; slot < kSpeicherSlots; ++slot) {
         const TSpeicherSlot& speicher = settings_.Speicher[slot];
-        protokoll_.SetWatchCaption(static_cast<int>(slot) + 1,
-                                   speicher.Aufgelistet ? WordToText(speicher.Adresse) : "");
+        protokoll_.SetWatchCaption(slot, speicher.Aufgelistet ? WordToText(speicher.Adresse) : "");
     }
     AppendRow("0", "");
-    command_ = UpperCase(CellAt(bz_));
-    while (!command_.empty() && steps_ < maxSchritte && !stop_)
+    command_ = UpperCase(CellAt(bz_).Str());
+    Weiter();
+}
+
+void TAblauf::Schritt()
+{
+    amHaltepunkt_ = false;
+    if (Laeuft())
         Step();
+}
+
+void TAblauf::BisEnde()
+{
+    amHaltepunkt_ = false;
+    while (Laeuft())
+        Step();
+}
+
+void TAblauf::BisHaltepunkt(const THaltepunkte& halt, bool ersterFrei)
+{
+    if (halt.Leer())
+        return BisEnde();
+    amHaltepunkt_ = false;
+    if (ersterFrei && Laeuft())
+        Step();
+    while (Laeuft()) {
+        if (halt.Enthaelt(bz_)) {
+            amHaltepunkt_ = true;
+            return;
+        }
+        Step();
+    }
+}
+
+bool TAblauf::Zurueck()
+{
+    if (undo_.empty() || stand_ == TAblaufStand::KeinAblauf)
+        return false;
+    const TRueckgabe rueck = undo_.back();
+    undo_.pop_back();
+    if (rueck.row >= 0) {
+        table_.ReplaceCell(kContentColumn, rueck.row, std::move(alt_.back()));
+        alt_.pop_back();
+    }
+    ac_ = rueck.ac;
+    bz_ = rueck.bz;
+    --steps_;
+    protokoll_.RemoveLast();
+    unbekannt_ = hinterLetzterZeile_ = amHaltepunkt_ = false;
+    ReadNextCommand();
+    Weiter();
+    return true;
+}
+
+void TAblauf::Abbrechen()
+{
+    if (Laeuft())
+        stand_ = TAblaufStand::Abgebrochen;
+    amHaltepunkt_ = false;
+}
+
+void TAblauf::Vergessen()
+{
+    stand_ = TAblaufStand::KeinAblauf;
+    amHaltepunkt_ = false;
+    undo_.clear();
+    undo_.shrink_to_fit();
+    alt_.clear();
+    alt_.shrink_to_fit();
+}
+
+void TAblauf::BefehlNeuLesen()
+{
+    if (!Laeuft())
+        return;
+    ReadNextCommand();
+    Weiter();
+}
+
+std::size_t TAblauf::UndoBytes() const
+{
+    // The old texts' characters are shared with the table and the protocol.
+    return undo_.capacity() * sizeof(TRueckgabe) + alt_.capacity() * sizeof(TSharedText);
+}
+
+TAblaufEnde AblaufStarten(TPrgTable& table, const TAblaufSettings& settings, TAblaufProtokoll& protokoll)
+{
+    TAblauf ablauf(table, protokoll);
+    ablauf.Starten(settings);
+    ablauf.BisEnde();
+    return ablauf.Ende();
+}
+
+namespace {
+
+std::string Zahl(int32_t word) { return WordToText(word); }
+
+std::string Maschine(const TAblauf& ablauf)
+{
+    return Filled(Texts::kStatusSchritt.View(), Zahl(ablauf.Schritte()))
+        + Filled(Texts::kStatusBz.View(), Zahl(ablauf.BZ())) + Filled(Texts::kStatusAc.View(), Zahl(ablauf.AC()))
+        + Filled(Texts::kStatusNaechsterBefehl.View(), ablauf.NaechsterBefehl());
+}
+
+std::string EndeGrund(const TAblauf& ablauf)
+{
+    if (ablauf.Stand() == TAblaufStand::Abgebrochen)
+        return Texts::kEndeAbgebrochen;
+    const std::string bz = Zahl(ablauf.BZ());
+    switch (ablauf.Ende()) {
+    case TAblaufEnde::LeererBefehl: return Filled(Texts::kEndeLeereBefehlszelle.View(), bz);
+    case TAblaufEnde::UnbekannterBefehl:
+        return Filled(Texts::kEndeUnbekannterBefehl.View(), ablauf.NaechsterBefehl())
+            + Filled(Texts::kEndeBeiHs.View(), bz);
+    case TAblaufEnde::Tabellenende: return Filled(Texts::kEndeHinterLetzterZeile.View(), bz);
+    case TAblaufEnde::Begrenzer: break;
+    }
+    return Filled(ablauf.Begrenzer() ? Texts::kEndeBegrenzer.View() : Texts::kEndeSchrittgrenze.View(),
+                  Zahl(ablauf.MaxSchritte()));
 }
 
 } // namespace
 
-void AblaufStarten(TPrgTable& table, const TAblaufSettings& settings, TAblaufProtokoll& protokoll)
+std::string AblaufStatus(const TAblauf& ablauf)
 {
-    TMaschine(table, settings, protokoll).Run();
+    switch (ablauf.Stand()) {
+    case TAblaufStand::KeinAblauf:
+    case TAblaufStand::Fehler: return {};
+    case TAblaufStand::Laeuft:
+        return ablauf.AmHaltepunkt() ? Filled(Texts::kStatusHaltepunkt.View(), Zahl(ablauf.BZ())) + Maschine(ablauf)
+                                     : Maschine(ablauf);
+    case TAblaufStand::Beendet:
+    case TAblaufStand::Abgebrochen: break;
+    }
+    const std::string ende = ablauf.Schritte() == 1
+        ? std::string(Texts::kEndeNachEinemSchritt)
+        : Filled(Texts::kEndeNachSchritten.View(), Zahl(ablauf.Schritte()));
+    return ende + EndeGrund(ablauf);
 }

@@ -4,7 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
+class THaltepunkte;
+struct TBefehlInfo;
 class TPrgTable;
 
 struct TSpeicherSlot {
@@ -15,12 +19,109 @@ struct TSpeicherSlot {
 struct TAblaufSettings {
     bool Begrenzer = false;
     int32_t Grenze = 100;
-    std::array<TSpeicherSlot, 3> Speicher{};
+    std::array<TSpeicherSlot, kSpeicherSlots> Speicher{};
 
     // The step limit in force: Grenze with the limiter on, else 16000.
     int32_t MaxSchritte() const { return Begrenzer ? Grenze : 16000; }
 };
 
+// How a run that raised no error ended.
+enum class TAblaufEnde { LeererBefehl, UnbekannterBefehl, Tabellenende, Begrenzer };
+
+// Where a run stands.
+enum class TAblaufStand {
+    KeinAblauf,  // none started, or forgotten
+    Laeuft,      // a stepping run: the next command waits
+    Beendet,     // ended where a full run ends (Ende() says how)
+    Abgebrochen, // ended by the user before its end
+    Fehler,      // a step failed with an error
+};
+
+// A run that can be driven step by step over the program table. Start does
+// what the start of every run does; Schritt executes one command and
+// appends its row; the run ends where a full run ends. Each step keeps what
+// it takes to undo it: AC and BZ before it and the one cell it wrote with
+// the text it replaced. An error leaves the step that raised it undone and
+// the run ended with TAblaufStand::Fehler; nothing here catches it.
+class TAblauf {
+public:
+    TAblauf(TPrgTable& table, TAblaufProtokoll& protokoll) : table_(table), protokoll_(protokoll) {}
+
+    void Starten(const TAblaufSettings& settings);
+    void Schritt();
+    // Steps until the run ends.
+    void BisEnde();
+    // Steps until the run ends or BZ reaches a breakpoint. A run that
+    // stands at a breakpoint executes that command first when ersterFrei.
+    void BisHaltepunkt(const THaltepunkte& halt, bool ersterFrei);
+    // Undoes the last step; false when none is left. The run goes on from there.
+    bool Zurueck();
+    // The user ends a stepping run; its steps can still be undone.
+    void Abbrechen();
+    // Drops the run and what it kept, for a table that was replaced.
+    void Vergessen();
+    // Reads the command at BZ again, as the table stands now.
+    void BefehlNeuLesen();
+
+    TAblaufStand Stand() const { return stand_; }
+    TAblaufEnde Ende() const { return ende_; }
+    bool Laeuft() const { return stand_ == TAblaufStand::Laeuft; }
+    bool AmHaltepunkt() const { return amHaltepunkt_; }
+    int32_t AC() const { return ac_; }
+    int32_t BZ() const { return bz_; }
+    int32_t Schritte() const { return steps_; }
+    int32_t MaxSchritte() const { return maxSchritte_; }
+    bool Begrenzer() const { return begrenzer_; }
+    // The upper-cased command text at BZ, as the next step reads it.
+    const std::string& NaechsterBefehl() const { return command_; }
+    // The address of the command that step n (from 1) executed.
+    int32_t AdresseVonSchritt(int32_t n) const { return undo_.at(static_cast<std::size_t>(n - 1)).bz; }
+    // The table row that the last step wrote, or -1.
+    int32_t GeschriebeneZeile() const { return undo_.empty() ? -1 : undo_.back().row; }
+    // Memory that the undo entries take, for the figures.
+    std::size_t UndoBytes() const;
+
+private:
+    // What one step changed: AC and BZ before it, and the cell it wrote,
+    // whose old text waits in alt_, the last written on top.
+    struct TRueckgabe {
+        int32_t ac;
+        int32_t bz;
+        int32_t row; // -1: no cell written
+    };
+
+    const TSharedText& CellAt(int32_t address) const;
+    int32_t Operand() const;
+    int32_t Argument(bool adresse) const;
+    void Write(int32_t& writtenRow, int32_t address, TSharedText text);
+    void Execute(const TBefehlInfo& befehl, TRueckgabe& rueck);
+    void AppendRow(std::string schritt, std::string bz);
+    void ReadNextCommand();
+    // The stand after a step: on, or the end that a full run stops at.
+    void Weiter();
+    void Step();
+
+    TPrgTable& table_;
+    TAblaufProtokoll& protokoll_;
+    TAblaufSettings settings_;
+    int32_t maxSchritte_ = 0;
+    bool begrenzer_ = false;
+    TAblaufStand stand_ = TAblaufStand::KeinAblauf;
+    TAblaufEnde ende_ = TAblaufEnde::LeererBefehl;
+    bool amHaltepunkt_ = false;
+    int32_t ac_ = 0;
+    int32_t bz_ = 900;
+    int32_t steps_ = 0;
+    bool unbekannt_ = false;
+    bool hinterLetzterZeile_ = false;
+    std::string command_;
+    std::vector<TRueckgabe> undo_;
+    std::vector<TSharedText> alt_;
+};
+
 // Runs the program from address 900, appending one protocol row per step.
 // Errors propagate; rows appended and cells written before them stay.
-void AblaufStarten(TPrgTable& table, const TAblaufSettings& settings, TAblaufProtokoll& protokoll);
+TAblaufEnde AblaufStarten(TPrgTable& table, const TAblaufSettings& settings, TAblaufProtokoll& protokoll);
+
+// The status line: the machine during a stepping run, the reason a run ended.
+std::string AblaufStatus(const TAblauf& ablauf);

@@ -1,38 +1,76 @@
 #pragma once
 
+#include "base/Texts.h"
+#include "model/SharedText.h"
+
 #include <array>
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
-// One protocol row: six texts in column order.
-struct TAblaufRow {
-    std::string Schritt;
-    std::string BZ;
-    std::string AC;
-    std::string Speicher1;
-    std::string Speicher2;
-    std::string Speicher3;
+// The number of watched cells a run can list.
+inline constexpr std::size_t kSpeicherSlots = 3;
+
+// The protocol's columns in their order; one per watch slot follows AC.
+enum class TAblaufSpalte : std::size_t { Schritt, BZ, AC, Speicher1 };
+inline constexpr std::size_t kAblaufSpalten = std::size_t(TAblaufSpalte::Speicher1) + kSpeicherSlots;
+
+// The column of watch slot `slot`, counted from 0.
+constexpr TAblaufSpalte SpeicherSpalte(std::size_t slot)
+{
+    return TAblaufSpalte(std::size_t(TAblaufSpalte::Speicher1) + slot);
+}
+
+// One protocol row: a text per column. A watched text that did not change
+// is shared with the rows before, not copied.
+class TAblaufRow {
+public:
+    using Fields = std::array<TSharedText, kAblaufSpalten>;
+
+    TAblaufRow() = default;
+    // The first columns' texts in column order; the others stay empty.
+    template <typename... Parts>
+    explicit TAblaufRow(Parts&&... texts) : fields_{TSharedText(std::forward<Parts>(texts))...}
+    {
+    }
+
+    TSharedText& operator[](TAblaufSpalte spalte) { return fields_[std::size_t(spalte)]; }
+    const TSharedText& operator[](TAblaufSpalte spalte) const { return fields_[std::size_t(spalte)]; }
+    const Fields& All() const { return fields_; }
+
+private:
+    Fields fields_;
 };
 
-// The run protocol: six captions and the rows in the order appended.
-// Emptied at the start of every run; rows appended before an error stay.
+// The run protocol: a caption per column and the rows in the order
+// appended. Emptied at the start of every run; rows appended before an
+// error stay.
 class TAblaufProtokoll {
 public:
-    static constexpr int kColumnCount = 6;
+    using TCaptions = std::array<std::string, kAblaufSpalten>;
 
-    const std::array<std::string, kColumnCount>& Captions() const { return captions_; }
+    const TCaptions& Captions() const { return captions_; }
     const std::vector<TAblaufRow>& Rows() const { return rows_; }
 
     void Clear() { rows_.clear(); }
     void Reserve(std::size_t rows) { rows_.reserve(rows); }
-    void SetWatchCaption(int slot, const std::string& caption) { captions_[2 + slot] = caption; }
-    void Append(TAblaufRow row) { rows_.push_back(std::move(row)); }
+    void SetWatchCaption(std::size_t slot, std::string caption)
+    {
+        captions_[std::size_t(SpeicherSpalte(slot))] = std::move(caption);
+    }
+    // Appends a row made of the first columns' texts and gives it back to be
+    // filled in.
+    template <typename... Parts>
+    TAblaufRow& Append(Parts&&... texts)
+    {
+        return rows_.emplace_back(std::forward<Parts>(texts)...);
+    }
+    void RemoveLast() { rows_.pop_back(); }
     // The user may overwrite a step number in the list; nothing reads it back.
-    void SetSchritt(std::size_t row, std::string text) { rows_.at(row).Schritt = std::move(text); }
-
-    static const std::string& Field(const TAblaufRow& row, int column);
+    void SetSchritt(std::size_t row, std::string text) { rows_.at(row)[TAblaufSpalte::Schritt] = std::move(text); }
 
 private:
-    std::array<std::string, kColumnCount> captions_{"Schritt", "BZ", "AC", "", "", ""};
+    TCaptions captions_{Texts::kSchrittCaption, Texts::kBzCaption, Texts::kAcCaption};
     std::vector<TAblaufRow> rows_;
 };

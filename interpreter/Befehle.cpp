@@ -1,12 +1,13 @@
 #include "Befehle.h"
 
-#include "Conversion.h"
+#include "base/Conversion.h"
 
 namespace {
 
 struct TListe {
     std::string text;
-    std::array<TBefehl, 70> atPosition{}; // position from 1 -> command starting there
+    // Position from 1 (0 for no occurrence) -> the command starting there.
+    std::array<TBefehl, BefehlsListeLaenge() + 1> atPosition{};
 };
 
 TListe MakeListe()

@@ -11,6 +11,9 @@ enum class TBefehl {
     bfDiv0, bfDiv1, bfJmp, bfCjp, bfSto, bfSet0, bfSet1,
 };
 
+// The number of commands: the last one's value, as the commands count from 1.
+inline constexpr std::size_t kBefehlAnzahl = static_cast<std::size_t>(TBefehl::bfSet1);
+
 // What a command does; the run has one case per operation.
 enum class TOperation { Mov, Add, Sub, Mul, Div, Jmp, Cjp, Sto, Set };
 
@@ -25,8 +28,9 @@ struct TBefehlInfo {
     std::string_view geschrieben; // the text SET writes; empty otherwise
 };
 
-// The command table, in the order the names stand in BefehlsListe.
-inline constexpr std::array<TBefehlInfo, 15> kBefehle = {{
+// The command table, in the order the names stand in BefehlsListe and in
+// the order of TBefehl: BefehlInfo finds a command's entry by its value.
+inline constexpr std::array kBefehle = std::to_array<TBefehlInfo>({
     {TBefehl::bfMov0, "MOV 0", TOperation::Mov, TModus::Wert, ""},
     {TBefehl::bfMov1, "MOV 1", TOperation::Mov, TModus::Adresse, ""},
     {TBefehl::bfAdd0, "ADD 0", TOperation::Add, TModus::Wert, ""},
@@ -42,7 +46,29 @@ inline constexpr std::array<TBefehlInfo, 15> kBefehle = {{
     {TBefehl::bfSto, "STO", TOperation::Sto, TModus::Adresse, ""},
     {TBefehl::bfSet0, "SET 0", TOperation::Set, TModus::Adresse, "0"},
     {TBefehl::bfSet1, "SET 1", TOperation::Set, TModus::Adresse, "1"},
-}};
+});
+
+static_assert(kBefehle.size() == kBefehlAnzahl, "kBefehle holds one entry per command of TBefehl");
+
+// The place (from 0) of the first entry that does not stand at its command's
+// value - 1; the table's size when all do.
+consteval std::size_t FirstMisplacedBefehl()
+{
+    for (std::size_t i = 0; i < kBefehle.size(); ++i)
+        if (static_cast<std::size_t>(kBefehle[i].befehl) != i + 1)
+            return i;
+    return kBefehle.size();
+}
+static_assert(FirstMisplacedBefehl() == kBefehle.size(), "each entry of kBefehle stands at its command's place");
+
+// The length of BefehlsListe: the names one after the other.
+consteval std::size_t BefehlsListeLaenge()
+{
+    std::size_t length = 0;
+    for (const TBefehlInfo& info : kBefehle)
+        length += info.text.size();
+    return length;
+}
 
 // "MOV 0MOV 1ADD 0...SET 1": the command names one after the other.
 const std::string& BefehlsListe();

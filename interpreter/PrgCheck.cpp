@@ -1,7 +1,8 @@
 #include "PrgCheck.h"
 
 #include "Befehle.h"
-#include "Conversion.h"
+#include "base/Conversion.h"
+#include "base/Texts.h"
 #include "model/Address.h"
 #include "model/PrgTable.h"
 
@@ -9,7 +10,7 @@ std::vector<int32_t> PrgCheck(const TPrgTable& table)
 {
     std::vector<int32_t> unknown;
     for (int32_t row = 1; row < table.RowCount(); row += 2) {
-        const std::string& text = table.GetCell(1, row);
+        const std::string& text = table.GetCell(kContentColumn, row);
         if (!text.empty() && PositionInBefehlsListe(UpperCase(text)) == 0)
             unknown.push_back(AddressOfRow(row));
     }
@@ -19,9 +20,9 @@ std::vector<int32_t> PrgCheck(const TPrgTable& table)
 std::vector<std::string> PrgCheckNotices(const std::vector<int32_t>& unknownAt)
 {
     if (unknownAt.empty())
-        return {"keine unbekannten Befehle"};
+        return {Texts::kNoUnknownCommands};
     std::vector<std::string> notices;
     for (int32_t address : unknownAt)
-        notices.push_back("Unbekannter Befehl in HS " + WordToText(address));
+        notices.push_back(Filled(Texts::kUnknownCommand.View(), WordToText(address)));
     return notices;
 }

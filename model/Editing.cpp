@@ -2,24 +2,24 @@
 
 #include "Address.h"
 #include "PrgTable.h"
-#include "interpreter/Conversion.h"
+#include "base/Conversion.h"
+#include "base/Texts.h"
 
 namespace {
 
-constexpr int32_t kLabel = 0;
-constexpr int32_t kContent = 1;
+constexpr int32_t kLabel = kLabelColumn;
+constexpr int32_t kContent = kContentColumn;
 
 bool HasContent(const TPrgTable& table, int32_t row)
 {
     return !table.GetCell(kContent, row).empty();
 }
 
-// Copied through a local text: the source row stays valid whatever the
-// store does while the target is written.
+// Shared, not copied: a long text moves in constant time, and the source
+// stays valid whatever the store does while the target is written.
 void MoveContent(TPrgTable& table, int32_t from, int32_t to)
 {
-    std::string text = table.GetCell(kContent, from);
-    table.SetCell(kContent, to, text);
+    table.SetCell(kContent, to, table.GetText(kContent, from));
 }
 
 // The label of a new row continues the old last row's label, so a label
@@ -45,10 +45,15 @@ std::string AddressLabel(int32_t row)
     return WordToText(AddressOfRow(row));
 }
 
+void WriteHeaderRow(TPrgTable& table)
+{
+    table.SetCell(kLabel, 0, Texts::kLabelHeader);
+    table.SetCell(kContent, 0, Texts::kContentHeader);
+}
+
 void LabelAddresses(TPrgTable& table)
 {
-    table.SetCell(kLabel, 0, "HS");
-    table.SetCell(kContent, 0, "Inhalt");
+    WriteHeaderRow(table);
     for (int32_t row = 1; row < table.RowCount(); ++row)
         table.SetCell(kLabel, row, AddressLabel(row));
 }

@@ -13,6 +13,9 @@ void ClearProgram(TPrgTable& table);        // "Neu"
 void InsertTwoRows(TPrgTable& table);       // "2 Zeilen einfügen"
 void DeleteTwoRows(TPrgTable& table);       // "2 Zeilen löschen"
 
+// The header texts "HS" and "Inhalt" in row 0.
+void WriteHeaderRow(TPrgTable& table);
+
 // The HS label that editing and loading write into column 0 of a row: its
 // address row + 899 as decimal text.
 std::string AddressLabel(int32_t row);

@@ -1,6 +1,7 @@
 #include "FileErrors.h"
 
-#include "Cp1252.h"
+#include "base/Cp1252.h"
+#include "base/Texts.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -11,13 +12,13 @@ namespace FileErrors {
 std::string IoErrorMessage(int code)
 {
     switch (code) {
-    case ENOENT: return "Datei nicht gefunden";
-    case ENOTDIR: return "Ung\xFC" "ltiger Dateiname";
+    case ENOENT: return Texts::kFileNotFound;
+    case ENOTDIR: return Texts::kInvalidFileName;
     case EMFILE:
-    case ENFILE: return "Zu viele ge\xF6" "ffnete Dateien";
+    case ENFILE: return Texts::kTooManyOpenFiles;
     case EACCES:
-    case EPERM: return "Dateizugriff verweigert";
-    default: return "E/A-Fehler " + std::to_string(code);
+    case EPERM: return Texts::kAccessDenied;
+    default: return Filled(Texts::kIoError.View(), std::to_string(code));
     }
 }
 
@@ -34,7 +35,7 @@ std::string OpenErrorMessage(int code, const std::string& path)
 
 std::string CannotCreateMessage(const std::string& path)
 {
-    return "Datei " + Utf8ToCp1252(path) + " kann nicht erstellt werden";
+    return Filled(Texts::kCannotCreate.View(), Utf8ToCp1252(path));
 }
 
 } // namespace FileErrors

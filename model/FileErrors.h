@@ -2,7 +2,7 @@
 
 #include <string>
 
-// German texts of the file errors, in Windows-1252.
+// The messages of the file errors, in Windows-1252.
 namespace FileErrors {
 
 // The message of an input/output error for a system error code (errno).
@@ -14,7 +14,5 @@ std::string OpenErrorMessage(int code, const std::string& path);
 
 // The path is UTF-8, as the file dialog gives it.
 std::string CannotCreateMessage(const std::string& path);
-
-inline constexpr const char* kStreamWriteError = "Stream-Schreibfehler";
 
 } // namespace FileErrors

@@ -1,31 +1,29 @@
 #include "PrgTable.h"
 
-#include "KelvaroError.h"
-#include "TableMessages.h"
+#include "base/KelvaroError.h"
+#include "base/Texts.h"
 
-#include <cstdio>
+#include <utility>
 
 namespace {
-const std::string kEmpty;
+const TSharedText kEmpty;
 }
 
 void TPrgTable::CheckRow(int32_t row)
 {
     if (row >= 0)
         return;
-    char message[96];
-    std::snprintf(message, sizeof message, TableMessages::kIndexError, static_cast<int>(row));
-    throw KelvaroError(message);
+    throw KelvaroError(Filled(Texts::kListIndexError.View(), std::to_string(row)));
 }
 
-const std::string& TPrgTable::GetCell(int32_t column, int32_t row) const
+const TSharedText& TPrgTable::GetText(int32_t column, int32_t row) const
 {
     CheckRow(row);
     auto it = store_.find(row);
     return it == store_.end() ? kEmpty : it->second[column];
 }
 
-void TPrgTable::SetCell(int32_t column, int32_t row, const std::string& text)
+void TPrgTable::SetCell(int32_t column, int32_t row, TSharedText text)
 {
     CheckRow(row);
     if (text.empty()) {
@@ -33,12 +31,27 @@ void TPrgTable::SetCell(int32_t column, int32_t row, const std::string& text)
         auto it = store_.find(row);
         if (it == store_.end())
             return;
-        it->second[column].clear();
-        if (it->second[1 - column].empty())
+        it->second[column] = {};
+        if (it->second[kContentColumn - column].empty())
             store_.erase(it);
         return;
     }
-    store_[row][column] = text;
+    store_[row][column] = std::move(text);
+}
+
+TSharedText TPrgTable::ReplaceCell(int32_t column, int32_t row, TSharedText text)
+{
+    CheckRow(row);
+    auto it = store_.find(row);
+    if (it == store_.end()) {
+        if (!text.empty())
+            store_[row][column] = std::move(text);
+        return {};
+    }
+    TSharedText old = std::exchange(it->second[column], std::move(text));
+    if (it->second[kLabelColumn].empty() && it->second[kContentColumn].empty())
+        store_.erase(it);
+    return old;
 }
 
 void TPrgTable::SetRowCount(int32_t n)
@@ -59,7 +72,7 @@ void TPrgTable::SetFixedRows(int32_t n)
     if (n == fixedRows_)
         return;
     if (n >= rowCount_)
-        throw KelvaroError(TableMessages::kFixedRowsError);
+        throw KelvaroError(Texts::kFixedRowsError);
     fixedRows_ = n;
     currentRow_ = n;
 }

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "SharedText.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+// The two columns of the program table.
+inline constexpr int32_t kLabelColumn = 0;   // "HS": the address labels
+inline constexpr int32_t kContentColumn = 1; // "Inhalt": commands, operands, variables
 
 // The program table: memory and program text at once. Two text columns
 // ("HS" labels and "Inhalt" contents); row r >= 1 is address r + 899.
@@ -17,8 +23,14 @@ public:
     int32_t CurrentRow() const { return currentRow_; }
 
     // Empty for a row that was never written; throws for a negative row.
-    const std::string& GetCell(int32_t column, int32_t row) const;
-    void SetCell(int32_t column, int32_t row, const std::string& text);
+    // The reference lasts until the cell is written.
+    const std::string& GetCell(int32_t column, int32_t row) const { return GetText(column, row).Str(); }
+    // The same text as a value that can be kept and stored again without a copy.
+    const TSharedText& GetText(int32_t column, int32_t row) const;
+    void SetCell(int32_t column, int32_t row, TSharedText text);
+    // SetCell that hands back the text it replaced, which then still shares
+    // its characters with every copy of it.
+    TSharedText ReplaceCell(int32_t column, int32_t row, TSharedText text);
 
     void SetRowCount(int32_t n);
     void SetFixedRows(int32_t n);
@@ -32,7 +44,7 @@ public:
     std::size_t StoredRows() const { return store_.size(); }
 
 private:
-    using Row = std::array<std::string, 2>;
+    using Row = std::array<TSharedText, kContentColumn + 1>;
 
     static void CheckRow(int32_t row);
 

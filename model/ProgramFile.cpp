@@ -1,15 +1,18 @@
 #include "ProgramFile.h"
 
 #include "FileErrors.h"
-#include "KelvaroError.h"
+#include "FileWriting.h"
+#include "base/KelvaroError.h"
+#include "base/Texts.h"
 #include "PrgTable.h"
 #include "ProgramLines.h"
 
-#include <QFile>
-#include <QSaveFile>
-
 #include <cerrno>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,15 +23,47 @@ struct TFileBytes {
     int readError = 0;
 };
 
+bool IsFileOrFolder(const struct stat& node)
+{
+    return S_ISREG(node.st_mode) || S_ISDIR(node.st_mode);
+}
+
+// What is neither a file nor a folder is refused as access denied, looked
+// at before it is opened (a socket cannot be) and once more after: opened
+// without waiting, a FIFO that took a file's place is seen, not waited for.
+std::FILE* OpenOrdinaryFile(const std::string& path)
+{
+    struct stat node {};
+    if (::stat(path.c_str(), &node) == 0 && !IsFileOrFolder(node))
+        throw KelvaroError(FileErrors::IoErrorMessage(EACCES));
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        throw KelvaroError(FileErrors::OpenErrorMessage(errno, path));
+    const bool ordinary = ::fstat(fd, &node) == 0 && IsFileOrFolder(node);
+    std::FILE* file = ordinary ? ::fdopen(fd, "rb") : nullptr;
+    if (!file) {
+        const int code = ordinary ? errno : EACCES;
+        ::close(fd);
+        throw KelvaroError(FileErrors::IoErrorMessage(code));
+    }
+    return file;
+}
+
+std::FILE* OpenFile(const std::string& path, TLoadSource source)
+{
+    if (source == TLoadSource::NoSpecialFile)
+        return OpenOrdinaryFile(path);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        throw KelvaroError(FileErrors::OpenErrorMessage(errno, path));
+    return file;
+}
+
 // Closes the file also when loading fails. Standard C file access keeps
 // the system's error code (errno) on every platform the program runs on.
 class TReadFile {
 public:
-    explicit TReadFile(const std::string& path) : file_(std::fopen(path.c_str(), "rb"))
-    {
-        if (!file_)
-            throw KelvaroError(FileErrors::OpenErrorMessage(errno, path));
-    }
+    TReadFile(const std::string& path, TLoadSource source) : file_(OpenFile(path, source)) {}
     ~TReadFile() { std::fclose(file_); }
     TReadFile(const TReadFile&) = delete;
     TReadFile& operator=(const TReadFile&) = delete;
@@ -62,7 +97,7 @@ TFileBytes TReadFile::ReadAll() const
 std::string FileText(const TPrgTable& table)
 {
     std::string text;
-    for (const std::string& line : table.ColumnTexts(1)) {
+    for (const std::string& line : table.ColumnTexts(kContentColumn)) {
         text += line;
         text += "\r\n";
     }
@@ -71,27 +106,13 @@ std::string FileText(const TPrgTable& table)
 
 } // namespace
 
-void LoadProgram(TPrgTable& table, const std::string& path)
+void LoadProgram(TPrgTable& table, const std::string& path, TLoadSource source)
 {
-    TFileBytes file = TReadFile(path).ReadAll();
+    TFileBytes file = TReadFile(path, source).ReadAll();
     LoadLines(table, file.bytes, file.readError);
 }
 
-// The text goes into a new file beside the old one, which takes the old
-// one's place only once every byte is written: a full disk leaves the
-// saved program as it was. A folder that takes no new file still lets a
-// writable file in it be overwritten in place. Opening refuses a read-only
-// file or a folder.
 void SaveProgram(const TPrgTable& table, const std::string& path)
 {
-    const std::string text = FileText(table);
-    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        throw KelvaroError(FileErrors::CannotCreateMessage(path));
-    const auto size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size)
-        throw KelvaroError(FileErrors::kStreamWriteError);
-    if (!file.commit())
-        throw KelvaroError(FileErrors::kStreamWriteError);
+    WriteProgramFile(path, FileText(table));
 }

@@ -2,7 +2,7 @@
 
 #include "Editing.h"
 #include "FileErrors.h"
-#include "KelvaroError.h"
+#include "base/KelvaroError.h"
 #include "PrgTable.h"
 
 #include <algorithm>
@@ -44,15 +44,14 @@ void LoadLines(TPrgTable& table, std::string_view bytes, int readError)
         return lines.ReadLine();
     };
     readNextLine(); // the header line, whatever it holds
-    table.SetCell(0, 0, "HS");
-    table.SetCell(1, 0, "Inhalt");
+    WriteHeaderRow(table);
     table.SetRowCount(1);
     while (!lines.AtEnd()) {
         table.SetRowCount(table.RowCount() + 1);
         int32_t row = table.RowCount() - 1;
         std::string line = readNextLine();
-        table.SetCell(0, row, AddressLabel(row));
-        table.SetCell(1, row, line);
+        table.SetCell(kLabelColumn, row, AddressLabel(row));
+        table.SetCell(kContentColumn, row, line);
     }
     table.SetFixedRows(1);
 }

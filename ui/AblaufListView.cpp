@@ -1,5 +1,6 @@
 #include "AblaufListView.h"
 
+#include "Ansicht.h"
 #include "CutTextDelegate.h"
 
 #include <QHeaderView>
@@ -26,7 +27,7 @@ public:
 
 } // namespace
 
-TAblaufListView::TAblaufListView(QWidget* parent) : QTreeView(parent)
+TAblaufListView::TAblaufListView(QWidget* parent) : QTreeView(parent), columnWidth_(kColumnWidth)
 {
     setItemDelegate(new TFocusMarkDelegate(this));
     setRootIsDecorated(false);
@@ -48,6 +49,18 @@ TAblaufListView::TAblaufListView(QWidget* parent) : QTreeView(parent)
 void TAblaufListView::setModel(QAbstractItemModel* model)
 {
     QTreeView::setModel(model);
+    ResizeColumns();
+}
+
+void TAblaufListView::SetZoom(double factor)
+{
+    columnWidth_ = Scaled(kColumnWidth, factor);
+    header()->setDefaultSectionSize(columnWidth_);
+    ResizeColumns();
+}
+
+void TAblaufListView::ResizeColumns()
+{
     for (int column = 0; column < header()->count(); ++column)
-        header()->resizeSection(column, kColumnWidth);
+        header()->resizeSection(column, columnWidth_);
 }

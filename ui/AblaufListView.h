@@ -11,4 +11,11 @@ public:
     explicit TAblaufListView(QWidget* parent = nullptr);
 
     void setModel(QAbstractItemModel* model) override;
+    // Column widths as designed times the factor.
+    void SetZoom(double factor);
+
+private:
+    void ResizeColumns();
+
+    int columnWidth_;
 };

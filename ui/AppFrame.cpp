@@ -2,7 +2,7 @@
 
 #include "AppTitle.h"
 #include "CellText.h"
-#include "model/KelvaroError.h"
+#include "base/KelvaroError.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -1,25 +1,35 @@
 #include "AssemblerUnit.h"
 
 #include "AblaufListView.h"
+#include "Ansicht.h"
 #include "AppFrame.h"
 #include "CellText.h"
+#include "ControlTexts.h"
 #include "FileDialog.h"
 #include "InfoUnit.h"
+#include "Looks.h"
+#include "MenuLeiste.h"
 #include "PrgStringGrid.h"
 #include "PrgTableModel.h"
 #include "ProtokollModel.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
+#include "Speech.h"
 #include "WindowFont.h"
 #include "interpreter/PrgCheck.h"
 #include "model/Editing.h"
+#include "base/KelvaroError.h"
 #include "model/ProgramFile.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+
+#include <type_traits>
 
 namespace {
 
@@ -30,10 +40,14 @@ constexpr QPoint kPlace(256, 252);
 constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
     | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
+// Each control keeps its designed place, from which every zoom places it.
+constexpr auto kDesignedPlace = "designedPlace";
+
 template <class TControl>
 TControl* Placed(TControl* control, const char* name, const QRect& geometry)
 {
     control->setObjectName(QLatin1String(name));
+    control->setProperty(kDesignedPlace, geometry);
     control->setGeometry(geometry);
     return control;
 }
@@ -63,83 +77,127 @@ QIcon NoIcon()
     return QIcon(transparent);
 }
 
-// The info window that start-up created beside the main window.
-TInfoForm* InfoForm()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* info = qobject_cast<TInfoForm*>(window))
-            return info;
-    return nullptr;
-}
-
 } // namespace
 
-TAssemblerForm::TAssemblerForm(QWidget* parent) : QWidget(parent, kFrame)
+TAssemblerForm::TAssemblerForm(QWidget* parent) : QMainWindow(parent, kFrame)
 {
     setObjectName(QStringLiteral("AssemblerForm"));
     setWindowTitle(QStringLiteral("Kelvaro") + QString(16, u' ') + QStringLiteral("Lernprogramm - ")
                    + MakerWebAddress());
     setWindowIcon(NoIcon());
     setFont(WindowFont());
+    UseLook(ansicht_.Look());
     UseButtonFace(*this);
-    setFixedSize(kClientSize);
     move(kPlace);
 
     prgTableModel_ = new TPrgTableModel(prgTable_, this);
     protokollModel_ = new TProtokollModel(ablaufProtokoll_, this);
-    CreateControls();
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(kClientSize);
+    setCentralWidget(client);
+    CreateControls(client);
+    menus_ = new TMenuLeiste(menuBar(), this);
+    CreateMenus();
+    // The frame keeps the size of the client area and the bars around it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     ConnectEvents();
     SetTabOrder();
+    DescribeControls(*this);
+    connect(&ansicht_, &TAnsicht::ZoomChanged, this, [this] { ShowZoom(ansicht_.Factor()); });
+    connect(&ansicht_, &TAnsicht::LookChanged, this, [this] { ShowLook(ansicht_.Look()); });
     AblaufListView->setFocus();
     Ausfuehren([this] { FormCreate(this); });
 }
 
+void TAssemblerForm::ShowZoom(double factor)
+{
+    setFont(WindowFont(factor));
+    QWidget* client = centralWidget();
+    client->setFixedSize(Scaled(kClientSize, factor));
+    PrgStringGrid->SetZoom(factor);
+    AblaufListView->SetZoom(factor);
+    for (TSpeedButton* button : {LadenSpeedButton, SpeichernSpeedButton, InfoSpeedButton})
+        button->SetZoom(factor);
+    for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (const QVariant place = control->property(kDesignedPlace); place.isValid())
+            control->setGeometry(Scaled(place.toRect(), factor));
+    if (infoForm_)
+        infoForm_->SetZoom(factor);
+    // The frame takes the new size of the client area and the menu bar at once.
+    layout()->activate();
+    FitOnScreen(*this);
+}
+
+void TAssemblerForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The frame is known once the window is shown; the designed place may
+    // put it off a small or scaled screen.
+    if (!fitted_)
+        FitOnScreen(*this);
+    fitted_ = true;
+}
+
+void TAssemblerForm::ShowLook(TLook look)
+{
+    UseLook(look);
+    setPalette(WindowPalette(look));
+    if (infoForm_)
+        infoForm_->ShowLook(look);
+    // The address column takes its colour from the model, which tells no view of a new palette.
+    PrgStringGrid->viewport()->update();
+}
+
 TAssemblerForm::~TAssemblerForm()
 {
+    // The look belongs to the application; the next window starts light.
+    if (ansicht_.Look() != TLook::Hell)
+        UseLook(TLook::Hell);
     // The views go before the table and the protocol that they show.
     delete PrgStringGrid;
     delete AblaufListView;
 }
 
-void TAssemblerForm::CreateControls()
+void TAssemblerForm::CreateControls(QWidget* client)
 {
-    PrgStringGrid = Placed(new TPrgStringGrid(this), "PrgStringGrid", {8, 8, 137, 409});
+    PrgStringGrid = Placed(new TPrgStringGrid(client), "PrgStringGrid", {8, 8, 137, 409});
     PrgStringGrid->SetTableModel(prgTableModel_);
-    AblaufButton = PushButton(this, "AblaufButton", {160, 16, 89, 25}, QStringLiteral("Ablauf starten"));
-    AblaufListView = Placed(new TAblaufListView(this), "AblaufListView", {264, 8, 321, 409});
+    AblaufButton = PushButton(client, "AblaufButton", {160, 16, 89, 25}, QStringLiteral("Ablauf starten"));
+    AblaufListView = Placed(new TAblaufListView(client), "AblaufListView", {264, 8, 321, 409});
     AblaufListView->setModel(protokollModel_);
-    CheckButton = PushButton(this, "CheckButton", {160, 48, 89, 25}, QStringLiteral("Prg-Check"));
-    ResetButton = PushButton(this, "ResetButton", {160, 80, 89, 25}, QStringLiteral("Neu"));
-    LadenSpeedButton = Placed(new TSpeedButton(TSpeedPicture::OpenFolder, this), "LadenSpeedButton",
+    CheckButton = PushButton(client, "CheckButton", {160, 48, 89, 25}, QStringLiteral("Prg-Check"));
+    ResetButton = PushButton(client, "ResetButton", {160, 80, 89, 25}, QStringLiteral("Neu"));
+    LadenSpeedButton = Placed(new TSpeedButton(TSpeedPicture::OpenFolder, client), "LadenSpeedButton",
                               {160, 128, 23, 22});
-    SpeichernSpeedButton = Placed(new TSpeedButton(TSpeedPicture::FloppyDisk, this), "SpeichernSpeedButton",
+    SpeichernSpeedButton = Placed(new TSpeedButton(TSpeedPicture::FloppyDisk, client), "SpeichernSpeedButton",
                                   {192, 128, 23, 22});
-    InfoSpeedButton = Placed(new TSpeedButton(TSpeedPicture::QuestionMark, this), "InfoSpeedButton",
+    InfoSpeedButton = Placed(new TSpeedButton(TSpeedPicture::QuestionMark, client), "InfoSpeedButton",
                              {224, 128, 23, 22});
-    EinfuegenButton = PushButton(this, "EinfuegenButton", {144, 176, 105, 17},
-                                 QStringLiteral("2 Zeilen einf\u00FCgen"));
-    LoeschenButton = PushButton(this, "LoeschenButton", {144, 200, 105, 17},
-                                QStringLiteral("2 Zeilen l\u00F6schen"));
-    CreateSettingControls();
+    EinfuegenButton = PushButton(client, "EinfuegenButton", {144, 176, 105, 17},
+                                 QStringLiteral("2 Zeilen einfügen"));
+    LoeschenButton = PushButton(client, "LoeschenButton", {144, 200, 105, 17},
+                                QStringLiteral("2 Zeilen löschen"));
+    CreateSettingControls(client);
     OpenDialog = new TFileDialog(QStringLiteral("Assemblerprogramm laden"), QFileDialog::AcceptOpen, this);
     OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
     SaveDialog = new TFileDialog(QStringLiteral("Assemblerprogramm sichern"), QFileDialog::AcceptSave, this);
     SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
 }
 
-void TAssemblerForm::CreateSettingControls()
+void TAssemblerForm::CreateSettingControls(QWidget* client)
 {
-    BegrenzerCheckBox = CheckBox(this, "BegrenzerCheckBox", {168, 232, 73, 17}, QStringLiteral("Begrenzer"));
-    EndlosSpinEdit = SpinEdit(this, "EndlosSpinEdit", {168, 256, 73, 22}, 50, 1000, 100);
-    Label1 = Placed(new QLabel(QStringLiteral("aufgelistete Speicherzellen"), this), "Label1", {168, 288, 69, 26});
+    BegrenzerCheckBox = CheckBox(client, "BegrenzerCheckBox", {168, 232, 73, 17}, QStringLiteral("Begrenzer"));
+    EndlosSpinEdit = SpinEdit(client, "EndlosSpinEdit", {168, 256, 73, 22}, 50, 1000, 100);
+    Label1 = Placed(new QLabel(QStringLiteral("aufgelistete Speicherzellen"), client), "Label1", {168, 288, 69, 26});
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
-    Speicher1CheckBox = CheckBox(this, "Speicher1CheckBox", {160, 328, 17, 17});
-    Speicher1SpinEdit = SpinEdit(this, "Speicher1SpinEdit", {184, 325, 71, 22}, 901, 999, 901);
-    Speicher2CheckBox = CheckBox(this, "Speicher2CheckBox", {160, 363, 17, 17});
-    Speicher2SpinEdit = SpinEdit(this, "Speicher2SpinEdit", {184, 360, 71, 22}, 901, 999, 901);
-    Speicher3CheckBox = CheckBox(this, "Speicher3CheckBox", {160, 400, 17, 17});
-    Speicher3SpinEdit = SpinEdit(this, "Speicher3SpinEdit", {184, 397, 71, 22}, 901, 999, 901);
+    Speicher1CheckBox = CheckBox(client, "Speicher1CheckBox", {160, 328, 17, 17});
+    Speicher1SpinEdit = SpinEdit(client, "Speicher1SpinEdit", {184, 325, 71, 22}, 901, 999, 901);
+    Speicher2CheckBox = CheckBox(client, "Speicher2CheckBox", {160, 363, 17, 17});
+    Speicher2SpinEdit = SpinEdit(client, "Speicher2SpinEdit", {184, 360, 71, 22}, 901, 999, 901);
+    Speicher3CheckBox = CheckBox(client, "Speicher3CheckBox", {160, 400, 17, 17});
+    Speicher3SpinEdit = SpinEdit(client, "Speicher3SpinEdit", {184, 397, 71, 22}, 901, 999, 901);
 }
 
 void TAssemblerForm::ConnectEvents()
@@ -164,6 +222,43 @@ void TAssemblerForm::ConnectEvents()
                 [this, button, handler] { Ausfuehren([=, this] { (this->*handler)(button); }); });
 }
 
+void TAssemblerForm::CreateMenus()
+{
+    const auto item = [this](TMenu menu, const char* name, const QString& text, const QKeySequence& keys,
+                             void (TAssemblerForm::*handler)(QObject*)) {
+        menus_->AddItem(menu, name, text, keys, [this, handler] { Ausfuehren([=, this] { (this->*handler)(this); }); });
+    };
+    item(TMenu::Datei, "NeuAction", QStringLiteral("Neu"), {}, &TAssemblerForm::ResetButtonClick);
+    item(TMenu::Datei, "OeffnenAction", QStringLiteral("Öffnen…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+         &TAssemblerForm::LadenSpeedButtonClick);
+    item(TMenu::Datei, "SpeichernAction", QStringLiteral("Speichern…"), QKeySequence(Qt::CTRL | Qt::Key_S),
+         &TAssemblerForm::SpeichernSpeedButtonClick);
+    menus_->Menu(TMenu::Datei)->addSeparator();
+    menus_->AddItem(TMenu::Datei, "BeendenAction", QStringLiteral("Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                    [this] { close(); });
+    menus_->AddItem(TMenu::Ablauf, "StartenAction", QStringLiteral("Starten"), QKeySequence(Qt::Key_F9), [this] {
+        // As a press of the button: a spin field being edited gives up the
+        // focus first, so the run reads its value clamped.
+        if (qobject_cast<TSpinEdit*>(focusWidget()))
+            AblaufButton->setFocus(Qt::OtherFocusReason);
+        Ausfuehren([this] { AblaufButtonClick(AblaufButton); });
+    });
+    item(TMenu::Ablauf, "PrgCheckAction", QStringLiteral("Prg-Check"), QKeySequence(Qt::CTRL | Qt::Key_K),
+         &TAssemblerForm::CheckButtonClick);
+    item(TMenu::Hilfe, "BefehleAction", QStringLiteral("Befehle"), QKeySequence(Qt::Key_F1),
+         &TAssemblerForm::InfoSpeedButtonClick);
+    menus_->AddItem(TMenu::Hilfe, "UeberAction", QStringLiteral("Über Kelvaro"), {}, [this] { ShowAbout(); });
+}
+
+void TAssemblerForm::ShowAbout()
+{
+    QMessageBox::about(this, QStringLiteral("Über Kelvaro"),
+                       QStringLiteral("Kelvaro " KELVARO_VERSION "\n\n"
+                                      "Ein Lernprogramm: eine gedachte Maschine mit Speicherzellen, "
+                                      "Akkumulator und Befehlszähler zeigt Schritt für Schritt, "
+                                      "was ein Prozessor tut."));
+}
+
 void TAssemblerForm::SetTabOrder()
 {
     QWidget* const order[] = {PrgStringGrid, AblaufButton, AblaufListView, Speicher1SpinEdit,
@@ -178,8 +273,10 @@ void TAssemblerForm::Ausfuehren(const std::function<void()>& handler)
 {
     const std::optional<std::string> failure = RunOperation(handler);
     SyncModels();
-    if (failure)
-        ShowErrorBox(*failure);
+    if (!failure)
+        return;
+    Announce(*this, QStringLiteral("Fehler: ") + ToQString(ErrorBoxText(*failure)));
+    ShowErrorBox(*failure);
 }
 
 void TAssemblerForm::SyncModels()
@@ -196,6 +293,7 @@ TAblaufSettings TAssemblerForm::AblaufSettings() const
     const std::pair<QCheckBox*, TSpinEdit*> watches[] = {{Speicher1CheckBox, Speicher1SpinEdit},
                                                        {Speicher2CheckBox, Speicher2SpinEdit},
                                                        {Speicher3CheckBox, Speicher3SpinEdit}};
+    static_assert(std::extent_v<decltype(watches)> == kSpeicherSlots);
     for (std::size_t i = 0; i < settings.Speicher.size(); ++i)
         settings.Speicher[i] = {watches[i].first->isChecked(), watches[i].second->Value()};
     return settings;
@@ -227,6 +325,9 @@ void TAssemblerForm::AblaufButtonClick(QObject*)
     // The run empties the protocol, which then shows its rows from the first.
     AblaufListView->scrollToTop();
     AblaufStarten(prgTable_, AblaufSettings(), ablaufProtokoll_);
+    // An error stops before this: the error box announces itself.
+    Announce(*AblaufListView, QStringLiteral("Ablauf beendet: ")
+                                  + ProtokollRowSpeech(ablaufProtokoll_, int(ablaufProtokoll_.Rows().size()) - 1));
 }
 
 void TAssemblerForm::SpeichernSpeedButtonClick(QObject*)
@@ -237,9 +338,18 @@ void TAssemblerForm::SpeichernSpeedButtonClick(QObject*)
 
 void TAssemblerForm::LadenSpeedButtonClick(QObject*)
 {
-    if (!OpenDialog->Execute())
-        return;
-    LoadProgram(prgTable_, QFile::encodeName(OpenDialog->FileName()).toStdString());
+    if (OpenDialog->Execute())
+        LoadFile(OpenDialog->FileName());
+}
+
+void TAssemblerForm::LoadStartFile(const QString& fileName)
+{
+    Ausfuehren([&] { LoadFile(fileName); });
+}
+
+void TAssemblerForm::LoadFile(const QString& fileName)
+{
+    LoadProgram(prgTable_, QFile::encodeName(fileName).toStdString(), TLoadSource::NoSpecialFile);
     // A completed load fixed the header row again, which shows the table from its first row.
     PrgStringGrid->SyncWithTable();
     PrgStringGrid->scrollToTop();
@@ -263,11 +373,10 @@ void TAssemblerForm::EinfuegenButtonClick(QObject*)
 void TAssemblerForm::InfoSpeedButtonClick(QObject*)
 {
     // Shown if hidden, then raised; its place, size and state stay as the user left them.
-    TInfoForm* info = InfoForm();
-    if (!info)
+    if (!infoForm_)
         return;
-    if (info->isHidden())
-        info->show();
-    info->raise();
-    info->activateWindow();
+    if (infoForm_->isHidden())
+        infoForm_->show();
+    infoForm_->raise();
+    infoForm_->activateWindow();
 }

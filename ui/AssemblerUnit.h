@@ -1,10 +1,11 @@
 #pragma once
 
+#include "Ansicht.h"
 #include "interpreter/Ablauf.h"
 #include "interpreter/AblaufProtokoll.h"
 #include "model/PrgTable.h"
 
-#include <QWidget>
+#include <QMainWindow>
 
 #include <functional>
 
@@ -13,6 +14,8 @@ class QLabel;
 class QPushButton;
 class TAblaufListView;
 class TFileDialog;
+class TMenuLeiste;
+class TInfoForm;
 class TPrgStringGrid;
 class TPrgTableModel;
 class TProtokollModel;
@@ -23,11 +26,24 @@ class TSpinEdit;
 // settings in the middle, the run protocol on the right. Every handler only
 // starts an operation of the table, the files or the interpreter; the
 // window holds the table and the protocol, shown through item models.
-class TAssemblerForm : public QWidget {
+// The controls stand in the client area; the menu bar lies above it in
+// the window's frame, so the window is taller than its client area.
+class TAssemblerForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit TAssemblerForm(QWidget* parent = nullptr);
     ~TAssemblerForm() override;
+
+    // The menu bar, where each part of the window adds its menu and items.
+    TMenuLeiste& Menus() const { return *menus_; }
+    // The info window that the question-mark button shows; start-up creates
+    // it after this window and hands it over. Without one the button does nothing.
+    void SetInfoForm(TInfoForm* infoForm) { infoForm_ = infoForm; }
+    // Loads the program file named on the command line as the load button
+    // would load the chosen one; an error shows in the error box.
+    void LoadStartFile(const QString& fileName);
+    // The zoom and look of both windows; a change shows at once.
+    TAnsicht& Ansicht() { return ansicht_; }
 
     TPrgStringGrid* PrgStringGrid;
     QPushButton* AblaufButton;
@@ -63,11 +79,19 @@ public:
     void EinfuegenButtonClick(QObject* Sender);
     void InfoSpeedButtonClick(QObject* Sender);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
-    void CreateControls();
-    void CreateSettingControls();
+    void LoadFile(const QString& fileName);
+    void CreateControls(QWidget* client);
+    void CreateMenus();
+    void CreateSettingControls(QWidget* client);
+    void ShowZoom(double factor);
+    void ShowLook(TLook look);
     void ConnectEvents();
     void SetTabOrder();
+    void ShowAbout();
     // The one way an event reaches a handler: an error stops the handler,
     // the views show what it did up to there, then the error box opens.
     void Ausfuehren(const std::function<void()>& handler);
@@ -78,4 +102,8 @@ private:
     TAblaufProtokoll ablaufProtokoll_;
     TPrgTableModel* prgTableModel_;
     TProtokollModel* protokollModel_;
+    TMenuLeiste* menus_;
+    TInfoForm* infoForm_ = nullptr;
+    TAnsicht ansicht_;
+    bool fitted_ = false;
 };

@@ -1,5 +1,7 @@
 #include "InfoUnit.h"
 
+#include "Ansicht.h"
+#include "Looks.h"
 #include "ProgramIcon.h"
 #include "WindowFont.h"
 
@@ -11,7 +13,7 @@
 
 namespace {
 
-constexpr auto kMakerNote = u"Kelvaro 1.0 \u2013 ein Lernprogramm f\u00FCr den Informatikunterricht";
+constexpr auto kMakerNote = u"Kelvaro 1.0 – ein Lernprogramm für den Informatikunterricht";
 constexpr auto kMakerWebAddress = u"www.kelvaro.de";
 
 // Designed as 493 x 567 with frame and caption bar. Until the window is
@@ -37,9 +39,9 @@ struct TLabelPlace {
 const std::array<TLabelPlace, 18> kLabelPlaces{{
     {&TInfoForm::Label1, 8, 8, 447,
      u"Dieser einfache Kelvaro bezieht sich auf keinen speziellen Prozessor. Er soll es "
-     u"Sch\u00FClern lediglich erm\u00F6glichen, m\u00F6glichst problemlos einen Einblick in "
+     u"Schülern lediglich ermöglichen, möglichst problemlos einen Einblick in "
      u"grundlegende Operationen von Prozessoren zu bekommen."},
-    {&TInfoForm::Label2, 8, 64, 0, u"Folgende Befehle stehen zur Verf\u00FCgung: "},
+    {&TInfoForm::Label2, 8, 64, 0, u"Folgende Befehle stehen zur Verfügung: "},
     {&TInfoForm::Label3, 8, 80, 0,
      u"ADD 0 : Addition des in der nachfolgenden Speicherzelle stehenden Wertes zum Akkumlator"},
     {&TInfoForm::Label4, 8, 97, 435,
@@ -68,18 +70,18 @@ const std::array<TLabelPlace, 18> kLabelPlaces{{
      12, u"Wert im Akkumulator kleiner oder gleich null ist."},
     {&TInfoForm::Label13, 8, 352, 449,
      u"Das Programm beginnt immer in Zeile 900. Bei geraden Zeilennummern wird ein Befehl erwartet, "
-     u"bei ungeraden die zugeh\u00F6rigen Werte/Adressen. Variablen k\u00F6nnen beliebig platziert "
+     u"bei ungeraden die zugehörigen Werte/Adressen. Variablen können beliebig platziert "
      u"werden. Beim Syntax-Check werden diese deshalb nicht erkannt."},
     {&TInfoForm::Label14, 8, 400, 452,
      u"Die Abarbeitung des Programms wird schrittweise protokolliert. Dabei kann die "
      u"Wertentwicklung der Variablen verfolgt werden, wenn die entsprechende Speicherzelle "
      u"aufgelistet wird."},
     {&TInfoForm::Label15, 8, 448, 435,
-     u"Um Abst\u00FCrze durch Endlos-Schleifen zu vermeiden, kann der Schrittbegrenzer "
+     u"Um Abstürze durch Endlos-Schleifen zu vermeiden, kann der Schrittbegrenzer "
      u"eingeschaltet werden."},
     {&TInfoForm::Label16, 120, 480, 0, kMakerNote},
     {&TInfoForm::Label17, 8, 432, 444,
-     u"Das Programm endet, wenn der Wert des Befehlsz\u00E4hlers h\u00F6her ist als die letzte "
+     u"Das Programm endet, wenn der Wert des Befehlszählers höher ist als die letzte "
      u"Programmzeile."},
     {&TInfoForm::Label18, 328, 496, 0, kMakerWebAddress},
 }};
@@ -108,18 +110,14 @@ QLabel* CreateLabel(const TLabelPlace& place, int number, QWidget* parent)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(place.wrapWidth > 0);
     label->setAutoFillBackground(true);
-    label->move(place.left, place.top);
-    SizeToText(*label, place.wrapWidth);
     return label;
 }
 
-void ShowAsLink(QLabel& label)
+void ShowAsLink(QLabel& label, const QColor& colour)
 {
-    label.setFont(InfoLinkFont());
     QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, Qt::blue);
+    palette.setColor(QPalette::WindowText, colour);
     label.setPalette(palette);
-    SizeToText(label, 0);
 }
 
 } // namespace
@@ -137,6 +135,7 @@ QString MakerWebAddress()
 TInfoForm::TInfoForm(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setWindowTitle(QStringLiteral("Kelvaro   -  Info"));
+    setAccessibleName(QStringLiteral("Hilfe zu den Befehlen"));
     setWindowIcon(ProgramIcon());
     // A hidden info window must not keep the program alive, nor may closing it end it.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -151,8 +150,26 @@ TInfoForm::TInfoForm(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollArea);
 
+    PlaceLabels();
     resize(kClientSize);
     move(kPlace);
+}
+
+void TInfoForm::SetZoom(double factor)
+{
+    zoom_ = factor;
+    setFont(WindowFont(factor));
+    PlaceLabels();
+    // The frame is the window manager's and does not grow with the zoom.
+    const QSize frame = frameFitted_ ? frameGeometry().size() - size() : kWindowSize - kClientSize;
+    resize(Scaled(kWindowSize, factor) - frame);
+    FitOnScreen(*this);
+}
+
+void TInfoForm::ShowLook(TLook look)
+{
+    setPalette(WindowPalette(look));
+    ShowAsLink(*Label18, LookColours(look).link);
 }
 
 void TInfoForm::showEvent(QShowEvent* event)
@@ -163,18 +180,29 @@ void TInfoForm::showEvent(QShowEvent* event)
     frameFitted_ = true;
     const QSize frame = frameGeometry().size() - size();
     if (!frame.isNull())
-        resize(kWindowSize - frame);
+        resize(Scaled(kWindowSize, zoom_) - frame);
+    FitOnScreen(*this);
+}
+
+void TInfoForm::PlaceLabels()
+{
+    Label18->setFont(InfoLinkFont(zoom_));
+    for (const TLabelPlace& place : kLabelPlaces) {
+        QLabel& label = *(this->*place.label);
+        label.move(Scaled(QPoint(place.left, place.top), zoom_));
+        SizeToText(label, Scaled(place.wrapWidth, zoom_));
+    }
+    // The scroll range is the area the labels cover, from the window's corner.
+    const QRect covered = labels_->childrenRect();
+    labels_->setFixedSize(covered.right() + 1, covered.bottom() + 1);
 }
 
 QWidget* TInfoForm::CreateLabels()
 {
     // Created as a child so that the labels measure their texts in the window's font.
-    auto* labels = new QWidget(this);
+    labels_ = new QWidget(this);
     for (std::size_t i = 0; i < kLabelPlaces.size(); ++i)
-        this->*kLabelPlaces[i].label = CreateLabel(kLabelPlaces[i], int(i) + 1, labels);
-    ShowAsLink(*Label18);
-    // The scroll range is the area the labels cover, from the window's corner.
-    const QRect covered = labels->childrenRect();
-    labels->setFixedSize(covered.right() + 1, covered.bottom() + 1);
-    return labels;
+        this->*kLabelPlaces[i].label = CreateLabel(kLabelPlaces[i], int(i) + 1, labels_);
+    ShowAsLink(*Label18, Qt::blue);
+    return labels_;
 }

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QLabel;
+enum class TLook;
 
 // The maker's note and web address, shown in the info window and named in
 // the main window's caption.
@@ -39,11 +40,19 @@ public:
     QLabel* Label17;
     QLabel* Label18;
 
+    // Every place, size and font as designed times the factor.
+    void SetZoom(double factor);
+    // The window and its web address in the colours of a look.
+    void ShowLook(TLook look);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* CreateLabels();
+    void PlaceLabels();
 
+    QWidget* labels_ = nullptr;
+    double zoom_ = 1.0;
     bool frameFitted_ = false;
 };

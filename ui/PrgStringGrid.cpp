@@ -1,7 +1,9 @@
 #include "PrgStringGrid.h"
 
+#include "Ansicht.h"
 #include "CutTextDelegate.h"
 #include "PrgTableModel.h"
+#include "model/PrgTable.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -77,7 +79,7 @@ bool IsEnterKey(const QKeyEvent* event)
 
 bool IsContentCell(const QModelIndex& index)
 {
-    return index.isValid() && index.column() == 1;
+    return index.isValid() && index.column() == kContentColumn;
 }
 
 } // namespace
@@ -93,11 +95,16 @@ TPrgStringGrid::TPrgStringGrid(QWidget* parent) : QTableView(parent)
     setCornerButtonEnabled(false);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     verticalHeader()->hide();
-    FixSectionSize(verticalHeader(), 18);
-    FixSectionSize(horizontalHeader(), 52);
-    horizontalHeader()->setFixedHeight(18);
+    SetZoom(1.0);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
+}
+
+void TPrgStringGrid::SetZoom(double factor)
+{
+    FixSectionSize(verticalHeader(), Scaled(18, factor));
+    FixSectionSize(horizontalHeader(), Scaled(52, factor));
+    horizontalHeader()->setFixedHeight(Scaled(18, factor));
 }
 
 void TPrgStringGrid::SetTableModel(TPrgTableModel* model)
@@ -245,7 +252,7 @@ void TPrgStringGrid::wheelEvent(QWheelEvent* event)
 
 void TPrgStringGrid::MoveCurrentRow(int step)
 {
-    const QModelIndex target = model()->index(currentIndex().row() + step, 1);
+    const QModelIndex target = model()->index(currentIndex().row() + step, kContentColumn);
     if (!target.isValid())
         return;
     setCurrentIndex(target);
@@ -256,7 +263,7 @@ QModelIndex TPrgStringGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardMo
 {
     // The address column is fixed: the current cell stays in the content column.
     const QModelIndex target = QTableView::moveCursor(cursorAction, modifiers);
-    return target.isValid() ? model()->index(target.row(), 1) : target;
+    return target.isValid() ? model()->index(target.row(), kContentColumn) : target;
 }
 
 QItemSelectionModel::SelectionFlags TPrgStringGrid::selectionCommand(const QModelIndex& index,

@@ -17,6 +17,8 @@ public:
     void SetTableModel(TPrgTableModel* model);
     // Shows what an operation did to the table: rows, texts, current cell.
     void SyncWithTable();
+    // Row height, column width and header height as designed times the factor.
+    void SetZoom(double factor);
 
 signals:
     void Click();

@@ -1,6 +1,7 @@
 #include "PrgTableModel.h"
 
 #include "CellText.h"
+#include "Speech.h"
 #include "model/PrgTable.h"
 
 #include <QGuiApplication>
@@ -24,7 +25,7 @@ int TPrgTableModel::rowCount(const QModelIndex& parent) const
 
 int TPrgTableModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : 2;
+    return parent.isValid() ? 0 : kContentColumn + 1;
 }
 
 QVariant TPrgTableModel::data(const QModelIndex& index, int role) const
@@ -35,9 +36,11 @@ QVariant TPrgTableModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
     case Qt::EditRole:
         return ToQString(table_.GetCell(index.column(), TableRow(index.row())));
+    case Qt::AccessibleTextRole:
+        return AccessibleText(index);
     case Qt::BackgroundRole:
         // The address column is a fixed column, drawn like the header.
-        if (index.column() == 0)
+        if (index.column() == kLabelColumn)
             return QGuiApplication::palette().button();
         return {};
     default:
@@ -45,11 +48,19 @@ QVariant TPrgTableModel::data(const QModelIndex& index, int role) const
     }
 }
 
+QString TPrgTableModel::AccessibleText(const QModelIndex& index) const
+{
+    const QString address = ToQString(table_.GetCell(0, TableRow(index.row())));
+    if (index.column() == 0)
+        return QStringLiteral("HS ") + address;
+    return CellSpeech(address, ToQString(table_.GetCell(1, TableRow(index.row()))));
+}
+
 bool TPrgTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != Qt::EditRole || !index.isValid() || index.column() != 1)
+    if (role != Qt::EditRole || !index.isValid() || index.column() != kContentColumn)
         return false;
-    table_.SetCell(1, TableRow(index.row()), ToCp1252(value.toString()));
+    table_.SetCell(kContentColumn, TableRow(index.row()), ToCp1252(value.toString()));
     emit dataChanged(index, index);
     return true;
 }
@@ -58,14 +69,14 @@ Qt::ItemFlags TPrgTableModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    if (index.column() == 0)
+    if (index.column() == kLabelColumn)
         return Qt::ItemIsEnabled; // never selected, never edited
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 
 QVariant TPrgTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section > 1)
+    if (orientation != Qt::Horizontal || section < kLabelColumn || section > kContentColumn)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole && HasHeaderRow())
         return ToQString(table_.GetCell(section, 0));
@@ -95,13 +106,13 @@ void TPrgTableModel::Sync()
         endRemoveRows();
     }
     if (rows_ > 0)
-        emit dataChanged(index(0, 0), index(rows_ - 1, 1));
-    emit headerDataChanged(Qt::Horizontal, 0, 1);
+        emit dataChanged(index(0, kLabelColumn), index(rows_ - 1, kContentColumn));
+    emit headerDataChanged(Qt::Horizontal, kLabelColumn, kContentColumn);
 }
 
 QModelIndex TPrgTableModel::CurrentCell() const
 {
-    return index(table_.CurrentRow() - fixedRows_, 1);
+    return index(table_.CurrentRow() - fixedRows_, kContentColumn);
 }
 
 void TPrgTableModel::SetCurrentCell(const QModelIndex& index)

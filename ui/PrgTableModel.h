@@ -36,6 +36,7 @@ public:
     void SetCurrentCell(const QModelIndex& index);
 
 private:
+    QString AccessibleText(const QModelIndex& index) const;
     int32_t TableRow(int modelRow) const { return modelRow + fixedRows_; }
     int ShownRows() const;
 

@@ -1,6 +1,7 @@
 #include "ProtokollModel.h"
 
 #include "CellText.h"
+#include "Speech.h"
 #include "interpreter/AblaufProtokoll.h"
 
 namespace {
@@ -25,7 +26,7 @@ int TProtokollModel::rowCount(const QModelIndex& parent) const
 
 int TProtokollModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : TAblaufProtokoll::kColumnCount;
+    return parent.isValid() ? 0 : int(kAblaufSpalten);
 }
 
 QVariant TProtokollModel::data(const QModelIndex& index, int role) const
@@ -35,9 +36,15 @@ QVariant TProtokollModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return ToQString(TAblaufProtokoll::Field(protokoll_.Rows()[index.row()], index.column()));
+        return ToQString(protokoll_.Rows()[index.row()][TAblaufSpalte(index.column())].Str());
     case Qt::TextAlignmentRole:
         return Alignment(index.column());
+    case Qt::AccessibleTextRole:
+        // The marked first column speaks for the whole row.
+        if (index.column() == 0)
+            return ProtokollRowSpeech(protokoll_, index.row());
+        return ToQString(protokoll_.Captions()[index.column()]) + u' '
+            + ToQString(protokoll_.Rows()[index.row()][TAblaufSpalte(index.column())].Str());
     default:
         return {};
     }
@@ -64,7 +71,7 @@ Qt::ItemFlags TProtokollModel::flags(const QModelIndex& index) const
 
 QVariant TProtokollModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= TAblaufProtokoll::kColumnCount)
+    if (orientation != Qt::Horizontal || section < 0 || section >= int(kAblaufSpalten))
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
         return ToQString(protokoll_.Captions()[section]);
@@ -83,6 +90,6 @@ void TProtokollModel::Sync()
         return;
     }
     if (rows_ > 0)
-        emit dataChanged(index(0, 0), index(rows_ - 1, TAblaufProtokoll::kColumnCount - 1));
-    emit headerDataChanged(Qt::Horizontal, 0, TAblaufProtokoll::kColumnCount - 1);
+        emit dataChanged(index(0, 0), index(rows_ - 1, int(kAblaufSpalten) - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, int(kAblaufSpalten) - 1);
 }

@@ -7,6 +7,9 @@ enum class TSpeedPicture { OpenFolder, FloppyDisk, QuestionMark };
 
 // The 16 x 16 pictures of the speed buttons, on a transparent background.
 QPixmap SpeedButtonPicture(TSpeedPicture picture);
+// The same picture zoomed, smoothed rather than in blocks, for a screen of
+// the given pixel ratio.
+QPixmap SpeedButtonPicture(TSpeedPicture picture, double zoom, qreal devicePixelRatio);
 
 // A raised 23 x 22 button that shows only a picture and never takes the
 // keyboard focus, so clicking it leaves the focus (and an open cell editor)
@@ -16,4 +19,10 @@ class TSpeedButton : public QToolButton {
 
 public:
     explicit TSpeedButton(TSpeedPicture picture, QWidget* parent = nullptr);
+
+    // The designed size and picture times the factor.
+    void SetZoom(double factor);
+
+private:
+    TSpeedPicture picture_;
 };

@@ -2,7 +2,7 @@
 
 #include "CellText.h"
 
-#include "interpreter/Conversion.h"
+#include "base/Conversion.h"
 
 #include <QApplication>
 #include <QKeyEvent>

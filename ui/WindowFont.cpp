@@ -1,5 +1,7 @@
 #include "WindowFont.h"
 
+#include "Ansicht.h"
+
 #include <QFontDatabase>
 #include <QPalette>
 #include <QWidget>
@@ -34,20 +36,20 @@ QFont SansFont(int pixelSize, int stretch)
 
 } // namespace
 
-QFont StandInWindowFont()
+QFont StandInWindowFont(double zoom)
 {
     // DejaVu Sans at 11 px is 13 px high like the bitmap font; narrowed to
     // 80 % it breaks the info texts into the same lines and keeps every
     // caption within its control.
-    return SansFont(11, 80);
+    return SansFont(Scaled(11, zoom), 80);
 }
 
-QFont WindowFont()
+QFont WindowFont(double zoom)
 {
-    // A bitmap font cannot follow a scaled screen: its glyphs keep their
-    // device pixels while the layout grows.
-    if (!MsSansSerifLoaded() || qGuiApp->devicePixelRatio() != 1.0)
-        return StandInWindowFont();
+    // A bitmap font cannot follow a scaled screen or a zoom: its glyphs
+    // keep their device pixels while the layout grows.
+    if (!MsSansSerifLoaded() || qGuiApp->devicePixelRatio() != 1.0 || zoom != 1.0)
+        return StandInWindowFont(zoom);
     // The file holds bitmaps of 13, 16 and 20 px text height; Qt offers the
     // first one only, which is the 8-point size.
     QFont font(kMsSansSerif);
@@ -56,11 +58,11 @@ QFont WindowFont()
     return font;
 }
 
-QFont InfoLinkFont()
+QFont InfoLinkFont(double zoom)
 {
     // The 12-point bitmap of "MS Sans Serif" is out of Qt's reach, so the
     // address is set in the scalable sans font at the same size.
-    return SansFont(16, QFont::Unstretched);
+    return SansFont(Scaled(16, zoom), QFont::Unstretched);
 }
 
 void UseButtonFace(QWidget& window)

@@ -3,11 +3,12 @@
 #include "interpreter/Ablauf.h"
 #include "interpreter/AblaufProtokoll.h"
 #include "interpreter/PrgCheck.h"
-#include "model/Cp1252.h"
+#include "base/Cp1252.h"
 #include "model/Editing.h"
-#include "model/KelvaroError.h"
+#include "base/KelvaroError.h"
 #include "model/PrgTable.h"
 #include "model/ProgramFile.h"
+#include "task/Csv.h"
 
 #include <functional>
 #include <optional>
@@ -15,16 +16,44 @@
 
 namespace {
 
-template <typename Texts>
-void PrintLine(const Texts& fields, std::ostream& out)
-{
-    const char* separator = "";
-    for (const std::string& field : fields) {
-        out << separator << Cp1252ToUtf8(field);
-        separator = "\t";
+// Lines are gathered in one buffer that goes out in large blocks: a
+// 16001-row protocol is 96006 fields, too many for a stream insert each.
+class TLinePrinter {
+public:
+    explicit TLinePrinter(std::ostream& out) : out_(out) { buffer_.reserve(kBlock + kBlock / 4); }
+    TLinePrinter(const TLinePrinter&) = delete;
+    TLinePrinter& operator=(const TLinePrinter&) = delete;
+    ~TLinePrinter() { Flush(); }
+
+    // The fields of a line are tab-separated, in UTF-8.
+    void Field(const std::string& text)
+    {
+        if (!lineStart_)
+            buffer_ += '\t';
+        lineStart_ = false;
+        AppendCp1252AsUtf8(buffer_, text);
     }
-    out << '\n';
-}
+    void EndLine()
+    {
+        buffer_ += '\n';
+        lineStart_ = true;
+        if (buffer_.size() >= kBlock)
+            Flush();
+    }
+
+private:
+    static constexpr std::size_t kBlock = 1 << 16;
+
+    void Flush()
+    {
+        out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+        buffer_.clear();
+    }
+
+    std::ostream& out_;
+    std::string buffer_;
+    bool lineStart_ = true;
+};
 
 // Like the application frame, the runner is where errors end: the message
 // of the error that stopped the step, as the error box shows it.
@@ -52,12 +81,14 @@ TAblaufSettings SettingsOf(const TRunnerOptions& options)
 
 void PrintProtocol(const TAblaufProtokoll& protokoll, std::ostream& out)
 {
-    PrintLine(protokoll.Captions(), out);
+    TLinePrinter printer(out);
+    for (const std::string& caption : protokoll.Captions())
+        printer.Field(caption);
+    printer.EndLine();
     for (const TAblaufRow& row : protokoll.Rows()) {
-        std::vector<std::string> fields;
-        for (int column = 0; column < TAblaufProtokoll::kColumnCount; ++column)
-            fields.push_back(TAblaufProtokoll::Field(row, column));
-        PrintLine(fields, out);
+        for (const TSharedText& field : row.All())
+            printer.Field(field.Str());
+        printer.EndLine();
     }
 }
 
@@ -71,6 +102,7 @@ int RunProgramFile(const TRunnerOptions& options, std::ostream& out, std::ostrea
 {
     TPrgTable table;
     TAblaufProtokoll protokoll;
+    TAblauf ablauf(table, protokoll);
     bool ran = false;
     LabelAddresses(table);
     std::optional<std::string> failure = FailureOf([&] {
@@ -80,10 +112,18 @@ int RunProgramFile(const TRunnerOptions& options, std::ostream& out, std::ostrea
             return;
         }
         ran = true;
-        AblaufStarten(table, SettingsOf(options), protokoll);
+        ablauf.Starten(SettingsOf(options));
+        ablauf.BisEnde();
     });
-    if (ran)
+    if (ran && options.csv)
+        out << CsvText(ProtokollTabelle(protokoll));
+    else if (ran)
         PrintProtocol(protokoll, out);
+    // After an error the error's line below is the reason.
+    if (ran && !failure && options.reason) {
+        out.flush();
+        err << Cp1252ToUtf8(AblaufStatus(ablauf)) << '\n';
+    }
     if (!failure && options.savePath)
         failure = FailureOf([&] { SaveProgram(table, *options.savePath); });
     if (!failure)

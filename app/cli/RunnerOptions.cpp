@@ -1,19 +1,24 @@
 #include "RunnerOptions.h"
 
+#include "interpreter/AblaufProtokoll.h"
+
 #include <charconv>
 
 const char* const kRunnerUsage =
-    "usage: kelvaro-run [--limit N] [--watch ADDR]... [--check] [--save FILE] PROGRAM.asm\n"
+    "usage: kelvaro-run [--limit N] [--watch ADDR]... [--check] [--csv] [--reason] [--save FILE] PROGRAM.asm\n"
+    "       kelvaro-run --task TASK.aufgabe [--report FILE.csv] PROGRAM.asm...\n"
     "  --limit N     switch the step limiter on with limit N (50 to 1000);\n"
     "                without it a run stops after 16000 steps at most\n"
     "  --watch ADDR  show the cell at address ADDR (901 to 999) in the next\n"
     "                watch column; up to three times\n"
     "  --check       print the notices of the program check instead of running\n"
-    "  --save FILE   save the program table to FILE afterwards\n";
+    "  --csv         print the protocol as CSV (semicolons, UTF-8 with BOM, CR LF)\n"
+    "  --reason      print why the run ended on standard error after the protocol\n"
+    "  --save FILE   save the program table to FILE afterwards\n"
+    "  --task TASK   check every PROGRAM against the cases of the task file TASK\n"
+    "  --report FILE write the class report of --task to FILE as CSV\n";
 
 namespace {
-
-constexpr std::size_t kWatchSlots = 3;
 
 std::optional<int32_t> NumberIn(const std::string& text, int32_t lowest, int32_t highest)
 {
@@ -39,11 +44,12 @@ private:
     bool Take(const std::string& arg);
     bool TakeValue(const std::string& option, const std::string& value);
     bool TakeWatch(const std::string& value);
-    bool TakeProgram(const std::string& arg);
+    bool TakePrograms();
+    bool TakeHandIns();
 
     const std::vector<std::string>& args_;
     TRunnerOptions options_;
-    bool haveProgram_ = false;
+    std::vector<std::string> programs_;
     std::string fault_;
 };
 
@@ -51,7 +57,7 @@ std::optional<TRunnerOptions> TArgumentParser::Parse(std::string* fault)
 {
     for (std::size_t pos = 0; pos < args_.size(); ++pos) {
         const std::string& arg = args_[pos];
-        bool taken = arg == "--limit" || arg == "--watch" || arg == "--save"
+        bool taken = arg == "--limit" || arg == "--watch" || arg == "--save" || arg == "--task" || arg == "--report"
                          ? (pos + 1 < args_.size() ? TakeValue(arg, args_[++pos]) : Fail(arg + " needs a value"))
                          : Take(arg);
         if (!taken) {
@@ -59,8 +65,8 @@ std::optional<TRunnerOptions> TArgumentParser::Parse(std::string* fault)
             return std::nullopt;
         }
     }
-    if (!haveProgram_) {
-        *fault = "PROGRAM is missing";
+    if (!(options_.task ? TakeHandIns() : TakePrograms())) {
+        *fault = fault_;
         return std::nullopt;
     }
     return options_;
@@ -68,19 +74,24 @@ std::optional<TRunnerOptions> TArgumentParser::Parse(std::string* fault)
 
 bool TArgumentParser::Take(const std::string& arg)
 {
-    if (arg == "--check") {
-        options_.check = true;
+    if (arg == "--check" || arg == "--csv") {
+        (arg == "--check" ? options_.check : options_.csv) = true;
+        return true;
+    }
+    if (arg == "--reason") {
+        options_.reason = true;
         return true;
     }
     if (arg.size() > 1 && arg[0] == '-')
         return Fail("unknown option " + arg);
-    return TakeProgram(arg);
+    programs_.push_back(arg);
+    return true;
 }
 
 bool TArgumentParser::TakeValue(const std::string& option, const std::string& value)
 {
-    if (option == "--save") {
-        options_.savePath = value;
+    if (option == "--save" || option == "--task" || option == "--report") {
+        (option == "--save" ? options_.savePath : option == "--task" ? options_.task : options_.reportPath) = value;
         return true;
     }
     if (option == "--watch")
@@ -94,18 +105,38 @@ bool TArgumentParser::TakeWatch(const std::string& value)
     std::optional<int32_t> address = NumberIn(value, 901, 999);
     if (!address)
         return Fail("--watch takes an address from 901 to 999, not '" + value + "'");
-    if (options_.watches.size() == kWatchSlots)
+    if (options_.watches.size() == kSpeicherSlots)
         return Fail("at most three --watch");
     options_.watches.push_back(*address);
     return true;
 }
 
-bool TArgumentParser::TakeProgram(const std::string& arg)
+bool TArgumentParser::TakePrograms()
 {
-    if (haveProgram_)
-        return Fail("one PROGRAM only, not also '" + arg + "'");
-    options_.program = arg;
-    haveProgram_ = true;
+    if (programs_.empty())
+        return Fail("PROGRAM is missing");
+    if (programs_.size() > 1)
+        return Fail("one PROGRAM only, not also '" + programs_[1] + "'");
+    if (options_.reportPath)
+        return Fail("--report needs --task");
+    options_.program = programs_[0];
+    return true;
+}
+
+// A task fixes the run settings of every case and prints no protocol.
+bool TArgumentParser::TakeHandIns()
+{
+    const std::pair<bool, const char*> conflicts[] = {{options_.limit.has_value(), "--limit"},
+                                                      {!options_.watches.empty(), "--watch"},
+                                                      {options_.check, "--check"},
+                                                      {options_.savePath.has_value(), "--save"},
+                                                      {options_.csv, "--csv"}};
+    for (auto [given, option] : conflicts)
+        if (given)
+            return Fail(std::string("--task does not go with ") + option);
+    if (programs_.empty())
+        return Fail("PROGRAM is missing");
+    options_.handIns = std::move(programs_);
     return true;
 }
 

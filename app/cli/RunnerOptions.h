@@ -10,8 +10,13 @@ struct TRunnerOptions {
     std::optional<int32_t> limit;  // the step limiter's limit; off without it
     std::vector<int32_t> watches;  // addresses of watch slots 1, 2, 3 in order
     bool check = false;            // print the program check instead of running
+    bool reason = false;           // print why the run ended, after the protocol
     std::optional<std::string> savePath;
+    bool csv = false;              // print the protocol as CSV instead of TSV
     std::string program;
+    std::optional<std::string> task;       // check the hand-ins against this task file
+    std::vector<std::string> handIns;      // program files checked against the task
+    std::optional<std::string> reportPath; // the class report as CSV
 };
 
 // The options of an argument list (without the program name), or nothing

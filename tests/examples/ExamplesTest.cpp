@@ -1,6 +1,8 @@
+#include "TestFiles.h"
+
 #include "interpreter/Ablauf.h"
 #include "interpreter/PrgCheck.h"
-#include "model/KelvaroError.h"
+#include "base/KelvaroError.h"
 #include "model/PrgTable.h"
 #include "model/ProgramFile.h"
 
@@ -8,8 +10,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -24,12 +24,6 @@ namespace fs = std::filesystem;
 using TCells = std::vector<std::pair<int32_t, std::string>>;
 
 const fs::path kExamples = KELVARO_EXAMPLES_DIR;
-
-std::string FileBytes(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 std::ptrdiff_t CrLfCount(const std::string& bytes)
 {
@@ -125,7 +119,7 @@ TEST(ExampleFiles, AreProgramFilesWithKnownCommandsOnly)
             continue;
         const std::string name = entry.path().filename().string();
         found.insert(name);
-        const std::string bytes = FileBytes(entry.path());
+        const std::string bytes = ReadBytes(entry.path().string());
         EXPECT_EQ(bytes.rfind("Inhalt\r\n", 0), 0u) << name;
         EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n") << name;
         const auto lineEnds = std::count(bytes.begin(), bytes.end(), '\n');

@@ -1,8 +1,8 @@
 #include "TableState.h"
 
 #include "model/Editing.h"
-#include "tests/support/TestSupport.h"
-#include "model/KelvaroError.h"
+#include "TestSupport.h"
+#include "base/KelvaroError.h"
 #include "model/PrgTable.h"
 
 #include <gtest/gtest.h>
@@ -158,7 +158,7 @@ TEST(DeleteTwoRows, SmallTables)
         LabelAddresses(table);
         table.SetRowCount(c.rowCount);
         for (int32_t row = 1; row < c.rowCount; ++row)
-            table.SetCell(1, row, "a" + std::to_string(row));
+            table.SetCell(1, row, std::string("a").append(std::to_string(row)));
         table.SetCurrentRow(c.currentRow);
         DeleteTwoRows(table);
         EXPECT_EQ(table.RowCount(), c.rowCountAfter) << c.rowCount << "/" << c.currentRow;
@@ -234,7 +234,7 @@ TEST(InsertTwoRows, EmptyLabelOfTheOldLastRowFailsAfterTheGrowth)
     table.SetRowCount(6);
     for (int32_t row = 1; row <= 5; ++row) {
         table.SetCell(0, row, AddressLabel(row));
-        table.SetCell(1, row, "c" + std::to_string(row));
+        table.SetCell(1, row, std::string("c").append(std::to_string(row)));
     }
     table.SetCell(0, 6, "stale");
     table.SetCurrentRow(1);

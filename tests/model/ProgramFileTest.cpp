@@ -2,8 +2,8 @@
 #include "TableState.h"
 
 #include "model/Editing.h"
-#include "tests/support/TestSupport.h"
-#include "model/KelvaroError.h"
+#include "TestSupport.h"
+#include "base/KelvaroError.h"
 #include "model/PrgTable.h"
 #include "model/ProgramFile.h"
 #include "model/ProgramLines.h"
@@ -13,8 +13,14 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
+#include <algorithm>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 
 namespace {
 
@@ -23,6 +29,15 @@ using Texts = std::vector<std::string>;
 const std::string kFixedRowsError = "Die Anzahl fester Zeilen mu\xDF kleiner als die Zeilenanzahl sein";
 
 bool RunningAsRoot() { return ::geteuid() == 0; }
+
+// For a child process: no file may grow beyond the limit, as on a disk that
+// fills up.
+void LimitFileSizeTo(rlim_t bytes)
+{
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{bytes, bytes};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+}
 
 class ProgramFileTest : public ::testing::Test {
 protected:
@@ -229,24 +244,37 @@ TEST(LoadLines, ReadErrorInTheFirstLineOrAfterCtrlZ)
     EXPECT_EQ(coretest::ErrorOf([&] { LoadLines(table, "\x1A", EIO); }), kFixedRowsError);
 }
 
-TEST_F(ProgramFileTest, SaveWritesEveryShownContentWithCrLf)
+struct SaveCase {
+    const char* name;
+    int32_t rowCount;                  // shown rows, the header row included
+    Texts contents;                    // from row 1 on, also beyond the shown rows
+    std::optional<std::string> before; // the file's bytes before, when it exists
+    std::string written;
+};
+
+void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
+
+class SaveBytes : public ProgramFileTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SaveBytes, WritesTheShownContentsWithCrLf)
 {
-    const Texts contents{"MOV 0", "7", "STO", ""};
-    for (int32_t row = 1; row <= 4; ++row)
-        table.SetCell(1, row, contents[row - 1]);
-    table.SetCell(1, 5, "hidden");
-    std::string path = PathOf("example.asm");
+    const SaveCase& c = GetParam();
+    table.SetRowCount(c.rowCount);
+    for (std::size_t i = 0; i < c.contents.size(); ++i)
+        table.SetCell(1, static_cast<int32_t>(i) + 1, c.contents[i]);
+    const std::string path = c.before ? FileWith(*c.before) : PathOf("saved.asm");
     SaveProgram(table, path);
-    EXPECT_EQ(ReadBytes(path), "Inhalt\r\nMOV 0\r\n7\r\nSTO\r\n\r\n");
+    EXPECT_EQ(ReadBytes(path), c.written);
 }
 
-TEST_F(ProgramFileTest, SaveOfTheUnfixedHeaderAloneWritesOneLine)
-{
-    table.SetRowCount(1);
-    std::string path = PathOf("one.asm");
-    SaveProgram(table, path);
-    EXPECT_EQ(ReadBytes(path), "Inhalt\r\n");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Tables, SaveBytes,
+    ::testing::Values(
+        SaveCase{"EveryShownContentButNotTheHiddenRow", 5, {"MOV 0", "7", "STO", "", "hidden"}, std::nullopt,
+                 "Inhalt\r\nMOV 0\r\n7\r\nSTO\r\n\r\n"},
+        SaveCase{"TheUnfixedHeaderAloneInOneLine", 1, {}, std::nullopt, "Inhalt\r\n"},
+        SaveCase{"OverALongerFileReplacingAllOfIt", 5, {}, std::string(1000, 'x'), "Inhalt\r\n\r\n\r\n\r\n\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramFileTest, RoundTripKeepsEveryTextByteForByte)
 {
@@ -266,26 +294,34 @@ TEST_F(ProgramFileTest, RoundTripKeepsEveryTextByteForByte)
     EXPECT_EQ(loaded.GetCell(0, 8), "907");
 }
 
-TEST_F(ProgramFileTest, SaveReplacesAnExistingFile)
-{
-    std::string path = FileWith(std::string(1000, 'x'));
-    SaveProgram(table, path);
-    EXPECT_EQ(ReadBytes(path), "Inhalt\r\n\r\n\r\n\r\n\r\n");
-}
+// A path that names no file that could be created fails before anything
+// is written; the message shows the path in Windows-1252.
+struct CannotCreateCase {
+    const char* name;
+    std::string path;  // in the test folder, UTF-8
+    std::string shown; // as the message shows it
+};
 
-TEST_F(ProgramFileTest, SaveThatCannotCreateTheFileTouchesNothing)
+void PrintTo(const CannotCreateCase& c, std::ostream* out) { *out << c.name; }
+
+class SaveCannotCreate : public ProgramFileTest, public ::testing::WithParamInterface<CannotCreateCase> {};
+
+TEST_P(SaveCannotCreate, FailsAndTouchesNothing)
 {
+    const CannotCreateCase& c = GetParam();
     std::filesystem::create_directory(PathOf("folder"));
-    const std::string paths[] = {PathOf("nofolder/p.asm"), PathOf("folder"), PathOf("r\xC3\xA4tsel/p.asm")};
-    for (const std::string& path : paths) {
-        std::string shown = path;
-        if (path.find("r\xC3\xA4tsel") != std::string::npos)
-            shown.replace(shown.find("\xC3\xA4"), 2, "\xE4");
-        EXPECT_EQ(coretest::ErrorOf([&] { SaveProgram(table, path); }), "Datei " + shown + " kann nicht erstellt werden");
-    }
+    EXPECT_EQ(coretest::ErrorOf([&] { SaveProgram(table, PathOf(c.path)); }),
+              "Datei " + dir.path().toStdString() + "/" + c.shown + " kann nicht erstellt werden");
     EXPECT_TRUE(std::filesystem::is_directory(PathOf("folder")));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(PathOf("")), {}), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, SaveCannotCreate,
+    ::testing::Values(CannotCreateCase{"MissingFolder", "nofolder/p.asm", "nofolder/p.asm"},
+                      CannotCreateCase{"AFolder", "folder", "folder"},
+                      CannotCreateCase{"MissingFolderWithAnUmlaut", "r\xC3\xA4tsel/p.asm", "r\xE4tsel/p.asm"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramFileTest, SaveOverAReadOnlyFileFailsAndKeepsIt)
 {
@@ -297,28 +333,182 @@ TEST_F(ProgramFileTest, SaveOverAReadOnlyFileFailsAndKeepsIt)
     EXPECT_EQ(ReadBytes(path), "Inhalt\r\nold\r\n");
 }
 
-// A folder that takes no new file still lets its writable files be
-// replaced, but creates none. The child saves as a user without rights on
-// the folder.
-TEST_F(ProgramFileTest, SaveReplacesAWritableFileInAFolderThatTakesNoNewFile)
+// What a save leaves at a path that holds no regular file: the node itself,
+// whose file type stays, and nothing else in the folder.
+class SaveOntoANode : public ProgramFileTest {
+protected:
+    mode_t TypeOf(const std::string& path) const
+    {
+        struct stat node {};
+        return ::lstat(path.c_str(), &node) == 0 ? node.st_mode & S_IFMT : 0;
+    }
+    static bool MakeFifo(const std::string& path) { return ::mkfifo(path.c_str(), 0644) == 0; }
+    static bool MakeSocket(const std::string& path)
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path.copy(address.sun_path, sizeof address.sun_path - 1);
+        const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool bound = ::bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        ::close(server); // the node stays
+        return bound;
+    }
+    long EntriesInFolder() const { return std::distance(std::filesystem::directory_iterator(PathOf("")), {}); }
+    std::string CannotCreate(const std::string& path) const { return "Datei " + path + " kann nicht erstellt werden"; }
+};
+
+TEST_F(SaveOntoANode, ThatCannotBeOpenedFailsAndStays)
 {
+    const std::string fifo = PathOf("fifo"), socketPath = PathOf("socket"), loop = PathOf("loop");
+    ASSERT_TRUE(MakeFifo(fifo));
+    ASSERT_TRUE(MakeSocket(socketPath));
+    ASSERT_EQ(::symlink("loop2", loop.c_str()), 0);
+    ASSERT_EQ(::symlink("loop", PathOf("loop2").c_str()), 0);
+    const struct {
+        std::string path;
+        mode_t type;
+    } nodes[] = {{fifo, S_IFIFO}, {socketPath, S_IFSOCK}, {loop, S_IFLNK}}; // a FIFO without a reader
+    for (const auto& node : nodes) {
+        EXPECT_EQ(coretest::ErrorOf([&] { SaveProgram(table, node.path); }), CannotCreate(node.path));
+        EXPECT_EQ(TypeOf(node.path), node.type) << node.path;
+    }
+    EXPECT_EQ(EntriesInFolder(), 4);
+}
+
+TEST_F(SaveOntoANode, FifoWithAReaderGetsTheProgram)
+{
+    const std::string fifo = PathOf("fifo");
+    ASSERT_TRUE(MakeFifo(fifo));
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    table.SetCell(1, 1, "JMP");
+    SaveProgram(table, fifo);
+    char bytes[64] = {};
+    const ssize_t got = ::read(reader, bytes, sizeof bytes);
+    ::close(reader);
+    EXPECT_EQ(std::string(bytes, static_cast<std::size_t>(std::max<ssize_t>(got, 0))), "Inhalt\r\nJMP\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(TypeOf(fifo), S_IFIFO);
+    EXPECT_EQ(EntriesInFolder(), 1);
+}
+
+// Devices of the test's own making, which only root may make.
+TEST_F(SaveOntoANode, DeviceIsWrittenIntoAndStays)
+{
+    const struct {
+        const char* name;
+        dev_t device;
+        std::string message;
+    } devices[] = {{"null", makedev(1, 3), "(no error)"}, {"full", makedev(1, 7), "Stream-Schreibfehler"}};
+    for (const auto& d : devices) {
+        const std::string path = PathOf(d.name);
+        const int fd = ::mknod(path.c_str(), S_IFCHR | 0666, d.device) == 0 ? ::open(path.c_str(), O_WRONLY) : -1;
+        if (fd < 0)
+            GTEST_SKIP() << "no device of the test's own here (not root, or a folder without devices)";
+        ::close(fd);
+        EXPECT_EQ(coretest::ErrorOf([&] { SaveProgram(table, path); }), d.message) << d.name;
+        EXPECT_EQ(TypeOf(path), S_IFCHR) << d.name;
+    }
+    EXPECT_EQ(EntriesInFolder(), 2);
+}
+
+// The window's load takes no FIFO, device or socket: a FIFO without a writer
+// would hold it for ever. A folder and a file load as anywhere else.
+TEST_F(SaveOntoANode, WindowLoadRefusesWhatIsNeitherFileNorFolder)
+{
+    const std::string fifo = PathOf("fifo"), socketPath = PathOf("socket");
+    ASSERT_TRUE(MakeFifo(fifo));
+    ASSERT_TRUE(MakeSocket(socketPath));
+    std::filesystem::create_directory(PathOf("folder"));
+    const struct {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {fifo, "Dateizugriff verweigert"},
+        {socketPath, "Dateizugriff verweigert"},
+        {PathOf("folder"), "E/A-Fehler " + std::to_string(EISDIR)},
+        {PathOf("missing.asm"), "Datei nicht gefunden"},
+    };
+    table.SetCell(1, 1, "MOV 0");
+    const TableState before = StateOf(table);
+    for (const auto& c : cases) {
+        EXPECT_EQ(coretest::ErrorOf([&] { LoadProgram(table, c.path, TLoadSource::NoSpecialFile); }), c.message)
+            << c.path;
+        EXPECT_EQ(StateOf(table), before) << c.path;
+    }
+    LoadProgram(table, FileWith("Inhalt\r\nJMP\r\n"), TLoadSource::NoSpecialFile);
+    EXPECT_EQ(table.GetCell(1, 1), "JMP");
+    EXPECT_EQ(TypeOf(fifo), S_IFIFO);
+}
+
+// A folder that takes no new file, holding a file that anyone may write.
+// Work in a child process saves there as a user without rights on the
+// folder.
+class LockedFolderTest : public ProgramFileTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFileTest::SetUp();
+        std::filesystem::create_directory(folder);
+        WriteBytes(path, "Inhalt\r\nold\r\n");
+        ::chmod(path.c_str(), 0666);
+        ::chmod(dir.path().toLocal8Bit().constData(), 0755);
+        ::chmod(folder.c_str(), 0555);
+    }
+    void TearDown() override { ::chmod(folder.c_str(), 0755); }
+
+    std::string AsAnotherUser(const std::function<std::string()>& work)
+    {
+        return InChildProcess([&] {
+            if (RunningAsRoot() && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                return std::string("(cannot leave root)");
+            return work();
+        });
+    }
+
     const std::string folder = PathOf("locked");
-    std::filesystem::create_directory(folder);
     const std::string path = folder + "/p.asm";
-    WriteBytes(path, "Inhalt\r\nold\r\n");
-    ::chmod(path.c_str(), 0666);
-    ::chmod(dir.path().toLocal8Bit().constData(), 0755);
-    ::chmod(folder.c_str(), 0555);
+};
+
+// Its writable files are replaced, but no file is created.
+TEST_F(LockedFolderTest, SaveReplacesAWritableFileButCreatesNone)
+{
     table.SetCell(1, 1, "new");
-    std::string message = InChildProcess([&] {
-        if (RunningAsRoot() && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            return std::string("(cannot leave root)");
+    std::string message = AsAnotherUser([&] {
         return coretest::ErrorOf([&] { SaveProgram(table, path); }) + "|" +
                coretest::ErrorOf([&] { SaveProgram(table, folder + "/new.asm"); });
     });
-    ::chmod(folder.c_str(), 0755);
     EXPECT_EQ(message, "(no error)|Datei " + folder + "/new.asm kann nicht erstellt werden");
     EXPECT_EQ(ReadBytes(path), "Inhalt\r\nnew\r\n\r\n\r\n\r\n");
+}
+
+// Written in place, the new size is taken before the first old byte is
+// overwritten: a disk that cannot hold it leaves the old program whole.
+TEST_F(LockedFolderTest, SaveInPlaceThatDoesNotFitKeepsTheOldFile)
+{
+    table.SetCell(1, 1, std::string(100000, 'A'));
+    std::string message = AsAnotherUser([&] {
+        LimitFileSizeTo(64);
+        return coretest::ErrorOf([&] { SaveProgram(table, path); });
+    });
+    EXPECT_EQ(message, "Stream-Schreibfehler");
+    EXPECT_EQ(ReadBytes(path), "Inhalt\r\nold\r\n");
+}
+
+// A save that replaces a file gives the new one the old one's mode.
+TEST_F(ProgramFileTest, SaveKeepsTheModeOfTheFileItReplaces)
+{
+    for (const mode_t mode : {0600, 0640, 0755, 0444}) {
+        if (mode == 0444 && !RunningAsRoot())
+            continue; // only root may replace a read-only file
+        const std::string path = FileWith("Inhalt\r\nold\r\n");
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        SaveProgram(table, path);
+        struct stat saved {};
+        ASSERT_EQ(::stat(path.c_str(), &saved), 0);
+        EXPECT_EQ(saved.st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(ReadBytes(path), "Inhalt\r\n\r\n\r\n\r\n\r\n");
+        ::chmod(path.c_str(), 0644);
+    }
 }
 
 // A real failing write: the child may write no file larger than 64 bytes,
@@ -329,9 +519,7 @@ TEST_F(ProgramFileTest, FailedWriteKeepsTheOldFile)
     std::string path = FileWith(old);
     table.SetCell(1, 1, std::string(100000, 'A'));
     std::string message = InChildProcess([&] {
-        ::signal(SIGXFSZ, SIG_IGN);
-        rlimit small{64, 64};
-        ::setrlimit(RLIMIT_FSIZE, &small);
+        LimitFileSizeTo(64);
         return coretest::ErrorOf([&] { SaveProgram(table, path); });
     });
     EXPECT_EQ(message, "Stream-Schreibfehler");

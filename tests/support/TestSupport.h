@@ -2,7 +2,7 @@
 
 // Small helpers shared by the test suites and the benchmark.
 
-#include "model/KelvaroError.h"
+#include "base/KelvaroError.h"
 #include "model/PrgTable.h"
 
 #include <cstdint>

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -23,6 +24,8 @@
 #include <QTimer>
 
 #include <cstdlib>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -41,7 +44,8 @@ TEST_F(FormTest, StartsAsDesigned)
 {
     EXPECT_EQ(form_->objectName(), "AssemblerForm");
     EXPECT_EQ(form_->pos(), QPoint(256, 252));
-    EXPECT_EQ(form_->size(), QSize(591, 425));
+    EXPECT_EQ(form_->centralWidget()->size(), QSize(591, 425));
+    EXPECT_EQ(form_->centralWidget()->pos(), QPoint(0, form_->menuBar()->height()));
     EXPECT_EQ(form_->minimumSize(), form_->maximumSize());
     EXPECT_TRUE(form_->windowTitle().startsWith("Kelvaro" + QString(16, u' ') + "Lernprogramm"));
     EXPECT_FALSE(form_->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
@@ -81,8 +85,9 @@ TEST_F(FormTest, StartsAsDesigned)
         EXPECT_EQ(control->geometry(), c.place) << c.name;
         EXPECT_EQ(Text(control), QString::fromUtf8(c.text)) << c.name;
         EXPECT_EQ(control->font(), WindowFont()) << c.name;
-        if (auto* box = qobject_cast<const QCheckBox*>(control))
+        if (auto* box = qobject_cast<const QCheckBox*>(control)) {
             EXPECT_FALSE(box->isChecked()) << c.name;
+        }
     }
     // Each caption fits its control.
     for (const char* name : {"AblaufButton", "CheckButton", "EinfuegenButton", "LoeschenButton"}) {
@@ -478,14 +483,47 @@ TEST_F(FileDialogTest, LoadOfAnEmptyFileLeavesTheHeaderRowAnOrdinaryRow)
     EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, 1));
 }
 
-TEST_F(FileDialogTest, TypedNameOfAMissingFileIsReported)
+TEST_F(FileDialogTest, ChosenNameThatGivesNoProgramIsReported)
 {
+    // A FIFO without a writer would hold the window for ever.
+    const QString fifo = folder_.filePath("fifo.asm");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const struct {
+        QString path;
+        QString shown;
+    } cases[] = {
+        {folder_.filePath("fehlt.asm"), "Datei nicht gefunden."},
+        {fifo, "Dateizugriff verweigert."},
+    };
     TypeProgram({"JMP"});
+    for (const auto& c : cases) {
+        TModalAnswers load;
+        load.FileNames({c.path}).While([&] { Click("LadenSpeedButton"); });
+        ASSERT_EQ(load.Boxes().size(), 1u) << c.path.toStdString();
+        EXPECT_EQ(load.Boxes().front().text, c.shown);
+        EXPECT_EQ(Cell(1, 1), "JMP");
+    }
+}
+
+// A file named on the command line loads as the load button loads one, a
+// missing one is reported in the error box, and the open dialog still
+// proposes only what was chosen in it.
+TEST_F(FileDialogTest, StartFileLoadsLikeTheLoadButton)
+{
+    form_->LoadStartFile(WriteFile("start.asm", "Inhalt\r\nMOV 0\r\n7\r\n"));
+    EXPECT_EQ(Table().RowCount(), 3);
+    EXPECT_EQ(form_->PrgStringGrid->model()->index(1, 1).data().toString(), "7");
+    EXPECT_EQ(form_->PrgStringGrid->model()->index(1, 0).data().toString(), "901");
+
+    TModalAnswers missing;
+    missing.While([&] { form_->LoadStartFile(folder_.filePath("fehlt.asm")); });
+    ASSERT_EQ(missing.Boxes().size(), 1u);
+    EXPECT_EQ(missing.Boxes().front().text, "Datei nicht gefunden.");
+    EXPECT_EQ(Cell(1, 1), "MOV 0");
+
     TModalAnswers load;
-    load.FileNames({folder_.filePath("fehlt.asm")}).While([&] { Click("LadenSpeedButton"); });
-    ASSERT_EQ(load.Boxes().size(), 1u);
-    EXPECT_EQ(load.Boxes().front().text, "Datei nicht gefunden.");
-    EXPECT_EQ(Cell(1, 1), "JMP");
+    load.While([&] { Click("LadenSpeedButton"); });
+    EXPECT_EQ(load.Proposed(), QStringList{QString()});
 }
 
 TEST_F(FormTest, InfoButtonShowsTheInfoWindowAsTheUserLeftIt)

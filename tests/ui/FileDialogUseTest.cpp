@@ -111,7 +111,7 @@ TEST_F(FileDialogUseTest, CompletionListClosesWithTheDialogAndTheNextClickCounts
 
     // The first click on "Ablauf starten" after the dialog starts the run.
     QWidget* button = Control<QWidget>("AblaufButton");
-    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, button->geometry().center());
+    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, button->mapTo(form_.get(), button->rect().center()));
     EXPECT_GT(ProtokollRows(), 0);
 }
 

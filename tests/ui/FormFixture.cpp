@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -32,17 +33,32 @@ void TModalAnswers::While(const std::function<void()>& action)
     QWidget* active = QApplication::activeWindow();
     action();
     // A window manager gives the activation back when a modal window closes;
-    // the test platform has none.
-    if (active && QApplication::activeWindow() != active) {
-        active->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(active));
+    // the test platform has none. The window itself must hold the focus: a
+    // window counts as active while a dialog of it has the focus, even a
+    // dialog already hidden.
+    if (active) {
+        EXPECT_TRUE(WaitUntilFocused(active)) << active->objectName().toStdString();
     }
+}
+
+bool TModalAnswers::WaitUntilFocused(QWidget* window)
+{
+    const auto focused = [window] {
+        return QGuiApplication::focusWindow() == window->windowHandle() && QApplication::activeWindow() == window;
+    };
+    if (!focused())
+        window->activateWindow();
+    return QTest::qWaitFor(focused);
 }
 
 void TModalAnswers::Answer()
 {
+    // The test platform activates a new window by a queued event: answered
+    // before that, a hidden dialog would become the active window later.
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible())
+    QWidget* focus = QApplication::focusWidget();
+    if (!modal || !modal->isVisible() || QGuiApplication::focusWindow() != modal->windowHandle()
+        || QApplication::activeWindow() != modal || !focus || !modal->isAncestorOf(focus))
         return;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         QStringList buttons;
@@ -73,6 +89,7 @@ void FormTest::SetUp()
 {
     form_ = std::make_unique<TAssemblerForm>();
     info_ = std::make_unique<TInfoForm>();
+    form_->SetInfoForm(info_.get());
     form_->show();
     form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
@@ -148,7 +165,7 @@ void FormTest::TypeProgram(const QStringList& lines)
 QString FormTest::FocusedControl() const
 {
     for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget())
-        if (widget->parentWidget() == form_.get())
+        if (widget->parentWidget() == form_->centralWidget())
             return widget->objectName();
     return {};
 }

@@ -45,6 +45,7 @@ public:
 
 private:
     void Answer();
+    static bool WaitUntilFocused(QWidget* window);
 
     int closeKey_;
     QStringList fileNames_;

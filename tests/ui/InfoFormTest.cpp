@@ -122,9 +122,11 @@ TEST_F(InfoFormTest, LabelsTakeTheSizeOfTheirTextsInTheWindowFont)
 {
     if (!HasMsSansSerif())
         GTEST_SKIP() << "the designed sizes hold for \"MS Sans Serif\" only";
-    for (const LabelCase& c : LabelCases())
-        if (c.size.isValid())
+    for (const LabelCase& c : LabelCases()) {
+        if (c.size.isValid()) {
             EXPECT_EQ((form.*c.member)->size(), c.size) << c.name.toStdString();
+        }
+    }
 }
 
 TEST_F(InfoFormTest, LabelsNeitherOverlapNorLeaveTheWindow)
@@ -134,10 +136,12 @@ TEST_F(InfoFormTest, LabelsNeitherOverlapNorLeaveTheWindow)
     for (QLabel* label : labels) {
         EXPECT_LE(label->geometry().right(), form.width()) << label->objectName().toStdString();
         EXPECT_LE(label->geometry().bottom(), form.height()) << label->objectName().toStdString();
-        for (QLabel* another : labels)
-            if (another != label)
+        for (QLabel* another : labels) {
+            if (another != label) {
                 EXPECT_FALSE(label->geometry().intersects(another->geometry()))
                     << label->objectName().toStdString() << " " << another->objectName().toStdString();
+            }
+        }
     }
 }
 

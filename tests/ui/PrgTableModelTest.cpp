@@ -1,11 +1,12 @@
 // The table model reports whole operations at once and stays a correct
 // item model through every change of rows and of the fixed header row.
-#include "model/Cp1252.h"
+#include "base/Cp1252.h"
 #include "model/Editing.h"
 #include "model/PrgTable.h"
 #include "model/ProgramFile.h"
 #include "ui/PrgTableModel.h"
 #include "QtPrinters.h"
+#include "TestFiles.h"
 
 #include <QAbstractItemModelTester>
 #include <QGuiApplication>
@@ -14,7 +15,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 namespace {
 
@@ -84,12 +84,7 @@ TEST_F(PrgTableModelTest, ShowsALargeLoadAtOnce)
 {
     QTemporaryDir folder;
     const std::string path = folder.filePath("big.asm").toStdString();
-    {
-        std::ofstream file(path, std::ios::binary);
-        file << "Inhalt\r\n";
-        for (int line = 1; line < 1000000; ++line)
-            file << (line % 2 ? "ADD 0\r\n" : "1\r\n");
-    }
+    WriteBytes(path, RepeatingProgram(999999, {"ADD 0", "1"}));
     QSignalSpy inserts(&model_, &QAbstractItemModel::rowsInserted);
     LoadProgram(table_, path);
     model_.Sync();

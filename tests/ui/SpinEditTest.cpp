@@ -241,8 +241,9 @@ TEST_F(SpinEditTest, HeldArrowButtonRepeatsAfterADelay)
     held.start();
     EXPECT_EQ(watch->text(), "902") << "the press itself steps once";
     QTest::qWait(250);
-    if (held.elapsed() < 370)
+    if (held.elapsed() < 370) {
         EXPECT_EQ(watch->text(), "902") << "no repeat before the delay";
+    }
     QTest::qWait(750);
     EXPECT_TRUE(QTest::qWaitFor([&] { return watch->Value() >= 904; }, 5000));
     QTest::mouseRelease(watch, Qt::LeftButton, {}, up);

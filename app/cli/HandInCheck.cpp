@@ -1,0 +1,54 @@
+#include "HandInCheck.h"
+
+#include "base/Cp1252.h"
+#include "base/KelvaroError.h"
+#include "task/Bericht.h"
+
+#include <functional>
+#include <ostream>
+
+namespace {
+
+void PrintHandIn(const TAbgabe& abgabe, std::ostream& out)
+{
+    if (abgabe.ladefehler) {
+        out << abgabe.datei << ": nicht geladen: " << Cp1252ToUtf8(*abgabe.ladefehler) << '\n';
+        return;
+    }
+    for (std::size_t fall = 0; fall < abgabe.ergebnisse.size(); ++fall)
+        out << abgabe.datei << ": Fall " << fall + 1 << ": " << Cp1252ToUtf8(Befund(abgabe.ergebnisse[fall])) << '\n';
+    out << abgabe.datei << ": " << Cp1252ToUtf8(Zusammenfassung(abgabe.ergebnisse)) << '\n';
+}
+
+// A failure of reading the task or writing the report ends the check.
+bool Succeeds(const std::function<void()>& step, std::ostream& err)
+{
+    try {
+        step();
+        return true;
+    } catch (const KelvaroError& error) {
+        err << "kelvaro-run: " << Cp1252ToUtf8(ErrorBoxText(error.what())) << '\n';
+        return false;
+    }
+}
+
+} // namespace
+
+int CheckHandIns(const TRunnerOptions& options, std::ostream& out, std::ostream& err)
+{
+    TAufgabe aufgabe;
+    if (!Succeeds([&] { aufgabe = AufgabeLesen(*options.task); }, err))
+        return 2;
+    std::vector<TAbgabe> abgaben;
+    int code = 0;
+    for (const std::string& datei : options.handIns) {
+        abgaben.push_back(AbgabePruefen(datei, aufgabe));
+        PrintHandIn(abgaben.back(), out);
+        if (abgaben.back().ladefehler)
+            code = 1;
+    }
+    out.flush();
+    if (options.reportPath && !Succeeds([&] { CsvSpeichern(*options.reportPath, BerichtTabelle(aufgabe, abgaben)); }, err))
+        return 1;
+    return code;
+}

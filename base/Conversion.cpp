@@ -1,0 +1,105 @@
+#include "Conversion.h"
+
+#include "KelvaroError.h"
+#include "Texts.h"
+
+#include <optional>
+
+namespace {
+
+[[noreturn]] void ThrowNotAnInteger(const std::string& text)
+{
+    throw KelvaroError(Filled(Texts::kNotAnInteger.View(), text));
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+std::optional<int32_t> ParseHex(const std::string& text, std::size_t pos)
+{
+    if (pos == text.size())
+        return std::nullopt;
+    uint32_t value = 0;
+    for (; pos < text.size(); ++pos) {
+        int digit = HexDigit(text[pos]);
+        if (digit < 0 || value > 0x0FFFFFFFu)
+            return std::nullopt;
+        value = value * 16 + static_cast<uint32_t>(digit);
+    }
+    return static_cast<int32_t>(value);
+}
+
+std::optional<int32_t> ParseDecimal(const std::string& text, std::size_t pos, bool negative)
+{
+    if (pos == text.size())
+        return std::nullopt;
+    uint32_t value = 0;
+    for (; pos < text.size(); ++pos) {
+        char c = text[pos];
+        if (c < '0' || c > '9' || value > 214748364u)
+            return std::nullopt;
+        value = value * 10 + static_cast<uint32_t>(c - '0');
+    }
+    if (value > (negative ? 2147483648u : 2147483647u))
+        return std::nullopt;
+    return static_cast<int32_t>(negative ? 0u - value : value);
+}
+
+bool IsHexPrefix(const std::string& text, std::size_t pos, std::size_t& digitsAt)
+{
+    char c = text[pos];
+    if (c == '$' || c == 'x' || c == 'X') {
+        digitsAt = pos + 1;
+        return true;
+    }
+    if (c == '0' && pos + 1 < text.size() && (text[pos + 1] == 'x' || text[pos + 1] == 'X')) {
+        digitsAt = pos + 2;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<int32_t> TryTextToWord(const std::string& text)
+{
+    std::size_t pos = text.find_first_not_of(' ');
+    if (pos == std::string::npos)
+        return std::nullopt;
+    char first = text[pos];
+    if (first == '-' || first == '+')
+        return ParseDecimal(text, pos + 1, first == '-');
+    std::size_t digitsAt = 0;
+    if (IsHexPrefix(text, pos, digitsAt))
+        return ParseHex(text, digitsAt);
+    return ParseDecimal(text, pos, false);
+}
+
+int32_t TextToWord(const std::string& text)
+{
+    std::optional<int32_t> word = TryTextToWord(text);
+    if (!word)
+        ThrowNotAnInteger(text);
+    return *word;
+}
+
+std::string WordToText(int32_t word)
+{
+    return std::to_string(word);
+}
+
+std::string UpperCase(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}

@@ -1,8 +1,0 @@
-#pragma once
-
-#include <string>
-
-// Cell texts, file bytes and messages are Windows-1252; the screen and the
-// terminal speak UTF-8. Characters that Windows-1252 cannot hold become "?".
-std::string Cp1252ToUtf8(const std::string& text);
-std::string Utf8ToCp1252(const std::string& text);

@@ -1,0 +1,285 @@
+#include "Aufgabe.h"
+
+#include "base/Conversion.h"
+#include "base/Cp1252.h"
+#include "base/KelvaroError.h"
+#include "model/FileErrors.h"
+
+#include <toml++/toml.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using TEintrag = std::pair<const toml::key*, const toml::node*>;
+
+// Entries in the order the teacher wrote them, so the first fault in the
+// file is the one reported and the cases are checked in that order.
+std::vector<TEintrag> InFileOrder(const toml::table& table)
+{
+    std::vector<TEintrag> entries;
+    for (auto&& [key, node] : table)
+        entries.emplace_back(&key, &node);
+    std::sort(entries.begin(), entries.end(), [](const TEintrag& a, const TEintrag& b) {
+        const toml::source_position& pa = a.first->source().begin;
+        const toml::source_position& pb = b.first->source().begin;
+        return pa.line != pb.line ? pa.line < pb.line : pa.column < pb.column;
+    });
+    return entries;
+}
+
+std::string Quoted(std::string_view text)
+{
+    return "\u201E" + std::string(text) + "\u201C";
+}
+
+bool IsKey(std::string_view key, std::string_view name)
+{
+    return std::equal(key.begin(), key.end(), name.begin(), name.end(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+class TAufgabenLeser {
+public:
+    TAufgabenLeser(std::string name, std::string folder) : name_(std::move(name)), folder_(std::move(folder)) {}
+
+    TAufgabe Lesen(std::string_view text);
+
+private:
+    // Every fault ends the whole read: nothing of a bad task is used.
+    [[noreturn]] void Fehler(const toml::source_region& where, const std::string& utf8) const
+    {
+        Fehler("Zeile " + std::to_string(where.begin.line) + ": " + utf8);
+    }
+    [[noreturn]] void Fehler(const std::string& utf8) const
+    {
+        throw KelvaroError(Utf8ToCp1252(name_ + ", " + utf8));
+    }
+
+    [[noreturn]] void Doppelt(const toml::key& key, const std::string& ort) const
+    {
+        Fehler(key.source(), ort + " ist doppelt angegeben");
+    }
+
+    void Eintrag(const toml::key& key, const toml::node& node);
+    std::vector<TFall> Faelle(const toml::key& key, const toml::node& node);
+    TFall Fall(const toml::table& table, std::size_t nummer);
+    std::vector<TZellwert> Vorher(const toml::key& key, const toml::node& node);
+    std::vector<TErwartung> Nachher(const toml::key& key, const toml::node& node);
+    const toml::table& Tabelle(const toml::key& key, const toml::node& node);
+    int32_t Adresse(const toml::key& key);
+    int32_t Zahl(const toml::key& key, const toml::node& node);
+    const std::string& Utf8Text(const toml::key& key, const toml::node& node);
+    std::string Text(const toml::key& key, const toml::node& node);
+    std::string Zelltext(const toml::key& key, const toml::node& node, std::optional<int32_t>* zahl);
+
+    std::string name_;
+    std::string folder_;
+    TAufgabe aufgabe_;
+    bool hatTitel_ = false;
+};
+
+TAufgabe TAufgabenLeser::Lesen(std::string_view text)
+{
+    toml::table root;
+    try {
+        root = toml::parse(text, name_);
+    } catch (const toml::parse_error& error) {
+        Fehler(error.source(), "Die Datei ist kein g\u00FCltiges TOML (" + std::string(error.description()) + ")");
+    }
+    for (const auto& [key, node] : InFileOrder(root))
+        Eintrag(*key, *node);
+    if (!hatTitel_)
+        Fehler("Die Aufgabe hat keinen titel");
+    if (aufgabe_.faelle.empty())
+        Fehler("Die Aufgabe hat keinen Fall: es fehlt mindestens ein [[fall]]");
+    return aufgabe_;
+}
+
+void TAufgabenLeser::Eintrag(const toml::key& key, const toml::node& node)
+{
+    const std::string_view name = key.str();
+    if (name == "titel") {
+        aufgabe_.titel = Text(key, node);
+        hatTitel_ = true;
+    } else if (name == "text") {
+        aufgabe_.text = Text(key, node);
+    } else if (name == "schritte") {
+        aufgabe_.schritte = Zahl(key, node);
+        if (aufgabe_.schritte < kMinSchritte || aufgabe_.schritte > kMaxSchritte)
+            Fehler(node.source(), "schritte muss zwischen " + std::to_string(kMinSchritte) + " und "
+                                      + std::to_string(kMaxSchritte) + " liegen");
+    } else if (name == "vorlage") {
+        aufgabe_.vorlage = (std::filesystem::path(folder_) / Utf8Text(key, node)).lexically_normal().string();
+    } else if (name == "fall") {
+        aufgabe_.faelle = Faelle(key, node);
+    } else {
+        Fehler(key.source(), "unbekannter Schl\u00FCssel " + Quoted(name)
+                                 + " (erlaubt sind titel, text, schritte, vorlage und [[fall]])");
+    }
+}
+
+std::vector<TFall> TAufgabenLeser::Faelle(const toml::key& key, const toml::node& node)
+{
+    if (!node.is_array_of_tables())
+        Fehler(key.source(), "die F\u00E4lle stehen je unter einer Zeile [[fall]]");
+    std::vector<TFall> faelle;
+    for (const toml::node& fall : *node.as_array())
+        faelle.push_back(Fall(*fall.as_table(), faelle.size() + 1));
+    return faelle;
+}
+
+TFall TAufgabenLeser::Fall(const toml::table& table, std::size_t nummer)
+{
+    TFall fall;
+    for (const auto& [key, node] : InFileOrder(table)) {
+        const std::string_view name = key->str();
+        if (name == "vorher")
+            fall.vorher = Vorher(*key, *node);
+        else if (name == "nachher")
+            fall.nachher = Nachher(*key, *node);
+        else if (name == "fehler" && node->is_boolean())
+            fall.fehler = node->as_boolean()->get();
+        else if (name == "fehler")
+            Fehler(node->source(), "fehler muss true oder false sein");
+        else
+            Fehler(key->source(), "unbekannter Schl\u00FCssel " + Quoted(name)
+                                      + " im Fall (erlaubt sind vorher, nachher und fehler)");
+    }
+    if (fall.nachher.empty() && !fall.fehler)
+        Fehler(table.source(), "Fall " + std::to_string(nummer)
+                                   + " sagt nicht, was nach dem Ablauf gelten soll (nachher = { \u2026 } oder fehler = true)");
+    return fall;
+}
+
+const toml::table& TAufgabenLeser::Tabelle(const toml::key& key, const toml::node& node)
+{
+    if (!node.is_table())
+        Fehler(node.source(), std::string(key.str()) + " muss eine Tabelle sein, etwa " + std::string(key.str())
+                                  + " = { 950 = 3 }");
+    return *node.as_table();
+}
+
+std::vector<TZellwert> TAufgabenLeser::Vorher(const toml::key& key, const toml::node& node)
+{
+    std::vector<TZellwert> zellen;
+    for (const auto& [zelle, wert] : InFileOrder(Tabelle(key, node))) {
+        const int32_t adresse = Adresse(*zelle);
+        if (std::any_of(zellen.begin(), zellen.end(), [&](const TZellwert& z) { return z.adresse == adresse; }))
+            Doppelt(*zelle, "die Zelle " + WordToText(adresse));
+        std::optional<int32_t> zahl;
+        std::string text = Zelltext(*zelle, *wert, &zahl);
+        zellen.push_back({adresse, zahl ? WordToText(*zahl) : std::move(text)});
+    }
+    return zellen;
+}
+
+std::vector<TErwartung> TAufgabenLeser::Nachher(const toml::key& key, const toml::node& node)
+{
+    std::vector<TErwartung> erwartungen;
+    for (const auto& [ort, wert] : InFileOrder(Tabelle(key, node))) {
+        TErwartung erwartung;
+        if (IsKey(ort->str(), "AC") || IsKey(ort->str(), "Schritte")) {
+            erwartung.ort = IsKey(ort->str(), "AC") ? TErwartung::TOrt::AC : TErwartung::TOrt::Schritte;
+            erwartung.zahl = Zahl(*ort, *wert);
+        } else {
+            erwartung.adresse = Adresse(*ort);
+            erwartung.text = Zelltext(*ort, *wert, &erwartung.zahl);
+        }
+        if (std::any_of(erwartungen.begin(), erwartungen.end(), [&](const TErwartung& e) {
+                return e.ort == erwartung.ort && e.adresse == erwartung.adresse;
+            }))
+            Doppelt(*ort, erwartung.ort == TErwartung::TOrt::Zelle ? "die Zelle " + erwartung.OrtText() : erwartung.OrtText());
+        erwartungen.push_back(std::move(erwartung));
+    }
+    return erwartungen;
+}
+
+int32_t TAufgabenLeser::Adresse(const toml::key& key)
+{
+    const std::string_view text = key.str();
+    int64_t adresse = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), adresse);
+    if (error != std::errc() || end != text.data() + text.size() || adresse > INT32_MAX || text[0] == '-')
+        Fehler(key.source(), Quoted(text) + " ist keine Zelladresse (Zellen haben Adressen ab 900; nachher auch AC und Schritte)");
+    if (adresse < 900)
+        Fehler(key.source(), "die Adresse " + std::string(text) + " liegt unter 900, der ersten Zelle");
+    return static_cast<int32_t>(adresse);
+}
+
+int32_t TAufgabenLeser::Zahl(const toml::key& key, const toml::node& node)
+{
+    const std::string was = "Der Wert von " + Quoted(key.str());
+    if (node.is_floating_point())
+        Fehler(node.source(), was + " ist keine ganze Zahl");
+    if (!node.is_integer())
+        Fehler(node.source(), was + " ist keine Zahl");
+    const int64_t zahl = node.as_integer()->get();
+    if (zahl < INT32_MIN || zahl > INT32_MAX)
+        Fehler(node.source(), was + " passt in kein Maschinenwort (-2147483648 bis 2147483647)");
+    return static_cast<int32_t>(zahl);
+}
+
+const std::string& TAufgabenLeser::Utf8Text(const toml::key& key, const toml::node& node)
+{
+    if (!node.is_string())
+        Fehler(node.source(), Quoted(key.str()) + " muss ein Text in Anf\u00FChrungszeichen sein");
+    return node.as_string()->get();
+}
+
+std::string TAufgabenLeser::Text(const toml::key& key, const toml::node& node)
+{
+    const std::string& utf8 = Utf8Text(key, node);
+    std::string cp1252 = Utf8ToCp1252(utf8);
+    if (Cp1252ToUtf8(cp1252) != utf8)
+        Fehler(node.source(), "der Text von " + Quoted(key.str()) + " enth\u00E4lt ein Zeichen, das keine Zelle aufnehmen kann");
+    return cp1252;
+}
+
+// A cell's value is a number, or a text in quotes for any cell text.
+std::string TAufgabenLeser::Zelltext(const toml::key& key, const toml::node& node, std::optional<int32_t>* zahl)
+{
+    if (node.is_string())
+        return Text(key, node);
+    if (!node.is_integer() && !node.is_floating_point())
+        Fehler(node.source(), "Der Wert von " + Quoted(key.str()) + " ist keine Zahl und kein Text in Anf\u00FChrungszeichen");
+    *zahl = Zahl(key, node);
+    return {};
+}
+
+} // namespace
+
+std::string TErwartung::OrtText() const
+{
+    switch (ort) {
+    case TOrt::AC: return "AC";
+    case TOrt::Schritte: return "Schritte";
+    default: return WordToText(adresse);
+    }
+}
+
+std::string TErwartung::ErwartetText() const
+{
+    return zahl ? WordToText(*zahl) : text;
+}
+
+TAufgabe AufgabeAusText(std::string_view toml, const std::string& name, const std::string& folder)
+{
+    return TAufgabenLeser(name, folder).Lesen(toml);
+}
+
+TAufgabe AufgabeLesen(const std::string& path)
+{
+    const std::filesystem::path file(path);
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw KelvaroError("Die Aufgabe " + Utf8ToCp1252(path) + " kann nicht gelesen werden: "
+                           + FileErrors::OpenErrorMessage(errno, path));
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return AufgabeAusText(text, file.filename().string(), file.parent_path().string());
+}

@@ -1,0 +1,77 @@
+#include "Csv.h"
+
+#include "base/Conversion.h"
+#include "base/Cp1252.h"
+#include "base/KelvaroError.h"
+#include "base/Texts.h"
+#include "model/FileErrors.h"
+
+#include <fstream>
+#include "interpreter/AblaufProtokoll.h"
+
+namespace {
+
+bool LooksLikeFormula(const std::string& field)
+{
+    return !field.empty() && std::string_view("=+-@\t\r").find(field[0]) != std::string_view::npos
+           && !TryTextToWord(field);
+}
+
+std::string CsvField(const std::string& field)
+{
+    const std::string text = LooksLikeFormula(field) ? "'" + field : field;
+    if (text.find_first_of(";\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + '"';
+}
+
+template <typename Texts>
+std::vector<std::string> InUtf8(const Texts& cp1252)
+{
+    std::vector<std::string> fields;
+    for (const std::string& text : cp1252)
+        fields.push_back(Cp1252ToUtf8(text));
+    return fields;
+}
+
+} // namespace
+
+std::string CsvText(const TTextTabelle& rows)
+{
+    std::string text = "\xEF\xBB\xBF";
+    for (const std::vector<std::string>& row : rows) {
+        const char* separator = "";
+        for (const std::string& field : row) {
+            text += separator;
+            text += CsvField(field);
+            separator = ";";
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+void CsvSpeichern(const std::string& path, const TTextTabelle& rows)
+{
+    const std::string bytes = CsvText(rows);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file)
+        throw KelvaroError(FileErrors::CannotCreateMessage(path));
+    if (!file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !file.flush())
+        throw KelvaroError(Texts::kStreamWriteError);
+}
+
+TTextTabelle ProtokollTabelle(const TAblaufProtokoll& protokoll)
+{
+    TTextTabelle rows{InUtf8(protokoll.Captions())};
+    for (const TAblaufRow& row : protokoll.Rows()) {
+        std::vector<std::string> fields;
+        for (const TSharedText& field : row.All())
+            fields.push_back(Cp1252ToUtf8(field.Str()));
+        rows.push_back(std::move(fields));
+    }
+    return rows;
+}

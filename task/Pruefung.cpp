@@ -1,0 +1,119 @@
+#include "Pruefung.h"
+
+#include "base/Conversion.h"
+#include "base/KelvaroError.h"
+#include "interpreter/Ablauf.h"
+#include "interpreter/AblaufProtokoll.h"
+#include "model/Address.h"
+#include "model/PrgTable.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// What a check run leaves to compare: the table, AC and the step count.
+struct TLauf {
+    TPrgTable table;
+    TAblaufProtokoll protokoll;
+    std::optional<TAblaufEnde> ende;  // none when the run stopped with an error
+    std::string meldung;
+
+    std::string AC() const { return protokoll.Rows().back()[TAblaufSpalte::AC].Str(); }
+    std::string Schritte() const { return WordToText(static_cast<int32_t>(protokoll.Rows().size()) - 1); }
+};
+
+void Starten(TLauf& lauf, int32_t schritte)
+{
+    TAblaufSettings settings;
+    settings.Begrenzer = true;
+    settings.Grenze = schritte;
+    // Here a run's error is the case's result, not a failure of the check.
+    try {
+        lauf.ende = AblaufStarten(lauf.table, settings, lauf.protokoll);
+    } catch (const KelvaroError& error) {
+        lauf.meldung = ErrorBoxText(error.what());
+    }
+}
+
+std::string Erhalten(const TLauf& lauf, const TErwartung& erwartung)
+{
+    switch (erwartung.ort) {
+    case TErwartung::TOrt::AC: return lauf.AC();
+    case TErwartung::TOrt::Schritte: return lauf.Schritte();
+    default: return lauf.table.GetCell(1, RowOfAddress(erwartung.adresse));
+    }
+}
+
+bool Stimmt(const TErwartung& erwartung, const std::string& erhalten)
+{
+    return erwartung.zahl ? TryTextToWord(erhalten) == erwartung.zahl : erhalten == erwartung.text;
+}
+
+std::optional<TFallErgebnis> ErsteAbweichung(const TLauf& lauf, const TFall& fall)
+{
+    for (const TErwartung& erwartung : fall.nachher) {
+        std::string erhalten = Erhalten(lauf, erwartung);
+        if (!Stimmt(erwartung, erhalten))
+            return TFallErgebnis{TFallErgebnis::TArt::Abweichung, erwartung.OrtText(), erwartung.ErwartetText(),
+                                 std::move(erhalten), {}};
+    }
+    return std::nullopt;
+}
+
+TFallErgebnis Nur(TFallErgebnis::TArt art)
+{
+    TFallErgebnis ergebnis;
+    ergebnis.art = art;
+    return ergebnis;
+}
+
+std::string InQuotes(const std::string& text)
+{
+    return "\x84" + text + "\x93"; // „…“ in Windows-1252
+}
+
+} // namespace
+
+std::string Befund(const TFallErgebnis& ergebnis)
+{
+    switch (ergebnis.art) {
+    case TFallErgebnis::TArt::Bestanden: return "bestanden";
+    case TFallErgebnis::TArt::Abweichung:
+        return ergebnis.ort + ": erwartet " + InQuotes(ergebnis.erwartet) + ", erhalten " + InQuotes(ergebnis.erhalten);
+    case TFallErgebnis::TArt::Fehler: return "Fehler: " + ergebnis.meldung;
+    case TFallErgebnis::TArt::Begrenzer: return "Begrenzer erreicht";
+    default: return "kein Fehler, obwohl einer erwartet war";
+    }
+}
+
+TFallErgebnis FallPruefen(const TPrgTable& table, const TAufgabe& aufgabe, const TFall& fall)
+{
+    TLauf lauf{table, {}, {}, {}};
+    for (const TZellwert& zelle : fall.vorher)
+        lauf.table.SetCell(1, RowOfAddress(zelle.adresse), zelle.text);
+    Starten(lauf, aufgabe.schritte);
+    if (!lauf.ende && !fall.fehler)
+        return {TFallErgebnis::TArt::Fehler, {}, {}, {}, lauf.meldung};
+    if (lauf.ende == TAblaufEnde::Begrenzer)
+        return Nur(TFallErgebnis::TArt::Begrenzer);
+    if (lauf.ende && fall.fehler)
+        return Nur(TFallErgebnis::TArt::KeinFehler);
+    return ErsteAbweichung(lauf, fall).value_or(TFallErgebnis{});
+}
+
+std::vector<TFallErgebnis> AufgabePruefen(const TPrgTable& table, const TAufgabe& aufgabe)
+{
+    std::vector<TFallErgebnis> ergebnisse;
+    for (const TFall& fall : aufgabe.faelle)
+        ergebnisse.push_back(FallPruefen(table, aufgabe, fall));
+    return ergebnisse;
+}
+
+std::string Zusammenfassung(const std::vector<TFallErgebnis>& ergebnisse)
+{
+    const auto bestanden = std::count_if(ergebnisse.begin(), ergebnisse.end(),
+                                         [](const TFallErgebnis& e) { return e.Bestanden(); });
+    return std::to_string(bestanden) + " von " + std::to_string(ergebnisse.size())
+           + " F\xE4llen bestanden";
+}

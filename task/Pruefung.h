@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Aufgabe.h"
+
+#include <string>
+#include <vector>
+
+class TPrgTable;
+
+// The outcome of one case. Texts are Windows-1252.
+struct TFallErgebnis {
+    enum class TArt {
+        Bestanden,
+        Abweichung,     // a place holds something else: ort, erwartet, erhalten
+        Fehler,         // the run stopped with an error the case did not expect: meldung
+        Begrenzer,      // the step limit cut the run short
+        KeinFehler,     // the case expected an error, the run ended without one
+    };
+    TArt art = TArt::Bestanden;
+    std::string ort;
+    std::string erwartet;
+    std::string erhalten;
+    std::string meldung;
+
+    bool Bestanden() const { return art == TArt::Bestanden; }
+};
+
+// "bestanden", "952: erwartet „7“, erhalten „8“", "Fehler: Division durch Null.", ...
+std::string Befund(const TFallErgebnis& ergebnis);
+
+// Runs the program on a copy of table with the case's cells set and the
+// limiter at the task's schritte; the table itself is not touched.
+TFallErgebnis FallPruefen(const TPrgTable& table, const TAufgabe& aufgabe, const TFall& fall);
+
+// Every case of the task, in order.
+std::vector<TFallErgebnis> AufgabePruefen(const TPrgTable& table, const TAufgabe& aufgabe);
+
+// "3 von 4 Fällen bestanden"
+std::string Zusammenfassung(const std::vector<TFallErgebnis>& ergebnisse);

@@ -1,0 +1,281 @@
+// Runs the built kelvaro-run on program files in a temporary folder.
+#include "TestFiles.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+
+namespace {
+
+struct Outcome {
+    std::string out;
+    std::string err;
+    int exitCode = -1;
+};
+
+// Standard error joins standard output when merged, as on a terminal.
+Outcome RunKelvaroRun(const std::vector<std::string>& args, bool merged = false)
+{
+    QStringList arguments;
+    for (const std::string& arg : args)
+        arguments << QString::fromStdString(arg);
+    QProcess process;
+    if (merged)
+        process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(KELVARO_RUN_PATH, arguments);
+    process.waitForFinished(60000);
+    return {process.readAllStandardOutput().toStdString(),
+            merged ? std::string() : process.readAllStandardError().toStdString(),
+            process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1};
+}
+
+class KelvaroRun : public ::testing::Test {
+protected:
+    std::string FileWith(const std::string& bytes, const std::string& name = "p.asm")
+    {
+        std::string path = PathOf(name);
+        WriteBytes(path, bytes);
+        return path;
+    }
+    std::string PathOf(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+
+    QTemporaryDir dir;
+};
+
+// Program lines after the header line, CR LF after each.
+std::string Program(const std::vector<std::string>& lines)
+{
+    std::string text = "Inhalt\r\n";
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+struct RunCase {
+    const char* name;
+    std::vector<std::string> lines;
+    std::vector<std::string> options;
+    std::string out;
+    std::string err;
+    int exitCode;
+};
+
+void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
+
+class RunFile : public KelvaroRun, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(RunFile, PrintsTheProtocolAndTheError)
+{
+    const RunCase& c = GetParam();
+    std::vector<std::string> args = c.options;
+    args.push_back(FileWith(Program(c.lines)));
+    Outcome outcome = RunKelvaroRun(args);
+    EXPECT_EQ(outcome.out, c.out);
+    EXPECT_EQ(outcome.err, c.err);
+    EXPECT_EQ(outcome.exitCode, c.exitCode);
+}
+
+const std::string kCaptions = "Schritt\tBZ\tAC\t\t\t\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, RunFile,
+    ::testing::Values(
+        RunCase{"StopsPastTheLastRow",
+                {"MOV 0", "5", "ADD 0", "3", "STO", "950"},
+                {"--watch", "950"},
+                "Schritt\tBZ\tAC\t950\t\t\n0\t\t0\t\t\t\n1\t900\t5\t\t\t\n2\t902\t8\t\t\t\n3\t904\t8\t8\t\t\n",
+                "",
+                0},
+        RunCase{"WatchesInOrderWithCellTextsInUtf8",
+                {"MOV 1", "903", "", "Z\xE4hler", "-7"},
+                {"--watch", "904", "--watch", "903", "--watch", "999"},
+                "Schritt\tBZ\tAC\t904\t903\t999\n0\t\t0\t-7\tZ\xC3\xA4hler\t\n",
+                "'Z\xC3\xA4hler' ist kein g\xC3\xBCltiger Integerwert.\n",
+                1},
+        RunCase{"ErrorAfterSomeStepsKeepsTheirRows",
+                {"MOV 0", "6", "DIV 0", "0"},
+                {},
+                kCaptions + "0\t\t0\t\t\t\n1\t900\t6\t\t\t\n",
+                "Division durch Null.\n",
+                1},
+        RunCase{"ReasonFollowsTheProtocol",
+                {"MOV 0", "5", "adx 0", "1"},
+                {"--reason"},
+                kCaptions + "0\t\t0\t\t\t\n1\t900\t5\t\t\t\n2\t902\t5\t\t\t\n",
+                "Ende nach 2 Schritten: unbekannter Befehl \"ADX 0\" bei HS 902\n",
+                0},
+        RunCase{"ReasonAfterAnErrorIsTheErrorOnce",
+                {"MOV 0", "6", "DIV 0", "0"},
+                {"--reason"},
+                kCaptions + "0\t\t0\t\t\t\n1\t900\t6\t\t\t\n",
+                "Division durch Null.\n",
+                1},
+        RunCase{"MessageEndingInAParenthesisGetsNoPeriod",
+                {"JMP", "898"},
+                {},
+                kCaptions + "0\t\t0\t\t\t\n1\t900\t0\t\t\t\n",
+                "Listenindex \xC3\xBC" "berschreitet das Maximum (-1)\n",
+                1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KelvaroRun, ErrorFollowsTheRowsPrintedBeforeIt)
+{
+    Outcome outcome = RunKelvaroRun({FileWith(Program({"MOV 0", "6", "DIV 0", "0"}))}, true);
+    EXPECT_EQ(outcome.out, kCaptions + "0\t\t0\t\t\t\n1\t900\t6\t\t\t\nDivision durch Null.\n");
+}
+
+int LineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+TEST_F(KelvaroRun, LimitStopsTheEndlessLoop)
+{
+    std::string path = FileWith(Program({"JMP", "900"}));
+    Outcome limited = RunKelvaroRun({"--limit", "50", path});
+    EXPECT_EQ(LineCount(limited.out), 2 + 50);
+    EXPECT_EQ(limited.exitCode, 0);
+    EXPECT_TRUE(limited.out.ends_with("\n50\t900\t0\t\t\t\n"));
+
+    Outcome unlimited = RunKelvaroRun({path});
+    EXPECT_EQ(LineCount(unlimited.out), 2 + 16000);
+    EXPECT_EQ(unlimited.exitCode, 0);
+
+    EXPECT_EQ(RunKelvaroRun({"--reason", "--limit", "50", path}).err, "Ende nach 50 Schritten: Begrenzer: 50 Schritte\n");
+    EXPECT_EQ(RunKelvaroRun({"--reason", path}).err, "Ende nach 16000 Schritten: 16000 Schritte erreicht\n");
+}
+
+TEST_F(KelvaroRun, CheckPrintsOneNoticePerUnknownCommand)
+{
+    Outcome unknown = RunKelvaroRun({"--check", FileWith(Program({"MOV 0", "1", "HALT", "", "JMP", "900", "SET 2"}))});
+    EXPECT_EQ(unknown.out, "Unbekannter Befehl in HS 902\nUnbekannter Befehl in HS 906\n");
+    EXPECT_EQ(unknown.exitCode, 0);
+
+    Outcome clean = RunKelvaroRun({"--check", FileWith(Program({"MOV 0", "1"}))});
+    EXPECT_EQ(clean.out, "keine unbekannten Befehle\n");
+    EXPECT_EQ(clean.err, "");
+}
+
+TEST_F(KelvaroRun, SaveWritesTheTableAsTheRunLeftIt)
+{
+    std::string saved = PathOf("saved.asm");
+    Outcome outcome = RunKelvaroRun({"--save", saved, FileWith(Program({"MOV 0", "42", "STO", "903", "", ""}), "in.asm")});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(ReadBytes(saved), Program({"MOV 0", "42", "STO", "42", "", ""}));
+}
+
+TEST_F(KelvaroRun, LoadAndSaveErrors)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{PathOf("missing.asm")}, "Datei nicht gefunden.\n"},
+        {{FileWith("", "empty.asm")}, "Die Anzahl fester Zeilen mu\xC3\x9F kleiner als die Zeilenanzahl sein.\n"},
+        {{"--save", PathOf("no/r\xC3\xA4tsel.asm"), FileWith(Program({""}), "ok.asm")},
+         "Datei " + PathOf("no/r\xC3\xA4tsel.asm") + " kann nicht erstellt werden.\n"},
+    };
+    for (const Case& c : cases) {
+        Outcome outcome = RunKelvaroRun(c.args);
+        EXPECT_EQ(outcome.err, c.err);
+        EXPECT_EQ(outcome.exitCode, 1);
+    }
+    EXPECT_EQ(RunKelvaroRun({PathOf("missing.asm")}).out, "");
+}
+
+TEST_F(KelvaroRun, CsvPrintsTheProtocolForSpreadsheets)
+{
+    Outcome outcome = RunKelvaroRun({"--csv", "--watch", "903", FileWith(Program({"MOV 0", "-2", "STO", "903"}))});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.out, "\xEF\xBB\xBFSchritt;BZ;AC;903;;\r\n0;;0;903;;\r\n1;900;-2;903;;\r\n2;902;-2;-2;;\r\n");
+}
+
+// 952 := [950] + [951]; the task has two cases.
+const char* const kSumTask = "titel = \"Summe\"\nschritte = 50\n"
+                             "[[fall]]\nvorher = { 950 = 3, 951 = 4 }\nnachher = { 952 = 7 }\n"
+                             "[[fall]]\nvorher = { 950 = 5, 951 = 0 }\nnachher = { 952 = 5 }\n";
+
+TEST_F(KelvaroRun, TaskChecksEveryFileAndGoesOnAfterOneThatDoesNotLoad)
+{
+    const std::string task = FileWith(kSumTask, "summe.aufgabe");
+    const std::string right = FileWith(Program({"MOV 1", "950", "ADD 1", "951", "STO", "952"}), "anna.asm");
+    const std::string wrong = FileWith(Program({"MOV 1", "951", "STO", "952"}), "ben.asm");
+    const std::string missing = PathOf("carla.asm");
+    const std::string report = PathOf("klasse.csv");
+    Outcome outcome = RunKelvaroRun({"--task", task, right, missing, wrong, "--report", report});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.out, right + ": Fall 1: bestanden\n" + right + ": Fall 2: bestanden\n" + right
+                               + ": 2 von 2 F\xC3\xA4llen bestanden\n" + missing
+                               + ": nicht geladen: Datei nicht gefunden.\n" + wrong
+                               + ": Fall 1: 952: erwartet \xE2\x80\x9E" "7\xE2\x80\x9C, erhalten \xE2\x80\x9E" "4\xE2\x80\x9C\n"
+                               + wrong + ": Fall 2: 952: erwartet \xE2\x80\x9E" "5\xE2\x80\x9C, erhalten \xE2\x80\x9E" "0\xE2\x80\x9C\n"
+                               + wrong + ": 0 von 2 F\xC3\xA4llen bestanden\n");
+    EXPECT_EQ(outcome.err, "");
+    std::ifstream in(report, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(bytes, "\xEF\xBB\xBF" "Datei;Ergebnis;Fall 1;Fall 2\r\n" + right + ";2 von 2 F\xC3\xA4llen bestanden;bestanden;bestanden\r\n"
+                         + missing + ";nicht geladen: Datei nicht gefunden.\r\n" + wrong
+                         + ";0 von 2 F\xC3\xA4llen bestanden;952: erwartet \xE2\x80\x9E" "7\xE2\x80\x9C, erhalten \xE2\x80\x9E"
+                           "4\xE2\x80\x9C;952: erwartet \xE2\x80\x9E" "5\xE2\x80\x9C, erhalten \xE2\x80\x9E" "0\xE2\x80\x9C\r\n");
+}
+
+TEST_F(KelvaroRun, TaskExitCodes)
+{
+    const std::string task = FileWith(kSumTask, "summe.aufgabe");
+    const std::string program = FileWith(Program({"MOV 1", "951", "STO", "952"}));
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int exitCode;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"checked, whatever the results", {"--task", task, program, program}, 0, ""},
+        {"bad task file", {"--task", FileWith("titel = 3\n", "bad.aufgabe"), program}, 2,
+         "kelvaro-run: bad.aufgabe, Zeile 1: \xE2\x80\x9Etitel\xE2\x80\x9C muss ein Text in Anf\xC3\xBChrungszeichen sein.\n"},
+        {"missing task file", {"--task", PathOf("none.aufgabe"), program}, 2,
+         "kelvaro-run: Die Aufgabe " + PathOf("none.aufgabe") + " kann nicht gelesen werden: Datei nicht gefunden.\n"},
+        {"report not writable", {"--task", task, program, "--report", PathOf("no/k.csv")}, 1,
+         "kelvaro-run: Datei " + PathOf("no/k.csv") + " kann nicht erstellt werden.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Outcome outcome = RunKelvaroRun(c.args);
+        EXPECT_EQ(outcome.exitCode, c.exitCode);
+        EXPECT_EQ(outcome.err, c.err);
+    }
+}
+
+TEST_F(KelvaroRun, BadArgumentsPrintTheUsage)
+{
+    const std::vector<std::string> argLists[] = {{}, {"--limit", "20", "p.asm"}, {"a.asm", "b.asm"}, {"-h"}};
+    for (const std::vector<std::string>& args : argLists) {
+        Outcome outcome = RunKelvaroRun(args);
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_NE(outcome.err.find("usage: kelvaro-run [--limit N]"), std::string::npos);
+    }
+}
+
+// --help and --version answer on standard output whatever else is given.
+TEST_F(KelvaroRun, HelpAndVersionAnswerAndSucceed)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::string outStart;
+    };
+    const Case cases[] = {
+        {{"--help"}, "usage: kelvaro-run [--limit N]"},
+        {{"--limit", "20", "--help"}, "usage: kelvaro-run [--limit N]"},
+        {{"--version"}, std::string("kelvaro-run ") + KELVARO_VERSION + "\n"},
+        {{"p.asm", "--version"}, std::string("kelvaro-run ") + KELVARO_VERSION + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        Outcome outcome = RunKelvaroRun(c.args);
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_EQ(outcome.out.substr(0, c.outStart.size()), c.outStart);
+        EXPECT_EQ(outcome.err, "");
+    }
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+#include "cli/RunnerOptions.h"
+#include "cli/Runner.h"
+
+#include "interpreter/Ablauf.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+TEST(ParseRunnerOptions, AcceptedArgumentLists)
+{
+    struct Case {
+        Args args;
+        std::optional<int32_t> limit;
+        std::vector<int32_t> watches;
+        bool check;
+        std::optional<std::string> savePath;
+        std::string program;
+    };
+    const Case cases[] = {
+        {{"p.asm"}, std::nullopt, {}, false, std::nullopt, "p.asm"},
+        {{"--limit", "50", "p.asm"}, 50, {}, false, std::nullopt, "p.asm"},
+        {{"p.asm", "--limit", "1000"}, 1000, {}, false, std::nullopt, "p.asm"},
+        {{"--watch", "999", "--watch", "901", "--watch", "950", "p.asm"}, std::nullopt, {999, 901, 950}, false,
+         std::nullopt, "p.asm"},
+        {{"--check", "--save", "out.asm", "in.asm"}, std::nullopt, {}, true, "out.asm", "in.asm"},
+        {{"--save", "--limit", "-"}, std::nullopt, {}, false, "--limit", "-"},
+    };
+    for (const Case& c : cases) {
+        std::string fault;
+        std::optional<TRunnerOptions> options = ParseRunnerOptions(c.args, &fault);
+        ASSERT_TRUE(options) << c.args.front() << ": " << fault;
+        EXPECT_EQ(options->limit, c.limit) << c.args.front();
+        EXPECT_EQ(options->watches, c.watches) << c.args.front();
+        EXPECT_EQ(options->check, c.check) << c.args.front();
+        EXPECT_EQ(options->savePath, c.savePath) << c.args.front();
+        EXPECT_EQ(options->program, c.program) << c.args.front();
+    }
+}
+
+TEST(ParseRunnerOptions, RefusedArgumentLists)
+{
+    struct Case {
+        Args args;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {{}, "PROGRAM is missing"},
+        {{"--check"}, "PROGRAM is missing"},
+        {{"a.asm", "b.asm"}, "one PROGRAM only, not also 'b.asm'"},
+        {{"--verbose", "p.asm"}, "unknown option --verbose"},
+        {{"-l", "p.asm"}, "unknown option -l"},
+        {{"p.asm", "--limit"}, "--limit needs a value"},
+        {{"p.asm", "--save"}, "--save needs a value"},
+        {{"--limit", "49", "p.asm"}, "--limit takes a number from 50 to 1000, not '49'"},
+        {{"--limit", "1001", "p.asm"}, "--limit takes a number from 50 to 1000, not '1001'"},
+        {{"--limit", "1e2", "p.asm"}, "--limit takes a number from 50 to 1000, not '1e2'"},
+        {{"--limit", "", "p.asm"}, "--limit takes a number from 50 to 1000, not ''"},
+        {{"--limit", "99999999999", "p.asm"}, "--limit takes a number from 50 to 1000, not '99999999999'"},
+        {{"--watch", "900", "p.asm"}, "--watch takes an address from 901 to 999, not '900'"},
+        {{"--watch", "1000", "p.asm"}, "--watch takes an address from 901 to 999, not '1000'"},
+        {{"--watch", " 950", "p.asm"}, "--watch takes an address from 901 to 999, not ' 950'"},
+        {{"--watch", "901", "--watch", "902", "--watch", "903", "--watch", "904", "p.asm"}, "at most three --watch"},
+        {{"--task"}, "--task needs a value"},
+        {{"--task", "t.aufgabe"}, "PROGRAM is missing"},
+        {{"--report", "k.csv", "p.asm"}, "--report needs --task"},
+        {{"--task", "t.aufgabe", "--limit", "50", "p.asm"}, "--task does not go with --limit"},
+        {{"--task", "t.aufgabe", "--watch", "950", "p.asm"}, "--task does not go with --watch"},
+        {{"--task", "t.aufgabe", "--check", "p.asm"}, "--task does not go with --check"},
+        {{"--task", "t.aufgabe", "--save", "s.asm", "p.asm"}, "--task does not go with --save"},
+        {{"--task", "t.aufgabe", "--csv", "p.asm"}, "--task does not go with --csv"},
+    };
+    for (const Case& c : cases) {
+        std::string fault;
+        EXPECT_FALSE(ParseRunnerOptions(c.args, &fault)) << c.fault;
+        EXPECT_EQ(fault, c.fault);
+    }
+}
+
+TEST(ParseRunnerOptions, TaskTakesEveryProgramAndTheReport)
+{
+    std::string fault;
+    std::optional<TRunnerOptions> options =
+        ParseRunnerOptions({"a.asm", "--task", "t.aufgabe", "b.asm", "--report", "k.csv", "c.asm"}, &fault);
+    ASSERT_TRUE(options) << fault;
+    EXPECT_EQ(options->task, "t.aufgabe");
+    EXPECT_EQ(options->handIns, (std::vector<std::string>{"a.asm", "b.asm", "c.asm"}));
+    EXPECT_EQ(options->reportPath, "k.csv");
+    ASSERT_TRUE(options = ParseRunnerOptions({"--csv", "p.asm"}, &fault));
+    EXPECT_TRUE(options->csv);
+}
+
+TEST(SettingsOf, LimiterAndWatchSlotsInOrder)
+{
+    TRunnerOptions options;
+    TAblaufSettings off = SettingsOf(options);
+    EXPECT_FALSE(off.Begrenzer);
+    EXPECT_EQ(off.MaxSchritte(), 16000);
+    for (const TSpeicherSlot& slot : off.Speicher)
+        EXPECT_FALSE(slot.Aufgelistet);
+
+    options.limit = 75;
+    options.watches = {930, 910};
+    TAblaufSettings on = SettingsOf(options);
+    EXPECT_EQ(on.MaxSchritte(), 75);
+    EXPECT_TRUE(on.Speicher[0].Aufgelistet);
+    EXPECT_EQ(on.Speicher[0].Adresse, 930);
+    EXPECT_TRUE(on.Speicher[1].Aufgelistet);
+    EXPECT_EQ(on.Speicher[1].Adresse, 910);
+    EXPECT_FALSE(on.Speicher[2].Aufgelistet);
+}
+
+} // namespace

@@ -1,0 +1,302 @@
+// The run driven step by step (TAblauf): stepping to the end gives what
+// AblaufStarten gives, stepping back restores the table and the protocol,
+// breakpoints pause before their command, and the status line says why a
+// run stopped.
+
+#include "TestSupport.h"
+
+#include "interpreter/Ablauf.h"
+#include "interpreter/AblaufProtokoll.h"
+#include "interpreter/Haltepunkte.h"
+#include "model/PrgTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace coretest;
+
+namespace {
+
+using Cells = std::vector<std::pair<int32_t, std::string>>; // address, text
+
+// Everything a run can change: the shown texts, the stored rows, the far
+// cells a case writes, and the protocol.
+struct TZustand {
+    int32_t rowCount;
+    std::size_t storedRows;
+    std::vector<std::string> inhalt;
+    std::vector<std::string> far;
+    std::vector<std::vector<std::string>> protokoll;
+    std::string error;
+
+    bool operator==(const TZustand&) const = default;
+};
+
+void PrintTo(const TZustand& z, std::ostream* out)
+{
+    *out << z.protokoll.size() << " protocol rows, error \"" << z.error << "\", " << z.storedRows << " stored rows";
+}
+
+struct TProgrammCase {
+    const char* name;
+    std::vector<std::string> cells;
+    Cells data;               // cells beyond the program, far ones too
+    int32_t grenze;           // the limiter's limit, 0 for off
+    std::string status;       // the status line at the end, or the error
+};
+
+void PrintTo(const TProgrammCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const std::string kMittelpunkt = "\xB7";
+
+class SchrittAblaufTest : public ::testing::TestWithParam<TProgrammCase> {
+protected:
+    void SetUp() override
+    {
+        const TProgrammCase& c = GetParam();
+        LoadCells(table, c.cells);
+        for (const auto& [address, text] : c.data)
+            table.SetCell(1, RowOf(address), text);
+        settings.Begrenzer = c.grenze != 0;
+        settings.Grenze = c.grenze;
+        settings.Speicher[0] = {true, 950};
+        settings.Speicher[2] = {true, 901};
+    }
+
+    TZustand Zustand(const std::string& error) const
+    {
+        TZustand z{table.RowCount(), table.StoredRows(), table.ColumnTexts(1), {}, {}, error};
+        for (const auto& entry : GetParam().data)
+            z.far.push_back(table.GetCell(1, RowOf(entry.first)));
+        for (const TAblaufRow& row : protokoll.Rows()) {
+            std::vector<std::string> texts;
+            for (const TSharedText& field : row.All())
+                texts.push_back(field.Str());
+            z.protokoll.push_back(texts);
+        }
+        return z;
+    }
+
+    // Steps until the run ends; the error of the step that raised one.
+    std::string StepToTheEnd(TAblauf& ablauf)
+    {
+        std::string error;
+        while (ablauf.Laeuft() && error.empty()) {
+            error = ErrorOf([&] { ablauf.Schritt(); });
+            if (error == "(no error)")
+                error.clear();
+        }
+        return error;
+    }
+
+    std::string Error(const std::function<void()>& action)
+    {
+        const std::string error = ErrorOf(action);
+        return error == "(no error)" ? "" : error;
+    }
+
+    TPrgTable table;
+    TAblaufSettings settings;
+    TAblaufProtokoll protokoll;
+};
+
+TEST_P(SchrittAblaufTest, SteppingToTheEndGivesWhatTheFullRunGives)
+{
+    TPrgTable start = table;
+    const std::string fullError = Error([&] { AblaufStarten(table, settings, protokoll); });
+    const TZustand full = Zustand(fullError);
+
+    table = start;
+    protokoll = TAblaufProtokoll();
+    TAblauf ablauf(table, protokoll);
+    ablauf.Starten(settings);
+    const std::string stepError = StepToTheEnd(ablauf);
+    EXPECT_EQ(Zustand(stepError), full);
+    EXPECT_EQ(stepError.empty() ? AblaufStatus(ablauf) : stepError, GetParam().status);
+}
+
+TEST_P(SchrittAblaufTest, SteppingBackAndForwardAgainGivesTheSame)
+{
+    const TPrgTable start = table;
+    TAblauf ablauf(table, protokoll);
+    ablauf.Starten(settings);
+    const TZustand atStart = Zustand("");
+    const std::string error = StepToTheEnd(ablauf);
+    const TZustand end = Zustand(error);
+    const int32_t steps = ablauf.Schritte();
+
+    for (int32_t back : {1, 2, 7, steps}) {
+        if (back > steps)
+            continue;
+        SCOPED_TRACE(back);
+        for (int32_t i = 0; i < back; ++i)
+            ASSERT_TRUE(ablauf.Zurueck());
+        EXPECT_EQ(ablauf.Schritte(), steps - back);
+        EXPECT_EQ(protokoll.Rows().size(), static_cast<std::size_t>(steps - back + 1));
+        if (back == steps) {
+            EXPECT_EQ(Zustand(""), atStart);
+            EXPECT_FALSE(ablauf.Zurueck());
+        }
+        EXPECT_EQ(Zustand(StepToTheEnd(ablauf)), end);
+    }
+}
+
+// Watched: 950 and 901. Far cells: the address 2147483647 is row 2147482748.
+const TProgrammCase kProgramme[] = {
+    {"EveryCommand",
+     {"MOV 0", "5", "MOV 1", "950", "ADD 0", "3", "ADD 1", "951", "SUB 0", "1", "SUB 1", "951", "MUL 0", "6",
+      "MUL 1", "951", "DIV 0", "4", "DIV 1", "951", "STO", "952", "SET 0", "953", "SET 1", "954", "CJP", "900",
+      "JMP", "930", "", "", "MOV 0", "9"},
+     {{950, "7"}, {951, "-2"}, {952, "old"}},
+     0,
+     "Ende nach 15 Schritten: leere Befehlszelle bei HS 930"},
+    {"CountdownWithLimiter", {"MOV 1", "950", "SUB 0", "1", "STO", "950", "CJP", "900", "JMP", "900"},
+     {{950, "1000"}}, 50, "Ende nach 50 Schritten: Begrenzer: 50 Schritte"},
+    {"LimiterAtZero", {"MOV 0", "1"}, {}, -1, "Ende nach 0 Schritten: Begrenzer: -1 Schritte"},
+    {"SixteenThousandSteps", {"STO", "950", "ADD 0", "1", "JMP", "900"}, {}, 0,
+     "Ende nach 16000 Schritten: 16000 Schritte erreicht"},
+    {"EmptyAt900", {}, {}, 0, "Ende nach 0 Schritten: leere Befehlszelle bei HS 900"},
+    {"UnknownCommand", {"MOV 0", "7", "adx 0", "1"}, {}, 0,
+     "Ende nach 2 Schritten: unbekannter Befehl \"ADX 0\" bei HS 902"},
+    {"PastTheLastRow", {"MOV 0", "7", "JMP", "932"}, {}, 0, "Ende nach 2 Schritten: BZ 932 hinter der letzten Zeile"},
+    {"OneStep", {"MOV 0", "7"}, {}, 0, "Ende nach 1 Schritt: BZ 902 hinter der letzten Zeile"},
+    {"JumpTo899RunsTheHeader", {"JMP", "899"}, {}, 0,
+     "Ende nach 2 Schritten: unbekannter Befehl \"INHALT\" bei HS 899"},
+    {"JumpTo898FailsAfterItsRow", {"MOV 0", "1", "JMP", "898"}, {}, 0, IndexError(-1)},
+    {"DivisionByZeroInTheThirdStep", {"MOV 0", "4", "STO", "950", "DIV 0", "0"}, {}, 0, kDivisionByZero},
+    {"StoIntoTheHeaderAndFarAway", {"MOV 0", "3", "STO", "899", "STO", "2147483647", "SET 1", "960"},
+     {{2147483647, ""}, {960, ""}}, 0, "Ende nach 4 Schritten: BZ 908 hinter der letzten Zeile"},
+    {"StoIntoTheNextCommand", {"MOV 0", "5", "STO", "904", "MOV 0", "1"}, {}, 0,
+     "Ende nach 3 Schritten: unbekannter Befehl \"5\" bei HS 904"},
+    {"BadOperandAfterWrites", {"SET 1", "950", "STO", "951", "ADD 1", "952"}, {{952, "x"}}, 0,
+     NotAnInteger("x")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Programme, SchrittAblaufTest, ::testing::ValuesIn(kProgramme),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class SchrittAblauf : public ::testing::Test {
+protected:
+    void Program(const std::vector<std::string>& cells) { LoadCells(table, cells); }
+
+    TPrgTable table;
+    TAblaufSettings settings;
+    TAblaufProtokoll protokoll;
+    TAblauf ablauf{table, protokoll};
+    THaltepunkte halt;
+};
+
+TEST_F(SchrittAblauf, StartShowsRowZeroAndTheMachineBeforeTheFirstStep)
+{
+    Program({"mov 0", "7"});
+    ablauf.Starten(settings);
+    EXPECT_EQ(protokoll.Rows().size(), 1u);
+    EXPECT_TRUE(ablauf.Laeuft());
+    EXPECT_EQ(AblaufStatus(ablauf), "Schritt 0 " + kMittelpunkt + " BZ 900 " + kMittelpunkt + " AC 0 " + kMittelpunkt
+                                        + " n\xE4" "chster Befehl: MOV 0");
+    ablauf.Schritt();
+    EXPECT_EQ(ablauf.AC(), 7);
+    EXPECT_EQ(ablauf.GeschriebeneZeile(), -1);
+}
+
+TEST_F(SchrittAblauf, TheNextStepReadsTheTableAsItIsThen)
+{
+    Program({"MOV 0", "1", "MOV 0", "2", "MOV 0", "3"});
+    ablauf.Starten(settings);
+    ablauf.Schritt();
+    table.SetCell(1, RowOf(902), "ADD 0");
+    ablauf.BefehlNeuLesen();
+    ablauf.Schritt();
+    EXPECT_EQ(ablauf.AC(), 3);
+    table.SetCell(1, RowOf(904), "");
+    ablauf.BefehlNeuLesen();
+    EXPECT_EQ(ablauf.Stand(), TAblaufStand::Beendet);
+    EXPECT_EQ(ablauf.Ende(), TAblaufEnde::LeererBefehl);
+}
+
+TEST_F(SchrittAblauf, SteppingBackRestoresANeverWrittenCellAsEmpty)
+{
+    Program({"SET 1", "990", "STO", "990"});
+    const std::size_t stored = table.StoredRows();
+    ablauf.Starten(settings);
+    ablauf.Schritt();
+    EXPECT_EQ(ablauf.GeschriebeneZeile(), RowOf(990));
+    ablauf.Schritt();
+    EXPECT_EQ(table.GetCell(1, RowOf(990)), "0");
+    ASSERT_TRUE(ablauf.Zurueck());
+    EXPECT_EQ(table.GetCell(1, RowOf(990)), "1");
+    ASSERT_TRUE(ablauf.Zurueck());
+    EXPECT_EQ(table.GetCell(1, RowOf(990)), "");
+    EXPECT_EQ(table.StoredRows(), stored);
+    EXPECT_EQ(ablauf.GeschriebeneZeile(), -1);
+}
+
+TEST_F(SchrittAblauf, PausesBeforeABreakpointAndGoesOnFromIt)
+{
+    // A loop of three passes over 902..906.
+    Program({"MOV 0", "3", "SUB 0", "1", "CJP", "910", "JMP", "902", "", "", "MOV 0", "9"});
+    halt.Umschalten(904);
+    ablauf.Starten(settings);
+    ablauf.BisHaltepunkt(halt, false);
+    EXPECT_EQ(ablauf.Schritte(), 2);
+    EXPECT_TRUE(ablauf.AmHaltepunkt());
+    EXPECT_EQ(AblaufStatus(ablauf).substr(0, 23), "Haltepunkt bei HS 904 " + kMittelpunkt);
+    ablauf.BisHaltepunkt(halt, true);
+    EXPECT_EQ(ablauf.Schritte(), 5);
+    ablauf.BisHaltepunkt(halt, true);
+    ablauf.BisHaltepunkt(halt, true);
+    EXPECT_FALSE(ablauf.Laeuft());
+    EXPECT_FALSE(ablauf.AmHaltepunkt());
+
+    TPrgTable other;
+    LoadCells(other, {"MOV 0", "3", "SUB 0", "1", "CJP", "910", "JMP", "902", "", "", "MOV 0", "9"});
+    TAblaufProtokoll full;
+    AblaufStarten(other, settings, full);
+    EXPECT_EQ(full.Rows().size(), protokoll.Rows().size());
+    EXPECT_EQ(full.Rows().back()[TAblaufSpalte::AC], protokoll.Rows().back()[TAblaufSpalte::AC]);
+}
+
+TEST_F(SchrittAblauf, ABreakpointAt900PausesBeforeTheFirstStep)
+{
+    Program({"MOV 0", "3"});
+    halt.Umschalten(900);
+    ablauf.Starten(settings);
+    ablauf.BisHaltepunkt(halt, false);
+    EXPECT_EQ(ablauf.Schritte(), 0);
+    EXPECT_TRUE(ablauf.AmHaltepunkt());
+    halt.Umschalten(900);
+    EXPECT_TRUE(halt.Leer());
+}
+
+TEST_F(SchrittAblauf, UndoOfSixteenThousandWritingStepsStaysSmall)
+{
+    Program({"STO", "950", "ADD 0", "1", "JMP", "900"});
+    ablauf.Starten(settings);
+    ablauf.BisEnde();
+    ASSERT_EQ(ablauf.Schritte(), 16000);
+    EXPECT_LT(ablauf.UndoBytes(), 1u << 20);
+}
+
+TEST_F(SchrittAblauf, AnEndedRunCanBeRewoundButAForgottenOneCannot)
+{
+    Program({"MOV 0", "3", "STO", "950"});
+    ablauf.Starten(settings);
+    ablauf.BisEnde();
+    EXPECT_EQ(ablauf.Ende(), TAblaufEnde::Tabellenende);
+    ASSERT_TRUE(ablauf.Zurueck());
+    EXPECT_TRUE(ablauf.Laeuft());
+    EXPECT_EQ(table.GetCell(1, RowOf(950)), "");
+    ablauf.Abbrechen();
+    EXPECT_EQ(AblaufStatus(ablauf), "Ende nach 1 Schritt: schrittweiser Ablauf beendet");
+    ablauf.Vergessen();
+    EXPECT_FALSE(ablauf.Zurueck());
+    EXPECT_EQ(AblaufStatus(ablauf), "");
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+// The view settings: zoom steps and their bounds, and where a window goes
+// to lie wholly on its screen.
+#include "QtPrinters.h"
+
+#include "ui/Ansicht.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(AnsichtTest, ZoomStepsStayWithinOneToThreeHundredPercent)
+{
+    struct {
+        int start;
+        void (TAnsicht::*step)();
+        int expected;
+    } const cases[] = {
+        {100, &TAnsicht::ZoomIn, 125},  {125, &TAnsicht::ZoomIn, 150},  {130, &TAnsicht::ZoomIn, 150},
+        {275, &TAnsicht::ZoomIn, 300},  {300, &TAnsicht::ZoomIn, 300},  {300, &TAnsicht::ZoomOut, 275},
+        {130, &TAnsicht::ZoomOut, 125}, {125, &TAnsicht::ZoomOut, 100}, {100, &TAnsicht::ZoomOut, 100},
+        {250, &TAnsicht::ResetZoom, 100},
+    };
+    for (const auto& c : cases) {
+        TAnsicht ansicht;
+        ansicht.SetZoom(c.start);
+        (ansicht.*c.step)();
+        EXPECT_EQ(ansicht.Zoom(), c.expected) << "from " << c.start;
+    }
+    TAnsicht ansicht;
+    ansicht.SetZoom(900);
+    EXPECT_EQ(ansicht.Zoom(), 300);
+    ansicht.SetZoom(20);
+    EXPECT_EQ(ansicht.Zoom(), 100);
+}
+
+TEST(AnsichtTest, ReportsOnlyRealChanges)
+{
+    TAnsicht ansicht;
+    QSignalSpy zoomChanged(&ansicht, &TAnsicht::ZoomChanged);
+    QSignalSpy lookChanged(&ansicht, &TAnsicht::LookChanged);
+    ansicht.ZoomOut();
+    ansicht.SetLook(TLook::Hell);
+    EXPECT_EQ(zoomChanged.count() + lookChanged.count(), 0);
+    ansicht.ZoomIn();
+    EXPECT_EQ(zoomChanged.count(), 1);
+    EXPECT_EQ(lookChanged.count(), 0);
+    ansicht.SetLook(TLook::Dunkel);
+    EXPECT_EQ(lookChanged.count(), 1);
+    EXPECT_EQ(ansicht.Factor(), 1.25);
+    EXPECT_EQ(ansicht.Look(), TLook::Dunkel);
+}
+
+TEST(AnsichtTest, WindowsMoveJustEnoughToLieOnTheScreen)
+{
+    const QRect screen(0, 0, 1280, 1024);
+    struct {
+        const char* name;
+        QRect frame;
+        QPoint expected;
+    } const cases[] = {
+        {"fits", {256, 252, 595, 429}, {256, 252}},
+        {"off the right and the bottom", {256, 252, 1186, 854}, {94, 170}},
+        {"off the left and the top", {-30, -5, 400, 300}, {0, 0}},
+        {"wider than the screen", {256, 252, 1500, 400}, {0, 252}},
+        {"larger than the screen", {256, 252, 1500, 1100}, {0, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FittedPlace(c.frame, screen), c.expected) << c.name;
+    EXPECT_EQ(FittedPlace({1500, 100, 400, 300}, {1280, 0, 1920, 1080}), QPoint(1500, 100))
+        << "a second screen to the right";
+    EXPECT_EQ(FittedPlace({3000, 900, 400, 300}, {1280, 0, 1920, 1080}), QPoint(2800, 780));
+}
+
+TEST(AnsichtTest, ScalesDesignedLengthsToWholePixels)
+{
+    EXPECT_EQ(Scaled(QRect(8, 8, 137, 409), 1.0), QRect(8, 8, 137, 409));
+    EXPECT_EQ(Scaled(QRect(8, 8, 137, 409), 2.0), QRect(16, 16, 274, 818));
+    EXPECT_EQ(Scaled(QRect(160, 128, 23, 22), 1.25), QRect(200, 160, 29, 28)); // 28.75 and 27.5 round up
+    EXPECT_EQ(Scaled(QSize(591, 425), 1.75), QSize(1034, 744));
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+// Every text of both windows readable in each look: its colour against its
+// background reaches the contrast ratio of 4.5 : 1 (WCAG 2, level AA).
+#include "FormFixture.h"
+
+#include "ui/AblaufListView.h"
+#include "ui/Looks.h"
+#include "ui/PrgStringGrid.h"
+#include "ui/SpinEdit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolTip>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+double RelativeLuminance(const QColor& colour)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.red()) + 0.7152 * linear(rgb.green()) + 0.0722 * linear(rgb.blue());
+}
+
+double ContrastRatio(const QColor& text, const QColor& background)
+{
+    const double a = RelativeLuminance(text);
+    const double b = RelativeLuminance(background);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+TEST(ContrastRatioTest, FollowsTheWcagFormula)
+{
+    EXPECT_DOUBLE_EQ(ContrastRatio(Qt::black, Qt::white), 21.0);
+    EXPECT_DOUBLE_EQ(ContrastRatio(Qt::white, Qt::white), 1.0);
+    EXPECT_NEAR(ContrastRatio(QColor(0x76, 0x76, 0x76), Qt::white), 4.54, 0.01);
+}
+
+struct TTextOnGround {
+    const char* what;
+    QColor text;
+    QColor ground;
+};
+
+class LookContrastTest : public FormTest, public testing::WithParamInterface<TLook> {
+protected:
+    static TTextOnGround Role(const char* what, const QWidget& widget, QPalette::ColorRole text,
+                              QPalette::ColorRole ground, QPalette::ColorGroup group = QPalette::Active)
+    {
+        const QPalette& palette = widget.palette();
+        return {what, palette.color(group, text), palette.color(group, ground)};
+    }
+
+    std::vector<TTextOnGround> Texts() const
+    {
+        const TPrgStringGrid& grid = *form_->PrgStringGrid;
+        const TAblaufListView& list = *form_->AblaufListView;
+        const QColor addressColumn =
+            grid.model()->index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color();
+        const TLookColours look = LookColours(GetParam());
+        return {
+            Role("window", *form_->centralWidget(), QPalette::WindowText, QPalette::Window),
+            Role("label", *form_->Label1, QPalette::WindowText, QPalette::Window),
+            Role("check box", *form_->BegrenzerCheckBox, QPalette::WindowText, QPalette::Window),
+            Role("push button", *form_->AblaufButton, QPalette::ButtonText, QPalette::Button),
+            Role("menu bar", *form_->menuBar(), QPalette::WindowText, QPalette::Window),
+            Role("table cell", grid, QPalette::Text, QPalette::Base),
+            {"address column", grid.palette().color(QPalette::Text), addressColumn},
+            Role("table header", *grid.horizontalHeader(), QPalette::ButtonText, QPalette::Button),
+            Role("table selection", grid, QPalette::HighlightedText, QPalette::Highlight),
+            Role("table selection, unfocused", grid, QPalette::HighlightedText, QPalette::Highlight,
+                 QPalette::Inactive),
+            Role("protocol", list, QPalette::Text, QPalette::Base),
+            Role("protocol header", *list.header(), QPalette::ButtonText, QPalette::Button),
+            Role("protocol selection", list, QPalette::HighlightedText, QPalette::Highlight),
+            Role("spin field", *form_->EndlosSpinEdit, QPalette::Text, QPalette::Base),
+            {"step mark", look.stepMarkText, look.stepMark},
+            {"breakpoint mark", look.breakpointMarkText, look.breakpointMark},
+            Role("info text", *info_->Label3, QPalette::WindowText, QPalette::Window),
+            Role("info web address", *info_->Label18, QPalette::WindowText, QPalette::Window),
+            {"tooltip", QToolTip::palette().color(QPalette::ToolTipText),
+             QToolTip::palette().color(QPalette::ToolTipBase)},
+            {"boxes", QApplication::palette().color(QPalette::WindowText),
+             QApplication::palette().color(QPalette::Window)},
+            {"box buttons", QApplication::palette().color(QPalette::ButtonText),
+             QApplication::palette().color(QPalette::Button)},
+        };
+    }
+};
+
+TEST_P(LookContrastTest, EveryTextStandsOutFromItsGround)
+{
+    form_->Ansicht().SetLook(GetParam());
+    for (const TTextOnGround& text : Texts()) {
+        EXPECT_GE(ContrastRatio(text.text, text.ground), 4.5)
+            << text.what << ": " << text.text.name().toStdString() << " on " << text.ground.name().toStdString();
+        if (std::getenv("KELVARO_PRINT_CONTRAST"))
+            std::printf("%-28s %s on %s  %5.2f : 1\n", text.what, qPrintable(text.text.name()),
+                        qPrintable(text.ground.name()), ContrastRatio(text.text, text.ground));
+    }
+}
+
+TEST_P(LookContrastTest, EachLookHasItsOwnGround)
+{
+    form_->Ansicht().SetLook(GetParam());
+    const QColor face = form_->centralWidget()->palette().color(QPalette::Window);
+    EXPECT_EQ(face, info_->palette().color(QPalette::Window)) << "both windows in one look";
+    EXPECT_EQ(face, form_->palette().color(QPalette::Button)) << "the window in the button face";
+    const bool dark = RelativeLuminance(face) < 0.2;
+    EXPECT_EQ(dark, GetParam() == TLook::Dunkel);
+}
+
+std::string LookName(const testing::TestParamInfo<TLook>& info)
+{
+    const char* const names[] = {"Hell", "Dunkel", "HoherKontrast"};
+    return names[int(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, LookContrastTest,
+                         testing::Values(TLook::Hell, TLook::Dunkel, TLook::HoherKontrast), LookName);
+
+TEST_F(FormTest, LightLookIsTheStartingOne)
+{
+    const QColor face = form_->centralWidget()->palette().color(QPalette::Window);
+    form_->Ansicht().SetLook(TLook::Dunkel);
+    form_->Ansicht().SetLook(TLook::Hell);
+    EXPECT_EQ(form_->centralWidget()->palette().color(QPalette::Window), face);
+    EXPECT_EQ(info_->Label18->palette().color(QPalette::WindowText), QColor(Qt::blue));
+}
+
+} // namespace

@@ -1,0 +1,43 @@
+// Prints how long loading and saving a program file of a million lines take.
+#include "TestFiles.h"
+
+#include "model/Editing.h"
+#include "model/PrgTable.h"
+#include "model/ProgramFile.h"
+
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+double MillisecondsOf(const std::function<void()>& work)
+{
+    auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace
+
+int main()
+{
+    constexpr int kLines = 1000000;
+    QTemporaryDir dir;
+    std::string path = dir.filePath("big.asm").toStdString();
+    const std::string text =
+        RepeatingProgram(kLines, {"MOV 0", "5", "ADD 1", "950", "STO", "951", "JMP", "900"});
+    WriteBytes(path, text);
+
+    for (int round = 1; round <= 3; ++round) {
+        TPrgTable table;
+        LabelAddresses(table);
+        double load = MillisecondsOf([&] { LoadProgram(table, path); });
+        double save = MillisecondsOf([&] { SaveProgram(table, path); });
+        std::printf("round %d: load %d lines (%zu bytes) %.1f ms, save %.1f ms, rows %d\n", round, kLines,
+                    text.size(), load, save, table.RowCount());
+    }
+    return 0;
+}
