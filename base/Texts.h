@@ -7,8 +7,9 @@
 
 // A German text written as a readable UTF-8 literal and held in
 // Windows-1252, the code page of cell texts and messages. The conversion
-// runs once, when the program is compiled; a character that Windows-1252
-// cannot hold, or a literal that is no UTF-8, stops the build.
+// runs once, when the program is compiled. It takes ASCII and the Latin-1
+// letters and signs (umlauts, ß), which Windows-1252 holds at their own
+// code; any other character stops the build.
 template <std::size_t N>
 class TCp1252Text {
 public:

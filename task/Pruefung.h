@@ -2,6 +2,7 @@
 
 #include "Aufgabe.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,3 +38,23 @@ std::vector<TFallErgebnis> AufgabePruefen(const TPrgTable& table, const TAufgabe
 
 // "3 von 4 Fällen bestanden"
 std::string Zusammenfassung(const std::vector<TFallErgebnis>& ergebnisse);
+
+// The task open in the window and the results of its last check.
+class TAufgabenPruefung {
+public:
+    bool Offen() const { return aufgabe_.has_value(); }
+    const TAufgabe& Aufgabe() const { return *aufgabe_; }
+    const std::vector<TFallErgebnis>& Ergebnisse() const { return ergebnisse_; }
+
+    // A newly opened task has no results yet.
+    void Oeffnen(TAufgabe aufgabe)
+    {
+        aufgabe_ = std::move(aufgabe);
+        ergebnisse_.clear();
+    }
+    void Pruefen(const TPrgTable& table) { ergebnisse_ = AufgabePruefen(table, *aufgabe_); }
+
+private:
+    std::optional<TAufgabe> aufgabe_;
+    std::vector<TFallErgebnis> ergebnisse_;
+};

@@ -3,7 +3,12 @@
 #include "Ansicht.h"
 #include "CutTextDelegate.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
 
 namespace {
 
@@ -25,6 +30,15 @@ public:
     }
 };
 
+// One line of tab-separated fields: a row of the model, or its captions for row -1.
+QString TabLine(const QAbstractItemModel& model, int row)
+{
+    QStringList fields;
+    for (int column = 0; column < model.columnCount(); ++column)
+        fields << (row < 0 ? model.headerData(column, Qt::Horizontal) : model.index(row, column).data()).toString();
+    return fields.join(u'\t') + u'\n';
+}
+
 } // namespace
 
 TAblaufListView::TAblaufListView(QWidget* parent) : QTreeView(parent), columnWidth_(kColumnWidth)
@@ -44,6 +58,36 @@ TAblaufListView::TAblaufListView(QWidget* parent) : QTreeView(parent), columnWid
     header()->setSectionsClickable(true); // a pressed look, and no sorting behind it
     header()->setDefaultSectionSize(kColumnWidth);
     header()->setMinimumSectionSize(1);
+    kontextMenu_ = new QMenu(this);
+    kontextMenu_->setObjectName(QStringLiteral("ProtokollKontextMenu"));
+    QAction* alles = kontextMenu_->addAction(QStringLiteral("Ganzes Protokoll kopieren"), this, [this] { CopyAll(); });
+    alles->setObjectName(QStringLiteral("GanzesProtokollKopierenAction"));
+}
+
+void TAblaufListView::keyPressEvent(QKeyEvent* event)
+{
+    if (!event->matches(QKeySequence::Copy)) {
+        QTreeView::keyPressEvent(event);
+        return;
+    }
+    const QModelIndex current = currentIndex();
+    if (model() && current.isValid())
+        QApplication::clipboard()->setText(TabLine(*model(), current.row()));
+}
+
+void TAblaufListView::contextMenuEvent(QContextMenuEvent* event)
+{
+    kontextMenu_->popup(event->globalPos());
+}
+
+void TAblaufListView::CopyAll() const
+{
+    if (!model())
+        return;
+    QString text = TabLine(*model(), -1);
+    for (int row = 0; row < model()->rowCount(); ++row)
+        text += TabLine(*model(), row);
+    QApplication::clipboard()->setText(text);
 }
 
 void TAblaufListView::setModel(QAbstractItemModel* model)

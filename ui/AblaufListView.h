@@ -2,9 +2,13 @@
 
 #include <QTreeView>
 
+class QMenu;
+
 // The run protocol in report style: a flat list with six fixed-width
 // columns, single selection marked in the first column only and only while
 // the list has the focus, no sorting, the step number editable in place.
+// Ctrl+C copies the selected row and the context menu the whole protocol,
+// as tab-separated lines that paste into a spreadsheet.
 class TAblaufListView : public QTreeView {
     Q_OBJECT
 public:
@@ -14,8 +18,14 @@ public:
     // Column widths as designed times the factor.
     void SetZoom(double factor);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
     void ResizeColumns();
+    void CopyAll() const;
 
     int columnWidth_;
+    QMenu* kontextMenu_;
 };

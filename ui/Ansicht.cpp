@@ -82,3 +82,11 @@ void FitOnScreen(QWidget& window)
     if (fitted != frame.topLeft())
         window.move(fitted); // a window's place is that of its frame
 }
+
+void TScreenFit::FrameMayHaveChanged(QWidget& window)
+{
+    if (!window.isVisible() || window.frameGeometry().size() == fitted_)
+        return;
+    fitted_ = window.frameGeometry().size();
+    FitOnScreen(window);
+}

@@ -53,3 +53,14 @@ QPoint FittedPlace(const QRect& frame, const QRect& available);
 // Moves a top-level window so that its frame lies on its screen's
 // available area; a sizeable window larger than that area shrinks to it.
 void FitOnScreen(QWidget& window);
+
+// Keeps a shown window on its screen whenever its frame changes size: when
+// the window manager adds the frame after the first showing, and at a zoom.
+// Moving the window itself leaves it where the user put it.
+class TScreenFit {
+public:
+    void FrameMayHaveChanged(QWidget& window);
+
+private:
+    QSize fitted_;
+};

@@ -1,8 +1,11 @@
 #include "AssemblerUnit.h"
 
+#include "AblaufDruck.h"
 #include "AblaufListView.h"
+#include "AnsichtMenu.h"
 #include "Ansicht.h"
 #include "AppFrame.h"
+#include "AufgabeUnit.h"
 #include "CellText.h"
 #include "ControlTexts.h"
 #include "FileDialog.h"
@@ -19,14 +22,21 @@
 #include "interpreter/PrgCheck.h"
 #include "model/Editing.h"
 #include "base/KelvaroError.h"
+#include "base/Texts.h"
+#include "model/FileErrors.h"
 #include "model/ProgramFile.h"
+#include "task/Csv.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 #include <type_traits>
@@ -77,6 +87,28 @@ QIcon NoIcon()
     return QIcon(transparent);
 }
 
+// A task's starting program is loaded only into a table without a program.
+bool HoldsNoProgram(const TPrgTable& table)
+{
+    for (int32_t row = 1; row < table.RowCount(); ++row)
+        if (!table.GetCell(1, row).empty())
+            return false;
+    return true;
+}
+
+std::string LocalPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// A PDF printer writes nothing and says nothing where it cannot create its file.
+void CheckCreatable(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw KelvaroError(FileErrors::CannotCreateMessage(path.toStdString()));
+}
+
 } // namespace
 
 TAssemblerForm::TAssemblerForm(QWidget* parent) : QMainWindow(parent, kFrame)
@@ -122,6 +154,9 @@ void TAssemblerForm::ShowZoom(double factor)
     for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (const QVariant place = control->property(kDesignedPlace); place.isValid())
             control->setGeometry(Scaled(place.toRect(), factor));
+    // The opened menus are windows of their own, which take no font from the window.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        menu->setFont(factor == 1.0 ? QFont() : WindowFont(factor));
     if (infoForm_)
         infoForm_->SetZoom(factor);
     // The frame takes the new size of the client area and the menu bar at once.
@@ -132,11 +167,19 @@ void TAssemblerForm::ShowZoom(double factor)
 void TAssemblerForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    // The frame is known once the window is shown; the designed place may
-    // put it off a small or scaled screen.
-    if (!fitted_)
-        FitOnScreen(*this);
-    fitted_ = true;
+    screenFit_.FrameMayHaveChanged(*this);
+}
+
+void TAssemblerForm::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    screenFit_.FrameMayHaveChanged(*this);
+}
+
+void TAssemblerForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    screenFit_.FrameMayHaveChanged(*this);
 }
 
 void TAssemblerForm::ShowLook(TLook look)
@@ -157,6 +200,7 @@ TAssemblerForm::~TAssemblerForm()
     // The views go before the table and the protocol that they show.
     delete PrgStringGrid;
     delete AblaufListView;
+    delete AufgabeForm;
 }
 
 void TAssemblerForm::CreateControls(QWidget* client)
@@ -183,6 +227,21 @@ void TAssemblerForm::CreateControls(QWidget* client)
     OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
     SaveDialog = new TFileDialog(QStringLiteral("Assemblerprogramm sichern"), QFileDialog::AcceptSave, this);
     SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
+    CreateTeacherDialogs();
+}
+
+void TAssemblerForm::CreateTeacherDialogs()
+{
+    AufgabeForm = new TAufgabeForm(pruefung_, this);
+    AufgabeDialog = new TFileDialog(QStringLiteral("Aufgabe öffnen"), QFileDialog::AcceptOpen, this,
+                                    QStringLiteral("Aufgabe (*.aufgabe)"), QStringLiteral("aufgabe"));
+    AufgabeDialog->setObjectName(QStringLiteral("AufgabeDialog"));
+    ExportDialog = new TFileDialog(QStringLiteral("Protokoll exportieren"), QFileDialog::AcceptSave, this,
+                                   QStringLiteral("CSV-Tabelle (*.csv)"), QStringLiteral("csv"));
+    ExportDialog->setObjectName(QStringLiteral("ExportDialog"));
+    PdfDialog = new TFileDialog(QStringLiteral("Als PDF speichern"), QFileDialog::AcceptSave, this,
+                                QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf"));
+    PdfDialog->setObjectName(QStringLiteral("PdfDialog"));
 }
 
 void TAssemblerForm::CreateSettingControls(QWidget* client)
@@ -234,6 +293,13 @@ void TAssemblerForm::CreateMenus()
     item(TMenu::Datei, "SpeichernAction", QStringLiteral("Speichern…"), QKeySequence(Qt::CTRL | Qt::Key_S),
          &TAssemblerForm::SpeichernSpeedButtonClick);
     menus_->Menu(TMenu::Datei)->addSeparator();
+    item(TMenu::Datei, "ProtokollExportierenAction", QStringLiteral("Protokoll exportieren…"), {},
+         &TAssemblerForm::ProtokollExportierenClick);
+    item(TMenu::Datei, "DruckenAction", QStringLiteral("Drucken…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+         &TAssemblerForm::DruckenClick);
+    item(TMenu::Datei, "AlsPdfSpeichernAction", QStringLiteral("Als PDF speichern…"), {},
+         &TAssemblerForm::AlsPdfSpeichernClick);
+    menus_->Menu(TMenu::Datei)->addSeparator();
     menus_->AddItem(TMenu::Datei, "BeendenAction", QStringLiteral("Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q),
                     [this] { close(); });
     menus_->AddItem(TMenu::Ablauf, "StartenAction", QStringLiteral("Starten"), QKeySequence(Qt::Key_F9), [this] {
@@ -245,9 +311,17 @@ void TAssemblerForm::CreateMenus()
     });
     item(TMenu::Ablauf, "PrgCheckAction", QStringLiteral("Prg-Check"), QKeySequence(Qt::CTRL | Qt::Key_K),
          &TAssemblerForm::CheckButtonClick);
+    item(TMenu::Aufgabe, "AufgabeOeffnenAction", QStringLiteral("Aufgabe öffnen…"), {},
+         &TAssemblerForm::AufgabeOeffnenClick);
+    // Ctrl+P prints; F5 is free in every control of the window.
+    item(TMenu::Aufgabe, "PruefenAction", QStringLiteral("Prüfen"), QKeySequence(Qt::Key_F5),
+         &TAssemblerForm::PruefenClick);
+    pruefenAction_ = findChild<QAction*>(QStringLiteral("PruefenAction"));
+    pruefenAction_->setEnabled(false); // until a task is open
     item(TMenu::Hilfe, "BefehleAction", QStringLiteral("Befehle"), QKeySequence(Qt::Key_F1),
          &TAssemblerForm::InfoSpeedButtonClick);
     menus_->AddItem(TMenu::Hilfe, "UeberAction", QStringLiteral("Über Kelvaro"), {}, [this] { ShowAbout(); });
+    AddAnsichtMenu(*menus_, ansicht_);
 }
 
 void TAssemblerForm::ShowAbout()
@@ -332,8 +406,10 @@ void TAssemblerForm::AblaufButtonClick(QObject*)
 
 void TAssemblerForm::SpeichernSpeedButtonClick(QObject*)
 {
-    if (SaveDialog->Execute())
-        SaveProgram(prgTable_, QFile::encodeName(SaveDialog->FileName()).toStdString());
+    if (!SaveDialog->Execute())
+        return;
+    SaveProgram(prgTable_, LocalPath(SaveDialog->FileName()));
+    programmDatei_ = SaveDialog->FileName();
 }
 
 void TAssemblerForm::LadenSpeedButtonClick(QObject*)
@@ -349,7 +425,8 @@ void TAssemblerForm::LoadStartFile(const QString& fileName)
 
 void TAssemblerForm::LoadFile(const QString& fileName)
 {
-    LoadProgram(prgTable_, QFile::encodeName(fileName).toStdString(), TLoadSource::NoSpecialFile);
+    LoadProgram(prgTable_, LocalPath(fileName), TLoadSource::NoSpecialFile);
+    programmDatei_ = fileName;
     // A completed load fixed the header row again, which shows the table from its first row.
     PrgStringGrid->SyncWithTable();
     PrgStringGrid->scrollToTop();
@@ -379,4 +456,77 @@ void TAssemblerForm::InfoSpeedButtonClick(QObject*)
         infoForm_->show();
     infoForm_->raise();
     infoForm_->activateWindow();
+}
+
+void TAssemblerForm::AufgabeOeffnenClick(QObject*)
+{
+    if (!AufgabeDialog->Execute())
+        return;
+    // Read in full before anything changes: a bad task or starting program leaves all as it was.
+    // Like a program file, a task comes from no FIFO or device that could hold the window.
+    const QFileInfo datei(AufgabeDialog->FileName());
+    if (datei.exists() && !datei.isFile())
+        throw KelvaroError(std::string(Texts::kAccessDenied));
+    TAufgabe aufgabe = AufgabeLesen(LocalPath(AufgabeDialog->FileName()));
+    if (aufgabe.vorlage && HoldsNoProgram(prgTable_)) {
+        TPrgTable vorlage;
+        LabelAddresses(vorlage);
+        LoadProgram(vorlage, *aufgabe.vorlage, TLoadSource::NoSpecialFile);
+        prgTable_ = std::move(vorlage);
+        programmDatei_ = QFile::decodeName(QByteArray::fromStdString(*aufgabe.vorlage));
+        PrgStringGrid->SyncWithTable();
+        PrgStringGrid->scrollToTop();
+    }
+    pruefung_.Oeffnen(std::move(aufgabe));
+    pruefenAction_->setEnabled(true);
+    AufgabeForm->Sync();
+    AufgabeForm->ShowBeside();
+}
+
+void TAssemblerForm::PruefenClick(QObject*)
+{
+    // Every case runs on a copy: the table, the protocol and the settings stay.
+    pruefung_.Pruefen(prgTable_);
+    AufgabeForm->Sync();
+    AufgabeForm->ShowBeside();
+    Announce(*AufgabeForm, ToQString(Zusammenfassung(pruefung_.Ergebnisse())));
+}
+
+void TAssemblerForm::ProtokollExportierenClick(QObject*)
+{
+    if (ExportDialog->Execute())
+        CsvSpeichern(LocalPath(ExportDialog->FileName()), ProtokollTabelle(ablaufProtokoll_));
+}
+
+TDruckAngaben TAssemblerForm::DruckAngaben(const TAblaufSettings& settings, std::size_t zeilen) const
+{
+    return {programmDatei_, QDate::currentDate(), prgTable_, settings, ablaufProtokoll_, zeilen};
+}
+
+void TAssemblerForm::DruckenClick(QObject*)
+{
+    const std::optional<std::size_t> zeilen = ZeilenZumDrucken(ablaufProtokoll_.Rows().size(), this);
+    if (!zeilen)
+        return;
+    const TAblaufSettings settings = AblaufSettings();
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName(QStringLiteral("DruckVorschau"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [&](QPrinter* target) { AblaufDrucken(*target, DruckAngaben(settings, *zeilen)); });
+    preview.exec();
+}
+
+void TAssemblerForm::AlsPdfSpeichernClick(QObject*)
+{
+    if (!PdfDialog->Execute())
+        return;
+    const std::optional<std::size_t> zeilen = ZeilenZumDrucken(ablaufProtokoll_.Rows().size(), this);
+    if (!zeilen)
+        return;
+    CheckCreatable(PdfDialog->FileName());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(PdfDialog->FileName());
+    AblaufDrucken(printer, DruckAngaben(AblaufSettings(), *zeilen));
 }

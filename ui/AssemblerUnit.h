@@ -4,15 +4,19 @@
 #include "interpreter/Ablauf.h"
 #include "interpreter/AblaufProtokoll.h"
 #include "model/PrgTable.h"
+#include "task/Pruefung.h"
 
 #include <QMainWindow>
 
 #include <functional>
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QPushButton;
 class TAblaufListView;
+class TAufgabeForm;
+struct TDruckAngaben;
 class TFileDialog;
 class TMenuLeiste;
 class TInfoForm;
@@ -66,6 +70,11 @@ public:
     QPushButton* EinfuegenButton;
     QPushButton* LoeschenButton;
     TSpeedButton* InfoSpeedButton;
+    // For teachers: the task window and the dialogs of tasks, CSV and PDF.
+    TAufgabeForm* AufgabeForm;
+    TFileDialog* AufgabeDialog;
+    TFileDialog* ExportDialog;
+    TFileDialog* PdfDialog;
 
     void PrgStringGridClick(QObject* Sender);
     void PrgStringGridKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Shift);
@@ -78,14 +87,22 @@ public:
     void LoeschenButtonClick(QObject* Sender);
     void EinfuegenButtonClick(QObject* Sender);
     void InfoSpeedButtonClick(QObject* Sender);
+    void AufgabeOeffnenClick(QObject* Sender);
+    void PruefenClick(QObject* Sender);
+    void ProtokollExportierenClick(QObject* Sender);
+    void DruckenClick(QObject* Sender);
+    void AlsPdfSpeichernClick(QObject* Sender);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void LoadFile(const QString& fileName);
     void CreateControls(QWidget* client);
     void CreateMenus();
+    void CreateTeacherDialogs();
     void CreateSettingControls(QWidget* client);
     void ShowZoom(double factor);
     void ShowLook(TLook look);
@@ -97,6 +114,7 @@ private:
     void Ausfuehren(const std::function<void()>& handler);
     void SyncModels();
     TAblaufSettings AblaufSettings() const;
+    TDruckAngaben DruckAngaben(const TAblaufSettings& settings, std::size_t zeilen) const;
 
     TPrgTable prgTable_;
     TAblaufProtokoll ablaufProtokoll_;
@@ -104,6 +122,10 @@ private:
     TProtokollModel* protokollModel_;
     TMenuLeiste* menus_;
     TInfoForm* infoForm_ = nullptr;
+    TAufgabenPruefung pruefung_;
+    // The file last loaded or saved, named on paper; empty before any.
+    QString programmDatei_;
+    QAction* pruefenAction_ = nullptr;
     TAnsicht ansicht_;
-    bool fitted_ = false;
+    TScreenFit screenFit_;
 };

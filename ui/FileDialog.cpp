@@ -27,7 +27,8 @@ QWidget* WithoutUserSettings(QWidget* parent)
 
 } // namespace
 
-TFileDialog::TFileDialog(const QString& title, AcceptMode mode, QWidget* parent)
+TFileDialog::TFileDialog(const QString& title, AcceptMode mode, QWidget* parent, const QString& filter,
+                         const QString& suffix)
     : QFileDialog(WithoutUserSettings(parent), title)
 {
     // Qt's own dialog behaves alike on every platform and can be driven in tests.
@@ -35,8 +36,8 @@ TFileDialog::TFileDialog(const QString& title, AcceptMode mode, QWidget* parent)
     setOption(DontConfirmOverwrite);
     setAcceptMode(mode);
     setFileMode(AnyFile);
-    setNameFilter(QStringLiteral("Assembler (*.asm)"));
-    setDefaultSuffix(QStringLiteral("asm"));
+    setNameFilter(filter);
+    setDefaultSuffix(suffix);
 }
 
 bool TFileDialog::Execute()

@@ -5,15 +5,18 @@
 class QLineEdit;
 
 // A program file dialog: one "Assembler (*.asm)" filter, default suffix
-// "asm", starting in the working folder, and proposing the full path chosen
-// last in this same dialog, its name selected so that typing replaces it.
-// The open dialog hands back a typed name of a file that does not exist
-// (the load then reports it); the save dialog replaces an existing file
-// without a question. It keeps nothing in the user's settings.
+// "asm" (other files give theirs), starting in the working folder, and
+// proposing the full path chosen last in this same dialog, its name selected
+// so that typing replaces it. The open dialog hands back a typed name of a
+// file that does not exist (the load then reports it); the save dialog
+// replaces an existing file without a question. It keeps nothing in the
+// user's settings.
 class TFileDialog : public QFileDialog {
     Q_OBJECT
 public:
-    TFileDialog(const QString& title, AcceptMode mode, QWidget* parent);
+    // Other files than programs name their filter and default suffix.
+    TFileDialog(const QString& title, AcceptMode mode, QWidget* parent,
+                const QString& filter = QStringLiteral("Assembler (*.asm)"), const QString& suffix = QStringLiteral("asm"));
 
     // Shows the dialog; false when it was cancelled.
     bool Execute();

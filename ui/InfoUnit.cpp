@@ -175,13 +175,25 @@ void TInfoForm::ShowLook(TLook look)
 void TInfoForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (frameFitted_)
-        return;
-    frameFitted_ = true;
-    const QSize frame = frameGeometry().size() - size();
-    if (!frame.isNull())
-        resize(Scaled(kWindowSize, zoom_) - frame);
-    FitOnScreen(*this);
+    if (!frameFitted_) {
+        frameFitted_ = true;
+        const QSize frame = frameGeometry().size() - size();
+        if (!frame.isNull())
+            resize(Scaled(kWindowSize, zoom_) - frame);
+    }
+    screenFit_.FrameMayHaveChanged(*this);
+}
+
+void TInfoForm::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    screenFit_.FrameMayHaveChanged(*this);
+}
+
+void TInfoForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    screenFit_.FrameMayHaveChanged(*this);
 }
 
 void TInfoForm::PlaceLabels()

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "Ansicht.h"
+
 class QLabel;
 enum class TLook;
 
@@ -47,6 +49,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* CreateLabels();
@@ -55,4 +59,5 @@ private:
     QWidget* labels_ = nullptr;
     double zoom_ = 1.0;
     bool frameFitted_ = false;
+    TScreenFit screenFit_;
 };

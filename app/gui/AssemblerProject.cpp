@@ -1,11 +1,13 @@
-// Start-up: the application with its title and icon, the main window
-// (which labels its table as it is created), the hidden info window, the
-// program file named on the command line if any, and the event loop until
-// the main window is closed.
+// Start-up: the application with its title and icon, the view options of
+// the command line, the main window (which labels its table as it is
+// created), the hidden info window, the program file named on the command
+// line if any, and the event loop until the main window is closed.
+#include "ui/Ansicht.h"
 #include "ui/AppFrame.h"
 #include "ui/AssemblerUnit.h"
 #include "ui/InfoUnit.h"
 #include "ui/ProgramIcon.h"
+#include "ui/StartOptions.h"
 #include "ui/QtGerman.h"
 
 #include <QApplication>
@@ -16,10 +18,13 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: Kelvaro [PROGRAM.asm]\n"
-    "  PROGRAM.asm  load this program file into the table at start\n"
-    "  --version    print the version and exit\n"
-    "  --help       print this text and exit\n";
+    "usage: Kelvaro [--zoom PERCENT] [--dunkel | --kontrast] [PROGRAM.asm]\n"
+    "  PROGRAM.asm     load this program file into the table at start\n"
+    "  --zoom PERCENT  show both windows at PERCENT (100 to 300) of their size\n"
+    "  --dunkel        start with the dark look\n"
+    "  --kontrast      start with the high-contrast look (black on white)\n"
+    "  --version       print the version and exit\n"
+    "  --help          print this text and exit\n";
 
 } // namespace
 
@@ -43,15 +48,22 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(KELVARO_VERSION));
     QApplication::setWindowIcon(ProgramIcon());
     InstallQtGerman();
+    // QApplication has taken its own options out of the arguments.
+    TAnsicht start;
+    QString programFile;
+    if (const std::optional<QString> wrong = ReadStartOptions(QApplication::arguments(), start, programFile)) {
+        std::fprintf(stderr, "%s\n%s", qPrintable(*wrong), kUsage);
+        return 2;
+    }
 
     TAssemblerForm AssemblerForm;
     TInfoForm InfoForm;
     InfoForm.setObjectName(QStringLiteral("InfoForm"));
     AssemblerForm.SetInfoForm(&InfoForm);
+    AssemblerForm.Ansicht().SetZoom(start.Zoom());
+    AssemblerForm.Ansicht().SetLook(start.Look());
     AssemblerForm.show();
-    // QApplication has taken its own options out of the arguments.
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1)
-        AssemblerForm.LoadStartFile(arguments.at(1));
+    if (!programFile.isEmpty())
+        AssemblerForm.LoadStartFile(programFile);
     return QApplication::exec();
 }

@@ -1,8 +1,9 @@
-// The view settings: zoom steps and their bounds, and where a window goes
-// to lie wholly on its screen.
+// The view settings: zoom steps and their bounds, where a window goes to
+// lie wholly on its screen, and the start options that set them.
 #include "QtPrinters.h"
 
 #include "ui/Ansicht.h"
+#include "ui/StartOptions.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -78,6 +79,56 @@ TEST(AnsichtTest, ScalesDesignedLengthsToWholePixels)
     EXPECT_EQ(Scaled(QRect(8, 8, 137, 409), 2.0), QRect(16, 16, 274, 818));
     EXPECT_EQ(Scaled(QRect(160, 128, 23, 22), 1.25), QRect(200, 160, 29, 28)); // 28.75 and 27.5 round up
     EXPECT_EQ(Scaled(QSize(591, 425), 1.75), QSize(1034, 744));
+}
+
+TEST(StartOptionsTest, SetTheZoomTheLookAndTheProgramFile)
+{
+    struct {
+        QStringList arguments;
+        int zoom;
+        TLook look;
+        const char* programFile;
+    } const cases[] = {
+        {{}, 100, TLook::Hell, ""},
+        {{"--zoom", "200"}, 200, TLook::Hell, ""},
+        {{"--zoom=150", "--dunkel", "summe.asm"}, 150, TLook::Dunkel, "summe.asm"},
+        {{"summe.asm", "--kontrast"}, 100, TLook::HoherKontrast, "summe.asm"},
+        {{"--zoom", "130"}, 130, TLook::Hell, ""},
+    };
+    for (const auto& c : cases) {
+        TAnsicht ansicht;
+        QString programFile;
+        EXPECT_EQ(ReadStartOptions(QStringList{"Kelvaro"} + c.arguments, ansicht, programFile), std::nullopt)
+            << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(ansicht.Zoom(), c.zoom) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(ansicht.Look(), c.look) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(programFile, c.programFile);
+    }
+}
+
+TEST(StartOptionsTest, WrongArgumentsAreNamedAndChangeNothing)
+{
+    struct {
+        QStringList arguments;
+        const char* message;
+    } const cases[] = {
+        {{"--zoom", "400"}, "--zoom takes a percentage from 100 to 300, not '400'"},
+        {{"--zoom", "99"}, "--zoom takes a percentage from 100 to 300, not '99'"},
+        {{"--zoom", "groß", "--dunkel"}, "--zoom takes a percentage from 100 to 300, not 'groß'"},
+        {{"--zoom"}, "--zoom needs a percentage from 100 to 300"},
+        {{"--hell"}, "unknown option --hell"},
+        {{"a.asm", "b.asm"}, "one PROGRAM.asm at most, not 'b.asm'"},
+        {{"--dunkel", "--kontrast"}, "--dunkel does not go with --kontrast"},
+    };
+    for (const auto& c : cases) {
+        TAnsicht ansicht;
+        QString programFile;
+        EXPECT_EQ(ReadStartOptions(QStringList{"Kelvaro"} + c.arguments, ansicht, programFile),
+                  QString::fromUtf8(c.message));
+        EXPECT_EQ(ansicht.Zoom(), 100);
+        EXPECT_EQ(ansicht.Look(), TLook::Hell);
+        EXPECT_EQ(programFile, "");
+    }
 }
 
 } // namespace

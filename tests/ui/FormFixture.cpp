@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +23,12 @@ TModalAnswers& TModalAnswers::FileNames(QStringList names)
 TModalAnswers& TModalAnswers::OnBox(std::function<void()> look)
 {
     look_ = std::move(look);
+    return *this;
+}
+
+TModalAnswers& TModalAnswers::OnDialog(std::function<void(QWidget*)> answer)
+{
+    dialog_ = std::move(answer);
     return *this;
 }
 
@@ -82,7 +90,10 @@ void TModalAnswers::Answer()
         }
         nameEdit->setText(name);
         QTest::keyClick(nameEdit, Qt::Key_Return);
+        return;
     }
+    if (dialog_)
+        dialog_(modal);
 }
 
 void FormTest::SetUp()
@@ -150,6 +161,17 @@ void FormTest::Type(const QString& text)
 void FormTest::Click(const char* buttonName)
 {
     QTest::mouseClick(Control<QWidget>(buttonName), Qt::LeftButton);
+}
+
+void FormTest::Choose(const char* menuName, const char* itemName)
+{
+    QMenuBar* bar = form_->menuBar();
+    auto* menu = Control<QMenu>(menuName);
+    auto* item = Control<QAction>(itemName);
+    ASSERT_TRUE(menu && item);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
 }
 
 void FormTest::TypeProgram(const QStringList& lines)

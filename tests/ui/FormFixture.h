@@ -37,6 +37,8 @@ public:
     TModalAnswers& FileNames(QStringList names);
     // Called when a message box opens, before it is closed.
     TModalAnswers& OnBox(std::function<void()> look);
+    // Answers every other modal dialog; it must close the dialog.
+    TModalAnswers& OnDialog(std::function<void(QWidget*)> answer);
     void While(const std::function<void()>& action);
 
     const std::vector<TSeenBox>& Boxes() const { return boxes_; }
@@ -50,6 +52,7 @@ private:
     int closeKey_;
     QStringList fileNames_;
     std::function<void()> look_;
+    std::function<void(QWidget*)> dialog_;
     std::vector<TSeenBox> boxes_;
     QStringList proposed_;
 };
@@ -82,6 +85,8 @@ protected:
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void Type(const QString& text);
     void Click(const char* buttonName);
+    // Opens the menu by a click on its title and clicks the item.
+    void Choose(const char* menuName, const char* itemName);
     // Types the lines into the rows from 900 on, each followed by Down.
     void TypeProgram(const QStringList& lines);
     // The named control that has the focus (the control of a focused inner editor).

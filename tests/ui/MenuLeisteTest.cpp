@@ -3,6 +3,7 @@
 #include "FormFixture.h"
 
 #include "ui/MenuLeiste.h"
+#include "ui/PrgStringGrid.h"
 #include "ui/SpinEdit.h"
 
 #include <QAction>
@@ -23,28 +24,16 @@ protected:
             titles << action->text();
         return titles;
     }
-
-    // Opens the menu by a click on its title and clicks the item.
-    void Choose(const char* menuName, const char* itemName)
-    {
-        QMenuBar* bar = form_->menuBar();
-        auto* menu = Control<QMenu>(menuName);
-        auto* item = Control<QAction>(itemName);
-        ASSERT_TRUE(menu && item);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-    }
 };
 
-TEST_F(MenuLeisteTest, MenusStandInTheirOrderWhoeverAddsThemFirst)
+TEST_F(MenuLeisteTest, MenusStandInTheirOrderAndAreMadeOnce)
 {
-    EXPECT_EQ(MenuTitles(), QStringList({"&Datei", "&Ablauf", "&Hilfe"}));
-    QMenu* ansicht = form_->Menus().Menu(TMenu::Ansicht);
-    QMenu* aufgabe = form_->Menus().Menu(TMenu::Aufgabe);
-    EXPECT_EQ(form_->Menus().Menu(TMenu::Ansicht), ansicht);
     EXPECT_EQ(MenuTitles(), QStringList({"&Datei", "&Ablauf", "A&ufgabe", "A&nsicht", "&Hilfe"}));
-    EXPECT_EQ(aufgabe->objectName(), "AufgabeMenu");
+    QMenu* aufgabe = Control<QMenu>("AufgabeMenu");
+    QMenu* ansicht = Control<QMenu>("AnsichtMenu");
+    EXPECT_EQ(form_->Menus().Menu(TMenu::Aufgabe), aufgabe);
+    EXPECT_EQ(form_->Menus().Menu(TMenu::Ansicht), ansicht);
+    EXPECT_EQ(MenuTitles().size(), 5);
 }
 
 TEST_F(MenuLeisteTest, ItemsChosenWithTheMouseCallTheirHandlers)
@@ -144,6 +133,61 @@ TEST_F(MenuLeisteTest, F9FromASpinFieldRunsWithItsValueClamped)
     Key(Qt::Key_F9);
     EXPECT_EQ(form_->EndlosSpinEdit->text(), "1000");
     EXPECT_EQ(ProtokollRows(), 1001);
+}
+
+TEST_F(MenuLeisteTest, AnsichtMenuZoomsAndShowsTheLooks)
+{
+    QStringList items;
+    QList<QKeySequence> shortcuts;
+    for (const QAction* action : Control<QMenu>("AnsichtMenu")->actions()) {
+        if (!action->isSeparator()) {
+            items << action->text();
+            shortcuts << action->shortcut();
+        }
+    }
+    EXPECT_EQ(items, QStringList({"Vergrößern", "Verkleinern", "Originalgröße", "Hell", "Dunkel", "Hoher Kontrast"}));
+    EXPECT_EQ(shortcuts.mid(0, 3), QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                                                         QKeySequence(Qt::CTRL | Qt::Key_Minus),
+                                                         QKeySequence(Qt::CTRL | Qt::Key_0)}));
+    EXPECT_TRUE(Control<QAction>("HellAction")->isChecked());
+    EXPECT_FALSE(Control<QAction>("VerkleinernAction")->isEnabled());
+    EXPECT_FALSE(Control<QAction>("OriginalgroesseAction")->isEnabled());
+
+    Choose("AnsichtMenu", "VergroessernAction");
+    EXPECT_EQ(form_->Ansicht().Zoom(), 125);
+    EXPECT_EQ(form_->PrgStringGrid->geometry(), QRect(10, 10, 171, 511));
+    Choose("AnsichtMenu", "DunkelAction");
+    EXPECT_EQ(form_->Ansicht().Look(), TLook::Dunkel);
+    EXPECT_TRUE(Control<QAction>("DunkelAction")->isChecked());
+    EXPECT_FALSE(Control<QAction>("HellAction")->isChecked());
+    Choose("AnsichtMenu", "OriginalgroesseAction");
+    EXPECT_EQ(form_->Ansicht().Zoom(), 100);
+    EXPECT_EQ(form_->PrgStringGrid->geometry(), QRect(8, 8, 137, 409));
+}
+
+TEST_F(MenuLeisteTest, ZoomShortcutsWorkFromTheCellEditorToo)
+{
+    struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int zoom;
+    } const steps[] = {
+        {Qt::Key_Plus, Qt::ControlModifier, 125},  {Qt::Key_Equal, Qt::ControlModifier, 150},
+        {Qt::Key_Minus, Qt::ControlModifier, 125}, {Qt::Key_Plus, Qt::ControlModifier, 150},
+        {Qt::Key_0, Qt::ControlModifier, 100},     {Qt::Key_Minus, Qt::ControlModifier, 100},
+    };
+    PressCell(1);
+    Type("x");
+    ASSERT_TRUE(EditorOpen());
+    for (const auto& step : steps) {
+        Key(step.key, step.modifiers);
+        EXPECT_EQ(form_->Ansicht().Zoom(), step.zoom);
+    }
+    EXPECT_EQ(Cell(1, 1), "x") << "no key reached the cell";
+    for (int i = 0; i < 10; ++i)
+        Key(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(form_->Ansicht().Zoom(), 300);
+    EXPECT_FALSE(Control<QAction>("VergroessernAction")->isEnabled());
 }
 
 } // namespace

@@ -144,6 +144,18 @@ TEST_F(FormTest, MovesJustEnoughWhenTheZoomRunsOffTheScreen)
     EXPECT_EQ(frame.bottom(), available.bottom());
 }
 
+TEST_F(FormTest, WindowMovedByTheUserStaysUntilTheNextZoom)
+{
+    const QRect available = form_->screen()->availableGeometry();
+    const QPoint partlyOff(available.right() - 200, available.top() + 50);
+    form_->move(partlyOff);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form_->frameGeometry().topLeft(), partlyOff);
+    form_->Ansicht().ZoomIn();
+    EXPECT_TRUE(available.contains(form_->frameGeometry()));
+    EXPECT_EQ(form_->frameGeometry().right(), available.right());
+}
+
 // On a screen smaller than the windows (its own test run with a 640 x 480 screen).
 TEST_F(FormTest, SmallScreenTakesBothWindowsWhole)
 {

@@ -1,0 +1,261 @@
+// For teachers in the window: opening a task, checking the table against it,
+// the protocol exported, copied and printed.
+#include "FormFixture.h"
+#include "TestSupport.h"
+
+#include "ui/AufgabeUnit.h"
+#include "ui/SpinEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+const char* const kSummeTask = "titel = \"Summe zweier Zahlen\"\n"
+                               "text = \"Addiere 950 und 951, schreibe die Summe nach 952.\"\n"
+                               "schritte = 50\nvorlage = \"start.asm\"\n"
+                               "[[fall]]\nvorher = { 950 = 3, 951 = 4 }\nnachher = { 952 = 7 }\n"
+                               "[[fall]]\nvorher = { 950 = -5, 951 = 5 }\nnachher = { 952 = 0 }\n"
+                               "[[fall]]\nvorher = { 950 = 1, 951 = 1 }\nnachher = { AC = 3 }\n";
+
+const QStringList kSumme = {"MOV 1", "950", "ADD 1", "951", "STO", "952"};
+
+class AufgabeFormTest : public FormTest {
+protected:
+    QString File(const QString& name, const std::string& bytes)
+    {
+        const QString path = folder_.filePath(name);
+        std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+        return path;
+    }
+    static std::string Bytes(const QString& path)
+    {
+        std::ifstream in(path.toStdString(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // Opens the task through the menu; the answers record any box.
+    TModalAnswers OpenTask(const std::string& task)
+    {
+        File(QStringLiteral("start.asm"), "Inhalt\r\nMOV 1\r\n950\r\n\r\n\r\n");
+        TModalAnswers answers;
+        answers.FileNames({File(QStringLiteral("summe.aufgabe"), task)}).While([&] {
+            Choose("AufgabeMenu", "AufgabeOeffnenAction");
+        });
+        return answers;
+    }
+    QStringList ResultRow(int row) const
+    {
+        const QAbstractItemModel* model = Control<QTableView>("ErgebnisView")->model();
+        QStringList texts;
+        for (int column = 0; column < model->columnCount(); ++column)
+            texts << model->index(row, column).data().toString();
+        return texts;
+    }
+    TAufgabeForm* AufgabeWindow() const { return form_->AufgabeForm; }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(AufgabeFormTest, OpeningShowsTheTaskBesideTheWindowAndLoadsTheTemplateIntoAnEmptyTable)
+{
+    EXPECT_FALSE(Control<QAction>("PruefenAction")->isEnabled());
+    EXPECT_TRUE(OpenTask(kSummeTask).Boxes().empty());
+    ASSERT_TRUE(AufgabeWindow()->isVisible());
+    EXPECT_GT(AufgabeWindow()->frameGeometry().left(), form_->frameGeometry().right());
+    EXPECT_EQ(AufgabeWindow()->TitelLabel->text(), "Summe zweier Zahlen");
+    EXPECT_EQ(AufgabeWindow()->TextLabel->text(), "Addiere 950 und 951, schreibe die Summe nach 952.");
+    EXPECT_EQ(Cell(1, 1), "MOV 1");
+    EXPECT_EQ(Cell(1, 2), "950");
+    EXPECT_EQ(Table().RowCount(), 5);
+    EXPECT_TRUE(Control<QAction>("PruefenAction")->isEnabled());
+}
+
+TEST_F(AufgabeFormTest, TheTemplateDoesNotReplaceAProgram)
+{
+    TypeProgram({"MOV 0", "5"});
+    OpenTask(kSummeTask);
+    EXPECT_EQ(Cell(1, 1), "MOV 0");
+    EXPECT_EQ(Cell(1, 2), "5");
+}
+
+TEST_F(AufgabeFormTest, ABadTaskGetsOneErrorBoxAndChangesNothing)
+{
+    OpenTask(kSummeTask);
+    TypeProgram({"MOV 0", "5"});
+    const TModalAnswers answers = OpenTask("titel = \"t\"\n[[fall]]\nvorher = { 899 = 1 }\nnachher = { AC = 1 }\n");
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(answers.Boxes()[0].text, "summe.aufgabe, Zeile 3: die Adresse 899 liegt unter 900, der ersten Zelle.");
+    EXPECT_EQ(answers.Boxes()[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(AufgabeWindow()->TitelLabel->text(), "Summe zweier Zahlen"); // the task before stays open
+    EXPECT_EQ(Cell(1, 1), "MOV 0");
+}
+
+TEST_F(AufgabeFormTest, AFifoIsRefusedRatherThanReadForEver)
+{
+    const QString fifo = folder_.filePath(QStringLiteral("rohr.aufgabe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    TModalAnswers answers;
+    answers.FileNames({fifo}).While([&] { Choose("AufgabeMenu", "AufgabeOeffnenAction"); });
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(answers.Boxes()[0].text, "Dateizugriff verweigert.");
+    EXPECT_FALSE(AufgabeWindow()->isVisible());
+}
+
+TEST_F(AufgabeFormTest, CheckShowsTheResultsAndLeavesTableProtocolAndSettingsAlone)
+{
+    // Run in the window, the program stops at the empty cell 950.
+    TypeProgram(kSumme);
+    Control<QCheckBox>("Speicher1CheckBox")->setChecked(true);
+    TModalAnswers().While([&] { Click("AblaufButton"); });
+    ASSERT_EQ(ProtokollRows(), 1);
+    OpenTask(kSummeTask);
+    AufgabeWindow()->hide();
+
+    Key(Qt::Key_F5);
+    ASSERT_TRUE(AufgabeWindow()->isVisible()); // shown again with the results
+    EXPECT_EQ(ResultRow(0), QStringList({"1", "bestanden", "", "", ""}));
+    EXPECT_EQ(ResultRow(1), QStringList({"2", "bestanden", "", "", ""}));
+    EXPECT_EQ(ResultRow(2), QStringList({"3", "nicht bestanden", "AC", "3", "2"}));
+    EXPECT_EQ(AufgabeWindow()->ZusammenfassungLabel->text(), QStringLiteral("2 von 3 Fällen bestanden."));
+
+    EXPECT_EQ(ProtokollRows(), 1);
+    EXPECT_EQ(ProtokollCaption(3), "901");
+    for (int32_t address : {950, 951, 952})
+        EXPECT_EQ(Cell(1, coretest::RowOf(address)), "") << address;
+    EXPECT_EQ(Cell(1, 1), "MOV 1");
+    EXPECT_TRUE(Control<QCheckBox>("Speicher1CheckBox")->isChecked());
+    EXPECT_FALSE(Control<QCheckBox>("BegrenzerCheckBox")->isChecked());
+}
+
+TEST_F(AufgabeFormTest, ExportWritesTheProtocolAsCsv)
+{
+    TypeProgram({"MOV 0", "-7"});
+    Click("AblaufButton");
+    const QString path = folder_.filePath(QStringLiteral("protokoll"));
+    TModalAnswers().FileNames({path}).While([&] { Choose("DateiMenu", "ProtokollExportierenAction"); });
+    EXPECT_EQ(Bytes(path + ".csv"), "\xEF\xBB\xBFSchritt;BZ;AC;;;\r\n0;;0;;;\r\n1;900;-7;;;\r\n");
+}
+
+TEST_F(AufgabeFormTest, CtrlCCopiesTheSelectedRowAndTheContextMenuTheWholeProtocol)
+{
+    TypeProgram({"MOV 0", "-7", "ADD 0", "2"});
+    Click("AblaufButton");
+    auto* list = Control<QAbstractItemView>("AblaufListView");
+    list->setFocus();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 1)).center());
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "1\t900\t-7\t\t\t\n");
+
+    const QPoint at = list->visualRect(list->model()->index(0, 1)).center();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &menuEvent);
+    auto* menu = list->findChild<QMenu*>(QStringLiteral("ProtokollKontextMenu"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+    auto* copyAll = menu->findChild<QAction*>(QStringLiteral("GanzesProtokollKopierenAction"));
+    ASSERT_NE(copyAll, nullptr);
+    EXPECT_EQ(copyAll->text(), "Ganzes Protokoll kopieren");
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copyAll).center());
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              "Schritt\tBZ\tAC\t\t\t\n0\t\t0\t\t\t\n1\t900\t-7\t\t\t\n2\t902\t-5\t\t\t\n");
+}
+
+TEST_F(AufgabeFormTest, PrintOpensThePreview)
+{
+    TypeProgram({"MOV 0", "1"});
+    Click("AblaufButton");
+    QString seen;
+    TModalAnswers()
+        .OnDialog([&](QWidget* dialog) {
+            seen = dialog->objectName();
+            EXPECT_NE(qobject_cast<QPrintPreviewDialog*>(dialog), nullptr);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        })
+        .While([&] { Key(Qt::Key_P, Qt::ControlModifier); });
+    EXPECT_EQ(seen, "DruckVorschau");
+}
+
+// The PDF's text page by page, as pdftotext reads it back.
+QStringList PdfPages(const QString& path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    EXPECT_TRUE(pdftotext.waitForFinished(60000));
+    QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+TEST_F(AufgabeFormTest, PdfHasTheHeadTheListingTheSettingsAndTheProtocol)
+{
+    const QString program = File(QStringLiteral("summe.asm"), "Inhalt\r\nMOV 0\r\n5\r\nADD 0\r\n2\r\nSTO\r\n952\r\n");
+    TModalAnswers().FileNames({program}).While([&] { Click("LadenSpeedButton"); });
+    Control<QCheckBox>("Speicher1CheckBox")->setChecked(true);
+    Control<TSpinEdit>("Speicher1SpinEdit")->SetValue(952);
+    Click("AblaufButton");
+    const QString pdf = folder_.filePath(QStringLiteral("ablauf.pdf"));
+    TModalAnswers().FileNames({pdf}).While([&] { Choose("DateiMenu", "AlsPdfSpeichernAction"); });
+
+    const QStringList pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    const QString text = pages[0].simplified();
+    for (const QString& part : {QStringLiteral("Programm: summe.asm"), QStringLiteral("Datum: ")
+                                    + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+                                QStringLiteral("Name: ____"), QStringLiteral("Klasse: ____"),
+                                QStringLiteral("HS Inhalt 900 MOV 0 901 5 902 ADD 0 903 2 904 STO 905 952"),
+                                QStringLiteral("Begrenzer: aus (höchstens 16000 Schritte)"),
+                                QStringLiteral("Aufgelistete Speicherzellen: 952"),
+                                QStringLiteral("Schritt BZ AC 952 0 0 1 900 5 2 902 7 3 904 7 7")})
+        EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\nin: " << text.toStdString();
+}
+
+TEST_F(AufgabeFormTest, ALongProtocolAsksHowManyRowsAndRepeatsTheCaptionsOnEveryPage)
+{
+    TypeProgram({"JMP", "900"});
+    Control<QCheckBox>("BegrenzerCheckBox")->setChecked(true);
+    Control<TSpinEdit>("EndlosSpinEdit")->SetValue(1000);
+    Click("AblaufButton");
+    ASSERT_EQ(ProtokollRows(), 1001);
+    const QString pdf = folder_.filePath(QStringLiteral("lang.pdf"));
+    QString question;
+    TModalAnswers()
+        .FileNames({pdf})
+        .OnDialog([&](QWidget* dialog) {
+            question = dialog->objectName();
+            auto* first = dialog->findChild<QRadioButton*>(QStringLiteral("ErsteRadioButton"));
+            auto* rows = dialog->findChild<QSpinBox*>(QStringLiteral("ZeilenSpinBox"));
+            ASSERT_TRUE(first && rows);
+            EXPECT_TRUE(first->isChecked());
+            rows->selectAll();
+            QTest::keyClicks(rows, QStringLiteral("300"));
+            QTest::keyClick(rows, Qt::Key_Return);
+        })
+        .While([&] { Choose("DateiMenu", "AlsPdfSpeichernAction"); });
+    EXPECT_EQ(question, "ZeilenDialog");
+
+    const QStringList pages = PdfPages(pdf);
+    ASSERT_GE(pages.size(), 4);
+    for (int page = 1; page < pages.size(); ++page)
+        EXPECT_TRUE(pages[page].simplified().startsWith(QStringLiteral("Schritt BZ AC"))) << page;
+    const QString last = pages.last().simplified();
+    EXPECT_TRUE(last.contains(QStringLiteral("299 900 0 Gedruckt sind die ersten 300 von 1001 Zeilen."))) << last.toStdString();
+}
+
+} // namespace

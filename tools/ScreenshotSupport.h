@@ -1,0 +1,72 @@
+#pragma once
+
+// What the picture programs share: answering a file dialog as a user would,
+// and drawing windows under a caption bar side by side.
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace screenshot {
+
+inline constexpr int kCaptionHeight = 20;
+inline constexpr int kGap = 16;
+
+// Types the path into the next file dialog once it is shown.
+inline void AnswerFileDialog(const QString& path)
+{
+    QTimer::singleShot(50, [path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return AnswerFileDialog(path);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name->setText(path);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+}
+
+inline QImage Framed(QWidget& window)
+{
+    QImage image(window.width(), window.height() + kCaptionHeight, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, image.width(), kCaptionHeight, QColor(0, 0, 128));
+    painter.setPen(Qt::white);
+    QFont font = window.font();
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRect(6, 0, image.width() - 12, kCaptionHeight), Qt::AlignVCenter, window.windowTitle());
+    painter.drawPixmap(0, kCaptionHeight, window.grab());
+    return image;
+}
+
+// The windows framed, left to right on a teal desktop.
+inline QImage SideBySide(std::initializer_list<QWidget*> windows)
+{
+    std::vector<QImage> framed;
+    int width = kGap;
+    int height = 0;
+    for (QWidget* window : windows) {
+        framed.push_back(Framed(*window));
+        width += framed.back().width() + kGap;
+        height = std::max(height, framed.back().height());
+    }
+    QImage picture(width, height + 2 * kGap, QImage::Format_RGB32);
+    picture.fill(QColor(0, 128, 128));
+    QPainter painter(&picture);
+    int left = kGap;
+    for (const QImage& image : framed) {
+        painter.drawImage(left, kGap, image);
+        left += image.width() + kGap;
+    }
+    return picture;
+}
+
+} // namespace screenshot

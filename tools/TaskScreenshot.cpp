@@ -1,0 +1,57 @@
+// Makes the README's picture of a check: the main window with a pupil's
+// program beside the task window with the result table, and, if asked,
+// the run of that program printed as PDF.
+// Usage: task_screenshot TASK.aufgabe PROGRAM.asm PICTURE.png [RUN.pdf]
+#include "ui/AssemblerUnit.h"
+#include "ui/AufgabeUnit.h"
+#include "ui/SpeedButton.h"
+#include "ui/SpinEdit.h"
+
+#include "ScreenshotSupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <cstdio>
+
+namespace {
+
+void Choose(TAssemblerForm& form, const char* item)
+{
+    form.findChild<QAction*>(QLatin1String(item))->trigger();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: task_screenshot TASK.aufgabe PROGRAM.asm PICTURE.png [RUN.pdf]\n");
+        return 2;
+    }
+    TAssemblerForm form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
+
+    screenshot::AnswerFileDialog(QString::fromLocal8Bit(argv[2]));
+    QTest::mouseClick(form.LadenSpeedButton, Qt::LeftButton);
+    screenshot::AnswerFileDialog(QString::fromLocal8Bit(argv[1]));
+    Choose(form, "AufgabeOeffnenAction");
+    Choose(form, "PruefenAction");
+    form.Speicher1CheckBox->setChecked(true);
+    form.Speicher1SpinEdit->SetValue(935);
+    form.Speicher2CheckBox->setChecked(true);
+    form.Speicher2SpinEdit->SetValue(937);
+    QTest::mouseClick(form.AblaufButton, Qt::LeftButton);
+    QTest::qWait(200);
+    if (argc == 5) {
+        screenshot::AnswerFileDialog(QString::fromLocal8Bit(argv[4]));
+        Choose(form, "AlsPdfSpeichernAction");
+    }
+    return screenshot::SideBySide({&form, form.AufgabeForm}).save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+
+class QPrinter;
+class QTextDocument;
+class QWidget;
+class TAblaufProtokoll;
+class TPrgTable;
+struct TAblaufSettings;
+
+// What a printed run shows: a head with the program file's name, the date
+// and lines for name and class; the listing of the shown rows with the
+// commands in bold; the run settings; the protocol, whose captions stand
+// again at the top of every page.
+struct TDruckAngaben {
+    QString programmDatei; // empty for a program never loaded or saved
+    QDate datum;
+    const TPrgTable& table;
+    const TAblaufSettings& settings;
+    const TAblaufProtokoll& protokoll;
+    std::size_t protokollZeilen; // the first rows of the protocol to print
+};
+
+std::unique_ptr<QTextDocument> AblaufDokument(const TDruckAngaben& angaben);
+
+// Prints on A4 portrait, page numbers at the foot.
+void AblaufDrucken(QPrinter& printer, const TDruckAngaben& angaben);
+
+// A protocol of more rows than fit on a few pages is printed only as far
+// as the user says: all rows, or the first N. Nothing when cancelled.
+inline constexpr std::size_t kZeilenOhneFrage = 150;
+std::optional<std::size_t> ZeilenZumDrucken(std::size_t zeilen, QWidget* parent);

@@ -1,0 +1,9 @@
+#pragma once
+
+class TAnsicht;
+class TMenuLeiste;
+
+// The "Ansicht" menu: zoom in, out and back to the original size, and the
+// three looks, one of them checked. The items follow the view settings,
+// whoever changes them.
+void AddAnsichtMenu(TMenuLeiste& menus, TAnsicht& ansicht);

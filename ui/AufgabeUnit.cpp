@@ -1,0 +1,87 @@
+#include "AufgabeUnit.h"
+
+#include "CellText.h"
+#include "ErgebnisModel.h"
+#include "task/Pruefung.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize kSize(430, 420);
+constexpr int kGap = 8; // between the main window's frame and this one
+
+QLabel* Label(QWidget* form, const char* name)
+{
+    auto* label = new QLabel(form);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+// A task's text as the teacher wrapped it in the file flows as one
+// paragraph; a blank line still starts a new one.
+QString Fliesstext(const QString& text)
+{
+    static const QRegularExpression kSingleBreak(QStringLiteral("(?<!\\n)\\n(?!\\n)"));
+    return text.trimmed().replace(kSingleBreak, QStringLiteral(" "));
+}
+
+} // namespace
+
+TAufgabeForm::TAufgabeForm(const TAufgabenPruefung& pruefung, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Tool), pruefung_(pruefung)
+{
+    setObjectName(QStringLiteral("AufgabeForm"));
+    setWindowTitle(QStringLiteral("Aufgabe"));
+    resize(kSize);
+    TitelLabel = Label(this, "TitelLabel");
+    QFont bold = TitelLabel->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.3);
+    TitelLabel->setFont(bold);
+    TextLabel = Label(this, "TextLabel");
+    ZusammenfassungLabel = Label(this, "ZusammenfassungLabel");
+    ErgebnisView = new QTableView(this);
+    ErgebnisView->setObjectName(QStringLiteral("ErgebnisView"));
+    ergebnisModel_ = new TErgebnisModel(pruefung_, this);
+    ErgebnisView->setModel(ergebnisModel_);
+    ErgebnisView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ErgebnisView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ErgebnisView->verticalHeader()->hide();
+    ErgebnisView->horizontalHeader()->setStretchLastSection(true);
+    ErgebnisView->verticalHeader()->setDefaultSectionSize(ErgebnisView->fontMetrics().height() + 6);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(TitelLabel);
+    layout->addWidget(TextLabel);
+    layout->addWidget(ZusammenfassungLabel);
+    layout->addWidget(ErgebnisView, 1);
+}
+
+void TAufgabeForm::Sync()
+{
+    const bool offen = pruefung_.Offen();
+    TitelLabel->setText(offen ? ToQString(pruefung_.Aufgabe().titel) : QString());
+    TextLabel->setText(offen ? Fliesstext(ToQString(pruefung_.Aufgabe().text)) : QString());
+    ZusammenfassungLabel->setText(pruefung_.Ergebnisse().empty()
+                                      ? QStringLiteral("Noch nicht geprüft: „Prüfen“ im Menü „Aufgabe“ (F5).")
+                                      : ToQString(Zusammenfassung(pruefung_.Ergebnisse())) + QLatin1Char('.'));
+    ergebnisModel_->Sync();
+    ErgebnisView->resizeColumnsToContents();
+}
+
+void TAufgabeForm::ShowBeside()
+{
+    if (isHidden()) {
+        const QRect main = parentWidget()->frameGeometry();
+        move(main.right() + kGap, main.top());
+        show();
+    }
+    raise();
+}

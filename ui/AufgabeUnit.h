@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QTableView;
+class TAufgabenPruefung;
+class TErgebnisModel;
+
+// The task window beside the main window: the open task's title and text,
+// and the result table of its last check. It only shows the check that the
+// main window owns; closing it hides it.
+class TAufgabeForm : public QWidget {
+    Q_OBJECT
+public:
+    TAufgabeForm(const TAufgabenPruefung& pruefung, QWidget* mainWindow);
+
+    QLabel* TitelLabel;
+    QLabel* TextLabel;
+    QLabel* ZusammenfassungLabel;
+    QTableView* ErgebnisView;
+
+    // Shows the task and its results as they stand now.
+    void Sync();
+    // Visible to the right of the main window, raised.
+    void ShowBeside();
+
+private:
+    const TAufgabenPruefung& pruefung_;
+    TErgebnisModel* ergebnisModel_;
+};
