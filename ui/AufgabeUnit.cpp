@@ -70,7 +70,7 @@ void TAufgabeForm::Sync()
     TitelLabel->setText(offen ? ToQString(pruefung_.Aufgabe().titel) : QString());
     TextLabel->setText(offen ? Fliesstext(ToQString(pruefung_.Aufgabe().text)) : QString());
     ZusammenfassungLabel->setText(pruefung_.Ergebnisse().empty()
-                                      ? QStringLiteral("Noch nicht geprüft: „Prüfen“ im Menü „Aufgabe“ (F5).")
+                                      ? QStringLiteral("Noch nicht geprüft: „Prüfen“ im Menü „Aufgabe“ (F6).")
                                       : ToQString(Zusammenfassung(pruefung_.Ergebnisse())) + QLatin1Char('.'));
     ergebnisModel_->Sync();
     ErgebnisView->resizeColumnsToContents();
