@@ -1,6 +1,5 @@
 #include "Befehle.h"
 
-#include "base/Conversion.h"
 
 namespace {
 
@@ -27,6 +26,14 @@ const TListe& Liste()
     return liste;
 }
 
+std::size_t PositionIn(std::string_view upperText)
+{
+    if (upperText.empty())
+        return 0;
+    std::size_t found = std::string_view(Liste().text).find(upperText);
+    return found == std::string_view::npos ? 0 : found + 1;
+}
+
 } // namespace
 
 const std::string& BefehlsListe()
@@ -36,16 +43,21 @@ const std::string& BefehlsListe()
 
 std::size_t PositionInBefehlsListe(const std::string& upperText)
 {
-    if (upperText.empty())
-        return 0;
-    std::size_t found = Liste().text.find(upperText);
-    return found == std::string::npos ? 0 : found + 1;
+    return PositionIn(upperText);
 }
 
-TBefehl BefehlErkennen(const std::string& text)
+TBefehl BefehlErkennen(std::string_view text)
 {
-    std::size_t position = PositionInBefehlsListe(UpperCase(text));
-    return Liste().atPosition[position];
+    // A text longer than the list cannot occur in it; a shorter one is
+    // upper-cased on the stack, as the run recognises a command every step.
+    if (text.size() > BefehlsListeLaenge())
+        return TBefehl::bfUnbekannt;
+    std::array<char, BefehlsListeLaenge()> upper;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        upper[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    return Liste().atPosition[PositionIn(std::string_view(upper.data(), text.size()))];
 }
 
 const TBefehlInfo& BefehlInfo(TBefehl befehl)

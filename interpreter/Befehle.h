@@ -78,6 +78,6 @@ const std::string& BefehlsListe();
 std::size_t PositionInBefehlsListe(const std::string& upperText);
 
 // The command whose name begins at the text's position, or bfUnbekannt.
-TBefehl BefehlErkennen(const std::string& text);
+TBefehl BefehlErkennen(std::string_view text);
 
 const TBefehlInfo& BefehlInfo(TBefehl befehl);

@@ -3,54 +3,31 @@
 #include "base/KelvaroError.h"
 #include "base/Texts.h"
 
-#include <utility>
-
-namespace {
-const TSharedText kEmpty;
-}
-
-void TPrgTable::CheckRow(int32_t row)
+void TPrgTable::ThrowIndexError(int32_t row)
 {
-    if (row >= 0)
-        return;
     throw KelvaroError(Filled(Texts::kListIndexError.View(), std::to_string(row)));
-}
-
-const TSharedText& TPrgTable::GetText(int32_t column, int32_t row) const
-{
-    CheckRow(row);
-    auto it = store_.find(row);
-    return it == store_.end() ? kEmpty : it->second[column];
 }
 
 void TPrgTable::SetCell(int32_t column, int32_t row, TSharedText text)
 {
     CheckRow(row);
-    if (text.empty()) {
-        // Emptying never allocates: a row without entry already reads as "".
-        auto it = store_.find(row);
-        if (it == store_.end())
-            return;
-        it->second[column] = {};
-        if (it->second[kContentColumn - column].empty())
-            store_.erase(it);
-        return;
-    }
-    store_[row][column] = std::move(text);
+    const bool otherHeld = !columns_[static_cast<std::size_t>(kContentColumn - column)].Get(row).empty();
+    const bool filled = !text.empty();
+    const bool held = columns_[static_cast<std::size_t>(column)].Set(row, std::move(text));
+    if (!otherHeld)
+        storedRows_ += std::size_t(filled) - std::size_t(held);
+}
+
+void TPrgTable::ReserveRows(int32_t rows)
+{
+    for (TTextColumn& column : columns_)
+        column.Reserve(rows);
 }
 
 TSharedText TPrgTable::ReplaceCell(int32_t column, int32_t row, TSharedText text)
 {
-    CheckRow(row);
-    auto it = store_.find(row);
-    if (it == store_.end()) {
-        if (!text.empty())
-            store_[row][column] = std::move(text);
-        return {};
-    }
-    TSharedText old = std::exchange(it->second[column], std::move(text));
-    if (it->second[kLabelColumn].empty() && it->second[kContentColumn].empty())
-        store_.erase(it);
+    TSharedText old = GetText(column, row);
+    SetCell(column, row, std::move(text));
     return old;
 }
 

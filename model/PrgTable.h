@@ -1,11 +1,10 @@
 #pragma once
 
-#include "SharedText.h"
+#include "TextColumn.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 // The two columns of the program table.
@@ -14,8 +13,8 @@ inline constexpr int32_t kContentColumn = 1; // "Inhalt": commands, operands, va
 
 // The program table: memory and program text at once. Two text columns
 // ("HS" labels and "Inhalt" contents); row r >= 1 is address r + 899.
-// Texts live in a sparse store that does not depend on RowCount, so rows
-// beyond the shown ones keep their texts and can be read and written.
+// Texts live in a store that does not depend on RowCount, so rows beyond
+// the shown ones keep their texts and can be read and written.
 class TPrgTable {
 public:
     int32_t RowCount() const { return rowCount_; }
@@ -23,11 +22,17 @@ public:
     int32_t CurrentRow() const { return currentRow_; }
 
     // Empty for a row that was never written; throws for a negative row.
-    // The reference lasts until the cell is written.
+    // The reference lasts until the next write.
     const std::string& GetCell(int32_t column, int32_t row) const { return GetText(column, row).Str(); }
     // The same text as a value that can be kept and stored again without a copy.
-    const TSharedText& GetText(int32_t column, int32_t row) const;
+    const TSharedText& GetText(int32_t column, int32_t row) const
+    {
+        CheckRow(row);
+        return columns_[static_cast<std::size_t>(column)].Get(row);
+    }
     void SetCell(int32_t column, int32_t row, TSharedText text);
+    // Rows from 0 to rows - 1 are about to be written, as by a load.
+    void ReserveRows(int32_t rows);
     // SetCell that hands back the text it replaced, which then still shares
     // its characters with every copy of it.
     TSharedText ReplaceCell(int32_t column, int32_t row, TSharedText text);
@@ -41,15 +46,19 @@ public:
     std::vector<std::string> ColumnTexts(int32_t column) const;
 
     // Number of rows that hold at least one stored text entry.
-    std::size_t StoredRows() const { return store_.size(); }
+    std::size_t StoredRows() const { return storedRows_; }
 
 private:
-    using Row = std::array<TSharedText, kContentColumn + 1>;
-
-    static void CheckRow(int32_t row);
+    static void CheckRow(int32_t row)
+    {
+        if (row < 0)
+            ThrowIndexError(row);
+    }
+    [[noreturn]] static void ThrowIndexError(int32_t row);
 
     int32_t rowCount_ = 5;
     int32_t fixedRows_ = 1;
     int32_t currentRow_ = 1;
-    std::unordered_map<int32_t, Row> store_;
+    std::array<TTextColumn, kContentColumn + 1> columns_;
+    std::size_t storedRows_ = 0;
 };

@@ -6,10 +6,25 @@
 #include "PrgTable.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 namespace {
+
 constexpr char kCtrlZ = '\x1A';
+
+// An upper bound of the rows a load makes: the lines before a Ctrl-Z that
+// ends the file, the header line with them.
+int32_t LinesUpToCtrlZ(std::string_view bytes)
+{
+    if (!bytes.empty() && bytes.front() == kCtrlZ)
+        return 1;
+    const std::string_view lines = bytes.substr(0, bytes.find("\n\x1A"));
+    const auto count = std::count(lines.begin(), lines.end(), '\n') + 1;
+    return static_cast<int32_t>(std::min<std::ptrdiff_t>(count, INT32_MAX));
 }
+
+} // namespace
 
 bool TLineReader::AtEnd() const
 {
@@ -29,9 +44,14 @@ std::string TLineReader::ReadLine()
     if (AtEnd())
         return {};
     std::size_t end = std::min(bytes_.find('\n', pos_), bytes_.size());
-    std::string line(bytes_.substr(pos_, end - pos_));
-    std::erase(line, '\r');
+    std::string_view text = bytes_.substr(pos_, end - pos_);
     pos_ = std::min(end + 1, bytes_.size());
+    // Mostly the CR of a CR LF line end, the only one in the line.
+    if (!text.empty() && text.back() == '\r')
+        text.remove_suffix(1);
+    std::string line(text);
+    if (line.find('\r') != std::string::npos)
+        std::erase(line, '\r');
     return line;
 }
 
@@ -44,6 +64,7 @@ void LoadLines(TPrgTable& table, std::string_view bytes, int readError)
         return lines.ReadLine();
     };
     readNextLine(); // the header line, whatever it holds
+    table.ReserveRows(LinesUpToCtrlZ(bytes));
     WriteHeaderRow(table);
     table.SetRowCount(1);
     while (!lines.AtEnd()) {

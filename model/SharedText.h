@@ -27,7 +27,7 @@ public:
     {
         if (const auto* shared = std::get_if<Shared>(&text_))
             return **shared;
-        return std::get<std::string>(text_);
+        return *std::get_if<std::string>(&text_); // read every step: no check that throws
     }
     bool empty() const { return Str().empty(); }
 

@@ -95,6 +95,13 @@ void TAblaufListView::setModel(QAbstractItemModel* model)
     ResizeColumns();
 }
 
+void TAblaufListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTreeView::currentChanged(current, previous);
+    if (current.row() != previous.row())
+        emit CurrentRowChanged();
+}
+
 void TAblaufListView::SetZoom(double factor)
 {
     columnWidth_ = Scaled(kColumnWidth, factor);

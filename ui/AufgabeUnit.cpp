@@ -52,9 +52,9 @@ TAufgabeForm::TAufgabeForm(const TAufgabenPruefung& pruefung, QWidget* mainWindo
     TitelLabel->setFont(bold);
     TextLabel = Label(this, "TextLabel");
     ZusammenfassungLabel = Label(this, "ZusammenfassungLabel");
-    PruefenButton = new QPushButton(QStringLiteral("Prüfen (F5)"), this);
+    PruefenButton = new QPushButton(QStringLiteral("Prüfen (F6)"), this);
     PruefenButton->setObjectName(QStringLiteral("PruefenButton"));
-    PruefenButton->setShortcut(QKeySequence(Qt::Key_F5));
+    PruefenButton->setShortcut(QKeySequence(Qt::Key_F6));
     setAttribute(Qt::WA_ShowWithoutActivating);
     ErgebnisView = new QTableView(this);
     ErgebnisView->setObjectName(QStringLiteral("ErgebnisView"));
@@ -81,7 +81,7 @@ void TAufgabeForm::Sync()
     TitelLabel->setText(offen ? ToQString(pruefung_.Aufgabe().titel) : QString());
     TextLabel->setText(offen ? Fliesstext(ToQString(pruefung_.Aufgabe().text)) : QString());
     ZusammenfassungLabel->setText(pruefung_.Ergebnisse().empty()
-                                      ? QStringLiteral("Noch nicht geprüft: „Prüfen“ im Menü „Aufgabe“ (F5).")
+                                      ? QStringLiteral("Noch nicht geprüft: „Prüfen“ im Menü „Aufgabe“ (F6).")
                                       : ToQString(Zusammenfassung(pruefung_.Ergebnisse())) + QLatin1Char('.'));
     ergebnisModel_->Sync();
     ErgebnisView->resizeColumnsToContents();

@@ -20,7 +20,7 @@ public:
     QLabel* TextLabel;
     QLabel* ZusammenfassungLabel;
     QTableView* ErgebnisView;
-    // Checks again; F5 does it here as in the main window.
+    // Checks again; F6 does it here as in the main window.
     QPushButton* PruefenButton;
 
     // Shows the task and its results as they stand now.

@@ -226,7 +226,16 @@ void TPrgStringGrid::mouseDoubleClickEvent(QMouseEvent* event)
     const QModelIndex index = indexAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && IsContentCell(index) && index == currentIndex())
         edit(index);
+    if (event->button() == Qt::LeftButton && index.isValid() && index.column() == kLabelColumn)
+        emit LabelDoubleClick(index.row() + model_->Table().FixedRows());
     event->accept();
+}
+
+void TPrgStringGrid::CommitEditor()
+{
+    if (state() == EditingState)
+        if (QWidget* editor = indexWidget(currentIndex()))
+            closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
 }
 
 void TPrgStringGrid::mouseMoveEvent(QMouseEvent* event)

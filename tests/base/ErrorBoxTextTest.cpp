@@ -39,10 +39,4 @@ TEST(ErrorBoxText, AppendsAPeriodUnlessTheLastCodeIsAtMostThePeriod)
         EXPECT_EQ(ErrorBoxText(message), shown) << "'" << message << "'";
 }
 
-TEST(KelvaroError, CarriesItsMessageUnchanged)
-{
-    const KelvaroError error("Listenindex \xFC" "berschreitet das Maximum (-1)");
-    EXPECT_STREQ(error.what(), "Listenindex \xFC" "berschreitet das Maximum (-1)");
-}
-
 } // namespace

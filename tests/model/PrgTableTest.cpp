@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,66 @@ TEST(PrgTable, RowsFarApartAreIndependentAndMemoryCountsOnlyWrittenRows)
     EXPECT_EQ(t.GetCell(1, 2000000000), "");
     t.SetCell(1, 2000000001, "");
     EXPECT_EQ(t.StoredRows(), rows.size());
+}
+
+// The order of writes decides where the store keeps a row (the block from
+// row 0 up or the map beyond it); every order must read back the same texts
+// and count the same rows as a plain map of what was written.
+TEST(PrgTable, AnyOrderOfWritesReadsBackWhatAMapHolds)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int32_t, const char*>> writes; // row, text ("" empties)
+    };
+    const Case cases[] = {
+        {"ascending from 0", {{0, "a"}, {1, "b"}, {2, "c"}, {3, "d"}}},
+        {"far row first, then the rows below it", {{9, "far"}, {0, "a"}, {1, "b"}, {2, "c"}, {3, "d"}, {4, "e"},
+                                                    {5, "f"}, {6, "g"}, {7, "h"}, {8, "i"}, {10, "j"}}},
+        {"descending", {{6, "g"}, {5, "f"}, {4, "e"}, {3, "d"}, {2, "c"}, {1, "b"}, {0, "a"}}},
+        {"emptied in the block and beyond", {{0, "a"}, {1, "b"}, {40, "x"}, {1, ""}, {2, "c"}, {40, ""},
+                                             {3, "d"}, {0, ""}, {4, "e"}, {1, "again"}}},
+        {"a gap filled later", {{0, "a"}, {1, "b"}, {5, "f"}, {12, "m"}, {2, "c"}, {3, "d"}, {4, "e"},
+                                {6, "g"}, {7, "h"}, {8, "i"}, {9, "j"}, {10, "k"}, {11, "l"}, {13, "n"}}},
+        {"sparse rows near 2^31 beside dense ones", {{INT32_MAX, "top"}, {0, "a"}, {1, "b"}, {INT32_MAX - 1, "t"},
+                                                     {2, "c"}, {INT32_MAX, ""}, {3, "d"}}},
+    };
+    Case beyondAGap{"many rows beyond a gap, then the gap", {{0, "a"}, {1, "b"}}};
+    for (int32_t row = 60; row < 400; ++row)
+        beyondAGap.writes.push_back({row, row % 3 ? "x" : "y"});
+    for (int32_t row = 2; row < 60; row += 5)
+        beyondAGap.writes.push_back({row, "gap"});
+    beyondAGap.writes.push_back({100, ""});
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.push_back(beyondAGap);
+    for (const Case& c : all) {
+        TPrgTable t;
+        std::map<int32_t, std::string> expected;
+        for (const auto& [row, text] : c.writes) {
+            t.SetCell(1, row, text);
+            if (*text)
+                expected[row] = text;
+            else
+                expected.erase(row);
+        }
+        EXPECT_EQ(t.StoredRows(), expected.size()) << c.name;
+        for (const auto& [row, text] : c.writes)
+            EXPECT_EQ(t.GetCell(1, row), expected.count(row) ? expected[row] : "") << c.name << " row " << row;
+        for (int32_t row = 0; row <= 420; ++row)
+            EXPECT_EQ(t.GetCell(1, row), expected.count(row) ? expected[row] : "") << c.name << " row " << row;
+    }
+}
+
+TEST(PrgTable, ARowCountsAsStoredWhileEitherColumnHoldsText)
+{
+    TPrgTable t;
+    for (int32_t row : {3, 2000000}) {
+        t.SetCell(0, row, "label");
+        t.SetCell(1, row, "7");
+        t.SetCell(0, row, "");
+        EXPECT_EQ(t.StoredRows(), 1u) << row;
+        t.SetCell(1, row, "");
+        EXPECT_EQ(t.StoredRows(), 0u) << row;
+    }
 }
 
 TEST(PrgTable, TextsAreKeptByteForByte)

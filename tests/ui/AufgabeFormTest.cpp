@@ -133,7 +133,7 @@ TEST_F(AufgabeFormTest, CheckShowsTheResultsAndLeavesTableProtocolAndSettingsAlo
     OpenTask(kSummeTask);
     AufgabeWindow()->hide();
 
-    Key(Qt::Key_F5);
+    Key(Qt::Key_F6);
     ASSERT_TRUE(AufgabeWindow()->isVisible()); // shown again with the results
     EXPECT_EQ(ResultRow(0), QStringList({"1", "bestanden", "", "", ""}));
     EXPECT_EQ(ResultRow(1), QStringList({"2", "bestanden", "", "", ""}));

@@ -1,0 +1,93 @@
+#include "TextColumn.h"
+
+#include <algorithm>
+
+namespace {
+const TSharedText kEmpty;
+}
+
+const TSharedText& TTextColumn::FromMap(int32_t row) const
+{
+    auto it = map_.find(row);
+    return it == map_.end() ? kEmpty : it->second;
+}
+
+bool TTextColumn::Set(int32_t row, TSharedText&& text)
+{
+    const auto index = static_cast<std::size_t>(row);
+    if (index >= block_.size() && !text.empty() && BlockReaches(row))
+        GrowBlockTo(row);
+    if (index < block_.size()) {
+        TSharedText& cell = block_[index];
+        const bool held = !cell.empty();
+        blockFilled_ += std::size_t(!held) - std::size_t(text.empty());
+        cell = std::move(text);
+        return held;
+    }
+    if (text.empty())
+        return map_.erase(row) != 0; // emptying never allocates
+    auto [it, added] = map_.try_emplace(row, std::move(text));
+    if (!added)
+        it->second = std::move(text); // try_emplace left it whole
+    else if (map_.size() >= 64 && (map_.size() & (map_.size() - 1)) == 0)
+        GrowOverMap();
+    return !added;
+}
+
+// Rows written beyond a gap (empty lines of a program) went to the map;
+// now and then, as the map doubles, the block takes the longest run of
+// them that leaves it half filled.
+void TTextColumn::GrowOverMap()
+{
+    std::vector<int32_t> rows;
+    rows.reserve(map_.size());
+    for (const auto& entry : map_)
+        rows.push_back(entry.first);
+    std::sort(rows.begin(), rows.end());
+    std::size_t reach = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if ((static_cast<std::size_t>(rows[i]) + 1) / 2 <= blockFilled_ + i + 1)
+            reach = static_cast<std::size_t>(rows[i]) + 1;
+    if (reach > block_.size())
+        GrowBlockTo(static_cast<int32_t>(reach - 1));
+}
+
+// The block may take the row while it stays at least half filled (rows of
+// the map that it would take are not counted here, but in GrowOverMap).
+bool TTextColumn::BlockReaches(int32_t row) const
+{
+    return (static_cast<std::size_t>(row) + 1) / 2 <= blockFilled_ + 1;
+}
+
+// Grows ahead of the row, as far as the block stays half filled, so that
+// rows written one after the other grow it only now and then.
+void TTextColumn::GrowBlockTo(int32_t row)
+{
+    const std::size_t from = block_.size();
+    const std::size_t needed = static_cast<std::size_t>(row) + 1;
+    if (needed > block_.capacity())
+        block_.reserve(std::max(needed, 2 * block_.capacity()));
+    const std::size_t to = std::max(needed, std::min(block_.capacity(), 2 * blockFilled_ + 2));
+    block_.resize(to);
+    // The map's rows that the block now covers move into it.
+    auto take = [&](std::unordered_map<int32_t, TSharedText>::iterator it) {
+        block_[static_cast<std::size_t>(it->first)] = std::move(it->second);
+        ++blockFilled_;
+        return map_.erase(it);
+    };
+    if (map_.empty())
+        return;
+    if (map_.size() < to - from) {
+        for (auto it = map_.begin(); it != map_.end();)
+            it = static_cast<std::size_t>(it->first) < to ? take(it) : std::next(it);
+    } else {
+        for (std::size_t index = from; index < to; ++index)
+            if (auto it = map_.find(static_cast<int32_t>(index)); it != map_.end())
+                take(it);
+    }
+}
+
+void TTextColumn::Reserve(int32_t rows)
+{
+    block_.reserve(static_cast<std::size_t>(std::max(rows, 0)));
+}

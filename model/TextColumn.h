@@ -1,0 +1,39 @@
+#pragma once
+
+#include "SharedText.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+// The texts of one table column by row (0 and up). The rows from 0 up lie
+// in one block, as long as at least half of the block's rows hold a text;
+// rows beyond it lie in a map. So a program of many rows is read by index
+// without a node per row, and the memory still grows with the rows written,
+// never with the highest row. A reference read lasts until the next write.
+class TTextColumn {
+public:
+    // row >= 0; empty for a row never written.
+    const TSharedText& Get(int32_t row) const
+    {
+        const auto index = static_cast<std::size_t>(row);
+        return index < block_.size() ? block_[index] : FromMap(row);
+    }
+    // Whether the cell held a text before.
+    bool Set(int32_t row, TSharedText&& text);
+    // Rows from 0 to rows - 1 will be written.
+    void Reserve(int32_t rows);
+
+    // Rows that hold a text.
+    std::size_t Filled() const { return blockFilled_ + map_.size(); }
+
+private:
+    const TSharedText& FromMap(int32_t row) const;
+    bool BlockReaches(int32_t row) const;
+    void GrowBlockTo(int32_t row);
+    void GrowOverMap();
+
+    std::vector<TSharedText> block_;
+    std::size_t blockFilled_ = 0;
+    std::unordered_map<int32_t, TSharedText> map_;
+};
