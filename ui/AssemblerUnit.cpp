@@ -237,6 +237,8 @@ void TAssemblerForm::CreateControls(QWidget* client)
 void TAssemblerForm::CreateTeacherDialogs()
 {
     AufgabeForm = new TAufgabeForm(pruefung_, this);
+    connect(AufgabeForm->PruefenButton, &QPushButton::clicked, this,
+            [this] { Ausfuehren([this] { PruefenClick(AufgabeForm->PruefenButton); }); });
     AufgabeDialog = new TFileDialog(QStringLiteral("Aufgabe öffnen"), QFileDialog::AcceptOpen, this,
                                     QStringLiteral("Aufgabe (*.aufgabe)"), QStringLiteral("aufgabe"));
     AufgabeDialog->setObjectName(QStringLiteral("AufgabeDialog"));
