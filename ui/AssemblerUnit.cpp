@@ -247,6 +247,8 @@ void TAssemblerForm::CreateControls(QWidget* client)
 void TAssemblerForm::CreateTeacherDialogs()
 {
     AufgabeForm = new TAufgabeForm(pruefung_, this);
+    connect(AufgabeForm->PruefenButton, &QPushButton::clicked, this,
+            [this] { Ausfuehren([this] { PruefenClick(AufgabeForm->PruefenButton); }); });
     AufgabeDialog = new TFileDialog(QStringLiteral("Aufgabe öffnen"), QFileDialog::AcceptOpen, this,
                                     QStringLiteral("Aufgabe (*.aufgabe)"), QStringLiteral("aufgabe"));
     AufgabeDialog->setObjectName(QStringLiteral("AufgabeDialog"));
@@ -408,6 +410,8 @@ void TAssemblerForm::CheckButtonClick(QObject*)
 void TAssemblerForm::AblaufButtonClick(QObject*)
 {
     vorfuehrung_->Anhalten();
+    // The run empties the protocol, which then shows its rows from the first.
+    AblaufListView->scrollToTop();
     ablauf_.Starten(AblaufSettings());
     ablauf_.BisHaltepunkt(haltepunkte_, false);
     schrittZeigen_ = ablauf_.Laeuft();
