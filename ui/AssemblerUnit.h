@@ -28,6 +28,7 @@ class TProtokollModel;
 class TSpeedButton;
 class TSpinEdit;
 class TVorfuehrung;
+class TZoomStyle;
 struct TZellMarken;
 
 // The main window: the program table on the left, the buttons and run
@@ -157,4 +158,5 @@ private:
     QAction* pruefenAction_ = nullptr;
     TAnsicht ansicht_;
     TScreenFit screenFit_;
+    TZoomStyle* zoomStyle_;
 };
