@@ -75,6 +75,9 @@ inline constexpr TCp1252Text kIoError{"E/A-Fehler %s"};
 inline constexpr TCp1252Text kCannotCreate{"Datei %s kann nicht erstellt werden"};
 inline constexpr TCp1252Text kStreamWriteError{"Stream-Schreibfehler"};
 
+// Shown when an operation ran out of memory.
+inline constexpr TCp1252Text kOutOfMemory{"Zu wenig Arbeitsspeicher"};
+
 // The status line of a run.
 inline constexpr TCp1252Text kStatusSchritt{"Schritt %s"};
 inline constexpr TCp1252Text kStatusBz{" · BZ %s"};

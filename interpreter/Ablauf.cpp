@@ -204,13 +204,14 @@ void TAblauf::BisHaltepunkt(const THaltepunkte& halt, bool ersterFrei)
     amHaltepunkt_ = false;
     if (ersterFrei && Laeuft())
         Step();
-    while (Laeuft()) {
-        if (halt.Enthaelt(bz_)) {
-            amHaltepunkt_ = true;
-            return;
-        }
+    while (Laeuft() && !HaeltAn(halt))
         Step();
-    }
+}
+
+bool TAblauf::HaeltAn(const THaltepunkte& halt)
+{
+    amHaltepunkt_ = Laeuft() && halt.Enthaelt(bz_);
+    return amHaltepunkt_;
 }
 
 bool TAblauf::Zurueck()

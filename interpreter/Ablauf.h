@@ -55,6 +55,8 @@ public:
     // Steps until the run ends or BZ reaches a breakpoint. A run that
     // stands at a breakpoint executes that command first when ersterFrei.
     void BisHaltepunkt(const THaltepunkte& halt, bool ersterFrei);
+    // Marks the run as paused when BZ stands at a breakpoint.
+    bool HaeltAn(const THaltepunkte& halt);
     // Undoes the last step; false when none is left. The run goes on from there.
     bool Zurueck();
     // The user ends a stepping run; its steps can still be undone.

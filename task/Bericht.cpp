@@ -15,7 +15,7 @@ TAbgabe AbgabePruefen(const std::string& datei, const TAufgabe& aufgabe)
     try {
         LoadProgram(table, datei);
     } catch (const KelvaroError& error) {
-        abgabe.ladefehler = ErrorBoxText(error.what());
+        abgabe.ladefehler = ErrorBoxText(error.Message());
         return abgabe;
     }
     abgabe.ergebnisse = AufgabePruefen(table, aufgabe);

@@ -32,7 +32,7 @@ void Starten(TLauf& lauf, int32_t schritte)
     try {
         lauf.ende = AblaufStarten(lauf.table, settings, lauf.protokoll);
     } catch (const KelvaroError& error) {
-        lauf.meldung = ErrorBoxText(error.what());
+        lauf.meldung = ErrorBoxText(error.Message());
     }
 }
 

@@ -12,6 +12,7 @@
 #include "ui/AblaufListView.h"
 #include "ui/AssemblerUnit.h"
 #include "ui/PrgStringGrid.h"
+#include "interpreter/Haltepunkte.h"
 #include "ui/PrgTableModel.h"
 #include "ui/ProtokollModel.h"
 
@@ -94,7 +95,8 @@ void TimeLoad()
     WriteBytes(path, RepeatingProgram(1000000, {"ADD 0", "1"}));
     TPrgTable table;
     LabelAddresses(table);
-    TPrgTableModel model(table);
+    const THaltepunkte haltepunkte;
+    TPrgTableModel model(table, haltepunkte);
     TPrgStringGrid grid;
     grid.SetTableModel(&model);
     grid.resize(137, 409);

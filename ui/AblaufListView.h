@@ -17,8 +17,15 @@ public:
     void setModel(QAbstractItemModel* model) override;
     // Column widths as designed times the factor.
     void SetZoom(double factor);
+    // The context menu, which others extend by their items.
+    QMenu* KontextMenu() const { return kontextMenu_; }
+
+signals:
+    // The user chose another row: another step of the run.
+    void CurrentRowChanged();
 
 protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 

@@ -20,8 +20,8 @@ std::optional<std::string> RunOperation(const std::function<void()>& operation)
 {
     try {
         operation();
-    } catch (const std::exception& error) { // KelvaroError and whatever the runtime throws
-        return std::string(error.what());
+    } catch (const std::exception& error) { // KelvaroError, a lack of memory and whatever the runtime throws
+        return FailureMessage(error);
     }
     return std::nullopt;
 }

@@ -17,8 +17,10 @@
 #include "ProtokollModel.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
+#include "Vorfuehrung.h"
 #include "Speech.h"
 #include "WindowFont.h"
+#include "ZoomStyle.h"
 #include "interpreter/PrgCheck.h"
 #include "model/Editing.h"
 #include "base/KelvaroError.h"
@@ -28,6 +30,7 @@
 #include "task/Csv.h"
 
 #include <QCheckBox>
+#include <QScrollBar>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -122,7 +125,10 @@ TAssemblerForm::TAssemblerForm(QWidget* parent) : QMainWindow(parent, kFrame)
     UseButtonFace(*this);
     move(kPlace);
 
-    prgTableModel_ = new TPrgTableModel(prgTable_, this);
+    zoomStyle_ = new TZoomStyle;
+    zoomStyle_->setParent(this);
+    prgTableModel_ = new TPrgTableModel(prgTable_, haltepunkte_, this);
+    vorfuehrung_ = new TVorfuehrung(this);
     protokollModel_ = new TProtokollModel(ablaufProtokoll_, this);
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
@@ -131,9 +137,11 @@ TAssemblerForm::TAssemblerForm(QWidget* parent) : QMainWindow(parent, kFrame)
     CreateControls(client);
     menus_ = new TMenuLeiste(menuBar(), this);
     CreateMenus();
+    CreateStatusZeile();
     // The frame keeps the size of the client area and the bars around it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ConnectEvents();
+    ConnectAblaufEvents();
     SetTabOrder();
     DescribeControls(*this);
     connect(&ansicht_, &TAnsicht::ZoomChanged, this, [this] { ShowZoom(ansicht_.Factor()); });
@@ -151,6 +159,12 @@ void TAssemblerForm::ShowZoom(double factor)
     AblaufListView->SetZoom(factor);
     for (TSpeedButton* button : {LadenSpeedButton, SpeichernSpeedButton, InfoSpeedButton})
         button->SetZoom(factor);
+    for (TSpinEdit* field : {EndlosSpinEdit, Speicher1SpinEdit, Speicher2SpinEdit, Speicher3SpinEdit})
+        field->SetZoom(factor);
+    for (QCheckBox* box : {BegrenzerCheckBox, Speicher1CheckBox, Speicher2CheckBox, Speicher3CheckBox})
+        zoomStyle_->Zoom(*box, factor);
+    for (QAbstractScrollArea* view : std::initializer_list<QAbstractScrollArea*>{PrgStringGrid, AblaufListView})
+        ZoomScrollBars(*zoomStyle_, *view, factor);
     for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (const QVariant place = control->property(kDesignedPlace); place.isValid())
             control->setGeometry(Scaled(place.toRect(), factor));
@@ -233,6 +247,8 @@ void TAssemblerForm::CreateControls(QWidget* client)
 void TAssemblerForm::CreateTeacherDialogs()
 {
     AufgabeForm = new TAufgabeForm(pruefung_, this);
+    connect(AufgabeForm->PruefenButton, &QPushButton::clicked, this,
+            [this] { Ausfuehren([this] { PruefenClick(AufgabeForm->PruefenButton); }); });
     AufgabeDialog = new TFileDialog(QStringLiteral("Aufgabe öffnen"), QFileDialog::AcceptOpen, this,
                                     QStringLiteral("Aufgabe (*.aufgabe)"), QStringLiteral("aufgabe"));
     AufgabeDialog->setObjectName(QStringLiteral("AufgabeDialog"));
@@ -302,19 +318,11 @@ void TAssemblerForm::CreateMenus()
     menus_->Menu(TMenu::Datei)->addSeparator();
     menus_->AddItem(TMenu::Datei, "BeendenAction", QStringLiteral("Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q),
                     [this] { close(); });
-    menus_->AddItem(TMenu::Ablauf, "StartenAction", QStringLiteral("Starten"), QKeySequence(Qt::Key_F9), [this] {
-        // As a press of the button: a spin field being edited gives up the
-        // focus first, so the run reads its value clamped.
-        if (qobject_cast<TSpinEdit*>(focusWidget()))
-            AblaufButton->setFocus(Qt::OtherFocusReason);
-        Ausfuehren([this] { AblaufButtonClick(AblaufButton); });
-    });
-    item(TMenu::Ablauf, "PrgCheckAction", QStringLiteral("Prg-Check"), QKeySequence(Qt::CTRL | Qt::Key_K),
-         &TAssemblerForm::CheckButtonClick);
+    CreateAblaufMenu();
     item(TMenu::Aufgabe, "AufgabeOeffnenAction", QStringLiteral("Aufgabe öffnen…"), {},
          &TAssemblerForm::AufgabeOeffnenClick);
-    // Ctrl+P prints; F5 is free in every control of the window.
-    item(TMenu::Aufgabe, "PruefenAction", QStringLiteral("Prüfen"), QKeySequence(Qt::Key_F5),
+    // Ctrl+P prints and F5 sets a breakpoint; F6 is free in every control of the window.
+    item(TMenu::Aufgabe, "PruefenAction", QStringLiteral("Prüfen"), QKeySequence(Qt::Key_F6),
          &TAssemblerForm::PruefenClick);
     pruefenAction_ = findChild<QAction*>(QStringLiteral("PruefenAction"));
     pruefenAction_->setEnabled(false); // until a task is open
@@ -346,6 +354,8 @@ void TAssemblerForm::SetTabOrder()
 void TAssemblerForm::Ausfuehren(const std::function<void()>& handler)
 {
     const std::optional<std::string> failure = RunOperation(handler);
+    if (failure && ablauf_.Stand() == TAblaufStand::Fehler)
+        laufFehler_ = *failure;
     SyncModels();
     if (!failure)
         return;
@@ -357,6 +367,7 @@ void TAssemblerForm::SyncModels()
 {
     PrgStringGrid->SyncWithTable();
     protokollModel_->Sync();
+    ShowAblauf();
 }
 
 TAblaufSettings TAssemblerForm::AblaufSettings() const
@@ -390,15 +401,23 @@ void TAssemblerForm::FormCreate(QObject*)
 
 void TAssemblerForm::CheckButtonClick(QObject*)
 {
+    vorfuehrung_->Anhalten();
+    ablauf_.Abbrechen();
     for (const std::string& notice : PrgCheckNotices(PrgCheck(prgTable_)))
         ShowNoticeBox(ToQString(notice));
 }
 
 void TAssemblerForm::AblaufButtonClick(QObject*)
 {
-    AblaufStarten(prgTable_, AblaufSettings(), ablaufProtokoll_);
+    vorfuehrung_->Anhalten();
+    // The run empties the protocol, which then shows its rows from the first.
+    AblaufListView->scrollToTop();
+    ablauf_.Starten(AblaufSettings());
+    ablauf_.BisHaltepunkt(haltepunkte_, false);
+    schrittZeigen_ = ablauf_.Laeuft();
     // An error stops before this: the error box announces itself.
-    Announce(*AblaufListView, QStringLiteral("Ablauf beendet: ")
+    if (!ablauf_.Laeuft())
+        Announce(*AblaufListView, QStringLiteral("Ablauf beendet: ")
                                   + ProtokollRowSpeech(ablaufProtokoll_, int(ablaufProtokoll_.Rows().size()) - 1));
 }
 
@@ -412,6 +431,7 @@ void TAssemblerForm::SpeichernSpeedButtonClick(QObject*)
 
 void TAssemblerForm::LadenSpeedButtonClick(QObject*)
 {
+    vorfuehrung_->Anhalten();
     if (OpenDialog->Execute())
         LoadFile(OpenDialog->FileName());
 }
@@ -423,6 +443,7 @@ void TAssemblerForm::LoadStartFile(const QString& fileName)
 
 void TAssemblerForm::LoadFile(const QString& fileName)
 {
+    ablauf_.Vergessen();
     LoadProgram(prgTable_, LocalPath(fileName), TLoadSource::NoSpecialFile);
     programmDatei_ = fileName;
     // A completed load fixed the header row again, which shows the table from its first row.
@@ -432,16 +453,23 @@ void TAssemblerForm::LoadFile(const QString& fileName)
 
 void TAssemblerForm::ResetButtonClick(QObject*)
 {
+    vorfuehrung_->Anhalten();
+    ablauf_.Vergessen();
+    haltepunkte_.Leeren();
     ClearProgram(prgTable_);
 }
 
 void TAssemblerForm::LoeschenButtonClick(QObject*)
 {
+    if (vorfuehrung_->Spielt())
+        return; // a demonstration takes no edits
     DeleteTwoRows(prgTable_);
 }
 
 void TAssemblerForm::EinfuegenButtonClick(QObject*)
 {
+    if (vorfuehrung_->Spielt())
+        return; // a demonstration takes no edits
     InsertTwoRows(prgTable_);
 }
 

@@ -3,6 +3,7 @@
 #include "Ansicht.h"
 #include "interpreter/Ablauf.h"
 #include "interpreter/AblaufProtokoll.h"
+#include "interpreter/Haltepunkte.h"
 #include "model/PrgTable.h"
 #include "task/Pruefung.h"
 
@@ -12,6 +13,7 @@
 
 class QAction;
 class QCheckBox;
+class QMenu;
 class QLabel;
 class QPushButton;
 class TAblaufListView;
@@ -25,6 +27,9 @@ class TPrgTableModel;
 class TProtokollModel;
 class TSpeedButton;
 class TSpinEdit;
+class TVorfuehrung;
+class TZoomStyle;
+struct TZellMarken;
 
 // The main window: the program table on the left, the buttons and run
 // settings in the middle, the run protocol on the right. Every handler only
@@ -93,6 +98,16 @@ public:
     void DruckenClick(QObject* Sender);
     void AlsPdfSpeichernClick(QObject* Sender);
 
+    // The run step by step, breakpoints and the demonstration (menu "Ablauf").
+    void StartenClick(QObject* Sender);
+    void EinzelschrittClick(QObject* Sender);
+    void SchrittZurueckClick(QObject* Sender);
+    void ZurueckBisHierClick(QObject* Sender);
+    void VorfuehrenClick(QObject* Sender);
+    void AnhaltenClick(QObject* Sender);
+    void HaltepunktClick(QObject* Sender);
+    void HaltepunkteLoeschenClick(QObject* Sender);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -102,6 +117,14 @@ private:
     void LoadFile(const QString& fileName);
     void CreateControls(QWidget* client);
     void CreateMenus();
+    void CreateAblaufMenu();
+    void CreateTempoMenu(QMenu* ablauf);
+    void CreateStatusZeile();
+    void ConnectAblaufEvents();
+    void VorfuehrTakt();
+    // The marks, the status line and what may be edited, as the run stands.
+    void ShowAblauf();
+    TZellMarken Marken() const;
     void CreateTeacherDialogs();
     void CreateSettingControls(QWidget* client);
     void ShowZoom(double factor);
@@ -118,6 +141,13 @@ private:
 
     TPrgTable prgTable_;
     TAblaufProtokoll ablaufProtokoll_;
+    THaltepunkte haltepunkte_;
+    TAblauf ablauf_{prgTable_, ablaufProtokoll_};
+    std::string laufFehler_; // the error that ended the run, for the status line
+    bool schrittZeigen_ = false; // a step was taken: scroll to it
+    TVorfuehrung* vorfuehrung_;
+    QLabel* statusZeile_;
+    QAction* anhaltenAction_;
     TPrgTableModel* prgTableModel_;
     TProtokollModel* protokollModel_;
     TMenuLeiste* menus_;
@@ -128,4 +158,5 @@ private:
     QAction* pruefenAction_ = nullptr;
     TAnsicht ansicht_;
     TScreenFit screenFit_;
+    TZoomStyle* zoomStyle_;
 };

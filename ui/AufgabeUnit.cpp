@@ -6,9 +6,13 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
+#include <QScreen>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +52,10 @@ TAufgabeForm::TAufgabeForm(const TAufgabenPruefung& pruefung, QWidget* mainWindo
     TitelLabel->setFont(bold);
     TextLabel = Label(this, "TextLabel");
     ZusammenfassungLabel = Label(this, "ZusammenfassungLabel");
+    PruefenButton = new QPushButton(QStringLiteral("Prüfen (F6)"), this);
+    PruefenButton->setObjectName(QStringLiteral("PruefenButton"));
+    PruefenButton->setShortcut(QKeySequence(Qt::Key_F6));
+    setAttribute(Qt::WA_ShowWithoutActivating);
     ErgebnisView = new QTableView(this);
     ErgebnisView->setObjectName(QStringLiteral("ErgebnisView"));
     ergebnisModel_ = new TErgebnisModel(pruefung_, this);
@@ -60,7 +68,10 @@ TAufgabeForm::TAufgabeForm(const TAufgabenPruefung& pruefung, QWidget* mainWindo
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TitelLabel);
     layout->addWidget(TextLabel);
-    layout->addWidget(ZusammenfassungLabel);
+    auto* zeile = new QHBoxLayout;
+    zeile->addWidget(ZusammenfassungLabel, 1);
+    zeile->addWidget(PruefenButton);
+    layout->addLayout(zeile);
     layout->addWidget(ErgebnisView, 1);
 }
 
@@ -70,7 +81,7 @@ void TAufgabeForm::Sync()
     TitelLabel->setText(offen ? ToQString(pruefung_.Aufgabe().titel) : QString());
     TextLabel->setText(offen ? Fliesstext(ToQString(pruefung_.Aufgabe().text)) : QString());
     ZusammenfassungLabel->setText(pruefung_.Ergebnisse().empty()
-                                      ? QStringLiteral("Noch nicht geprüft: „Prüfen“ im Menü „Aufgabe“ (F5).")
+                                      ? QStringLiteral("Noch nicht geprüft: „Prüfen“ im Menü „Aufgabe“ (F6).")
                                       : ToQString(Zusammenfassung(pruefung_.Ergebnisse())) + QLatin1Char('.'));
     ergebnisModel_->Sync();
     ErgebnisView->resizeColumnsToContents();
@@ -79,9 +90,11 @@ void TAufgabeForm::Sync()
 void TAufgabeForm::ShowBeside()
 {
     if (isHidden()) {
+        show(); // first, so that the frame has its final size
         const QRect main = parentWidget()->frameGeometry();
-        move(main.right() + kGap, main.top());
-        show();
+        const QRect screen = parentWidget()->screen()->availableGeometry();
+        move(std::max(screen.left(), std::min(main.right() + kGap, screen.right() - frameGeometry().width())),
+             main.top());
     }
     raise();
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 class QTableView;
 class TAufgabenPruefung;
 class TErgebnisModel;
@@ -19,10 +20,13 @@ public:
     QLabel* TextLabel;
     QLabel* ZusammenfassungLabel;
     QTableView* ErgebnisView;
+    // Checks again; F6 does it here as in the main window.
+    QPushButton* PruefenButton;
 
     // Shows the task and its results as they stand now.
     void Sync();
-    // Visible to the right of the main window, raised.
+    // Visible to the right of the main window as far as the screen allows,
+    // raised; the focus stays where it was.
     void ShowBeside();
 
 private:

@@ -13,6 +13,7 @@ struct TControlText {
 
 constexpr TControlText kControlTexts[] = {
     {"MenuLeiste", u"Men\u00FCleiste", u"Die Men\u00FCs des Fensters, mit Alt und dem unterstrichenen Buchstaben erreichbar"},
+    {"StatusLeiste", u"Statuszeile", u"Zustand der Maschine beim schrittweisen Ablauf und warum ein Ablauf endete"},
     {"ClientArea", u"Arbeitsbereich", u"Programmspeicher, Kn\u00F6pfe, Einstellungen und Ablaufprotokoll"},
     {"PrgStringGrid", u"Programmspeicher",
      u"Tabelle der Speicherzellen ab HS 900: gerade Adressen halten Befehle, ungerade ihre Werte"},

@@ -39,7 +39,10 @@ QString TErgebnisModel::Text(int row, int column) const
     case Ergebnis: return abweichung ? QStringLiteral("nicht bestanden") : ToQString(Befund(ergebnis));
     case Ort: return abweichung ? ToQString(ergebnis.ort) : QString();
     case Erwartet: return abweichung ? ToQString(ergebnis.erwartet) : QString();
-    default: return abweichung ? ToQString(ergebnis.erhalten) : QString();
+    default:
+        if (!abweichung)
+            return {};
+        return ergebnis.erhalten.empty() ? QStringLiteral("(leer)") : ToQString(ergebnis.erhalten);
     }
 }
 

@@ -6,7 +6,8 @@ class TAufgabenPruefung;
 
 // The results of a task's check, one row per case: "Fall", "Ergebnis" and
 // for a case that found another value the place, what was expected and
-// what the run left there. Passed cases are green, the others red.
+// what the run left there ("(leer)" for an empty cell). Passed cases are
+// green, the others red.
 class TErgebnisModel : public QAbstractTableModel {
     Q_OBJECT
 public:

@@ -20,8 +20,13 @@ public:
     // Row height, column width and header height as designed times the factor.
     void SetZoom(double factor);
 
+    // Closes an open cell editor; its text is in the cell already.
+    void CommitEditor();
+
 signals:
     void Click();
+    // A double click on an address cell, with its table row.
+    void LabelDoubleClick(int tableRow);
     void KeyDown(int key, Qt::KeyboardModifiers shift);
 
 protected:

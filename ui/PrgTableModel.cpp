@@ -1,14 +1,51 @@
 #include "PrgTableModel.h"
 
 #include "CellText.h"
+#include "Looks.h"
 #include "Speech.h"
+#include "interpreter/Haltepunkte.h"
+#include "model/Address.h"
 #include "model/PrgTable.h"
 
+#include <QColor>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 
-TPrgTableModel::TPrgTableModel(TPrgTable& table, QObject* parent)
-    : QAbstractTableModel(parent), table_(table), rows_(0), fixedRows_(table.FixedRows())
+namespace {
+
+QPixmap HaltepunktBild()
+{
+    const QColor colour = CurrentLookColours().haltepunkt;
+    QPixmap dot(10, 10);
+    dot.fill(Qt::transparent);
+    QPainter painter(&dot);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(colour.darker(170));
+    painter.setBrush(colour);
+    painter.drawEllipse(1, 1, 8, 8);
+    return dot;
+}
+
+// The colours of the mark a content cell bears, if any; a cell the next
+// step executes shows that before it shows a write.
+const TMarkColours* MarkOf(int32_t row, const TZellMarken& marken)
+{
+    const TLookColours& look = CurrentLookColours();
+    if (row == marken.befehl)
+        return &look.befehl;
+    if (row == marken.geschrieben)
+        return &look.geschrieben;
+    if (row == marken.gewaehlt)
+        return &look.gewaehlt;
+    return nullptr;
+}
+
+} // namespace
+
+TPrgTableModel::TPrgTableModel(TPrgTable& table, const THaltepunkte& haltepunkte, QObject* parent)
+    : QAbstractTableModel(parent), table_(table), haltepunkte_(haltepunkte), rows_(0), fixedRows_(table.FixedRows())
 {
     rows_ = ShownRows();
 }
@@ -38,14 +75,50 @@ QVariant TPrgTableModel::data(const QModelIndex& index, int role) const
         return ToQString(table_.GetCell(index.column(), TableRow(index.row())));
     case Qt::AccessibleTextRole:
         return AccessibleText(index);
-    case Qt::BackgroundRole:
-        // The address column is a fixed column, drawn like the header.
-        if (index.column() == kLabelColumn)
-            return QGuiApplication::palette().button();
-        return {};
     default:
-        return {};
+        return Mark(index, role);
     }
+}
+
+QVariant TPrgTableModel::Mark(const QModelIndex& index, int role) const
+{
+    const int32_t row = TableRow(index.row());
+    if (index.column() == kLabelColumn) {
+        const bool halt = haltepunkte_.Enthaelt(AddressOfRow(row));
+        switch (role) {
+        // The address column is a fixed column, drawn like the header.
+        case Qt::BackgroundRole: return QGuiApplication::palette().button();
+        case Qt::DecorationRole: return halt ? QVariant(HaltepunktBild()) : QVariant();
+        case kHaltepunktRole: return halt;
+        default: return {};
+        }
+    }
+    switch (role) {
+    case kBefehlMarkeRole: return row == marken_.befehl;
+    case kGeschriebenMarkeRole: return row == marken_.geschrieben;
+    case kGewaehltMarkeRole: return row == marken_.gewaehlt;
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole: {
+        // Colours of their own, apart from the selection's, readable in every look.
+        const TMarkColours* mark = MarkOf(row, marken_);
+        if (!mark)
+            return {};
+        return role == Qt::BackgroundRole ? mark->ground : mark->text;
+    }
+    default: return {};
+    }
+}
+
+void TPrgTableModel::SetMarken(const TZellMarken& marken)
+{
+    marken_ = marken;
+    if (rows_ > 0)
+        emit dataChanged(index(0, kLabelColumn), index(rows_ - 1, kContentColumn));
+}
+
+void TPrgTableModel::SetEditierbar(bool editierbar)
+{
+    editierbar_ = editierbar;
 }
 
 QString TPrgTableModel::AccessibleText(const QModelIndex& index) const
@@ -71,7 +144,8 @@ Qt::ItemFlags TPrgTableModel::flags(const QModelIndex& index) const
         return Qt::NoItemFlags;
     if (index.column() == kLabelColumn)
         return Qt::ItemIsEnabled; // never selected, never edited
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+    return editierbar_ ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+                       : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
 QVariant TPrgTableModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -4,7 +4,25 @@
 
 #include <cstdint>
 
+class THaltepunkte;
 class TPrgTable;
+
+// The marks of a stepping run, by table row (-1: none).
+struct TZellMarken {
+    int32_t befehl = -1;      // the command that the next step executes
+    int32_t geschrieben = -1; // the cell that the last step wrote
+    int32_t gewaehlt = -1;    // the command of the step chosen in the protocol
+
+    bool operator==(const TZellMarken&) const = default;
+};
+
+// The roles through which the views, and tests, read the marks.
+enum TMarkenRolle {
+    kBefehlMarkeRole = Qt::UserRole + 1, // content cell: bool
+    kGeschriebenMarkeRole,               // content cell: bool
+    kGewaehltMarkeRole,                  // content cell: bool
+    kHaltepunktRole,                     // address cell: bool
+};
 
 // The program table as the string grid shows it: columns "HS" and "Inhalt".
 // While the header row is fixed it is the horizontal header and model row i
@@ -17,7 +35,7 @@ class TPrgTable;
 class TPrgTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit TPrgTableModel(TPrgTable& table, QObject* parent = nullptr);
+    TPrgTableModel(TPrgTable& table, const THaltepunkte& haltepunkte, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -35,12 +53,23 @@ public:
     QModelIndex CurrentCell() const;
     void SetCurrentCell(const QModelIndex& index);
 
+    // Shows the marks of a stepping run and the breakpoints as they are now.
+    void SetMarken(const TZellMarken& marken);
+    // While a demonstration plays the table takes no edits.
+    void SetEditierbar(bool editierbar);
+    // The model index of a table row's content cell.
+    QModelIndex ContentCell(int32_t tableRow) const { return index(tableRow - fixedRows_, 1); }
+
 private:
     QString AccessibleText(const QModelIndex& index) const;
+    QVariant Mark(const QModelIndex& index, int role) const;
     int32_t TableRow(int modelRow) const { return modelRow + fixedRows_; }
     int ShownRows() const;
 
     TPrgTable& table_;
+    const THaltepunkte& haltepunkte_;
+    TZellMarken marken_;
+    bool editierbar_ = true;
     int rows_;          // as last reported to the views
     int32_t fixedRows_; // likewise
 };

@@ -27,7 +27,7 @@ bool Succeeds(const std::function<void()>& step, std::ostream& err)
         step();
         return true;
     } catch (const KelvaroError& error) {
-        err << "kelvaro-run: " << Cp1252ToUtf8(ErrorBoxText(error.what())) << '\n';
+        err << "kelvaro-run: " << Cp1252ToUtf8(ErrorBoxText(error.Message())) << '\n';
         return false;
     }
 }

@@ -63,7 +63,7 @@ std::optional<std::string> FailureOf(const std::function<void()>& step)
         step();
         return std::nullopt;
     } catch (const KelvaroError& error) {
-        return Cp1252ToUtf8(ErrorBoxText(error.what()));
+        return Cp1252ToUtf8(ErrorBoxText(error.Message()));
     }
 }
 

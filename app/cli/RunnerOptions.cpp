@@ -16,7 +16,10 @@ const char* const kRunnerUsage =
     "  --reason      print why the run ended on standard error after the protocol\n"
     "  --save FILE   save the program table to FILE afterwards\n"
     "  --task TASK   check every PROGRAM against the cases of the task file TASK\n"
-    "  --report FILE write the class report of --task to FILE as CSV\n";
+    "  --report FILE write the class report of --task to FILE as CSV\n"
+    "  --            end of the options: a PROGRAM may then begin with '-'\n";
+
+const char* const kEndOfOptions = "--";
 
 namespace {
 
@@ -57,6 +60,10 @@ std::optional<TRunnerOptions> TArgumentParser::Parse(std::string* fault)
 {
     for (std::size_t pos = 0; pos < args_.size(); ++pos) {
         const std::string& arg = args_[pos];
+        if (arg == kEndOfOptions) {
+            programs_.insert(programs_.end(), args_.begin() + static_cast<std::ptrdiff_t>(pos) + 1, args_.end());
+            break;
+        }
         bool taken = arg == "--limit" || arg == "--watch" || arg == "--save" || arg == "--task" || arg == "--report"
                          ? (pos + 1 < args_.size() ? TakeValue(arg, args_[++pos]) : Fail(arg + " needs a value"))
                          : Take(arg);

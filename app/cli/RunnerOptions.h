@@ -24,3 +24,5 @@ struct TRunnerOptions {
 std::optional<TRunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args, std::string* fault);
 
 extern const char* const kRunnerUsage;
+// What ends the options: every argument after it is a program file.
+extern const char* const kEndOfOptions;

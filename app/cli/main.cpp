@@ -4,21 +4,26 @@
 #include "Runner.h"
 #include "RunnerOptions.h"
 
+#include "base/Cp1252.h"
+#include "base/KelvaroError.h"
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <exception>
 #include <iostream>
 
 namespace {
 
+// An option given before the end of the options.
 bool Asks(const std::vector<std::string>& args, const char* option)
 {
-    return std::find(args.begin(), args.end(), option) != args.end();
+    const auto end = std::find(args.begin(), args.end(), kEndOfOptions);
+    return std::find(args.begin(), end, option) != end;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int Run(const std::vector<std::string>& args)
 {
-    const std::vector<std::string> args(argv + 1, argv + argc);
     if (Asks(args, "--help")) {
         std::cout << kRunnerUsage;
         return 0;
@@ -35,4 +40,32 @@ int main(int argc, char** argv)
     }
     return options->task ? CheckHandIns(*options, std::cout, std::cerr)
                          : RunProgramFile(*options, std::cout, std::cerr);
+}
+
+// What was printed is the result: an output that did not take it all (a
+// full disk, a closed pipe) makes the run a failure.
+int CheckedOutput(int code)
+{
+    errno = 0;
+    if (std::cout.flush())
+        return code;
+    const int error = errno;
+    std::cerr << "kelvaro-run: standard output cannot be written"
+              << (error ? std::string(": ") + std::strerror(error) : std::string()) << '\n';
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The one place where a failure that no operation reports ends: running
+    // out of memory among others.
+    try {
+        return CheckedOutput(Run({argv + 1, argv + argc}));
+    } catch (const std::exception& error) {
+        std::cout.flush();
+        std::cerr << Cp1252ToUtf8(ErrorBoxText(FailureMessage(error))) << '\n';
+        return 1;
+    }
 }

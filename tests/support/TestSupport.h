@@ -41,7 +41,7 @@ inline std::string ErrorOf(const std::function<void()>& action)
     try {
         action();
     } catch (const KelvaroError& error) {
-        return error.what();
+        return error.Message();
     }
     return "(no error)";
 }

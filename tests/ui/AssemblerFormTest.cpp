@@ -3,7 +3,9 @@
 // file dialogs, the info window, and the end of the program.
 #include "FormFixture.h"
 
+#include "base/KelvaroError.h"
 #include "ui/AblaufListView.h"
+#include "ui/AppFrame.h"
 #include "ui/InfoUnit.h"
 #include "ui/PrgStringGrid.h"
 #include "ui/SpinEdit.h"
@@ -24,6 +26,10 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <functional>
+#include <new>
+#include <optional>
+#include <stdexcept>
 
 #include <sys/stat.h>
 
@@ -243,7 +249,7 @@ struct TErrorCase {
     const char* name;
     QStringList program;
     int closeKey;
-    const char* text;
+    QString text;
     int rowsWhileShown;
 };
 
@@ -257,7 +263,10 @@ class ErrorBoxTest : public FormTest, public ::testing::WithParamInterface<TErro
 const TErrorCase kErrorCases[] = {
     {"PeriodAppended", {"MOV 0", "5", "DIV 0", "0"}, Qt::Key_Return, "Division durch Null.", 2},
     {"EndsWithParenthesis", {"JMP", "898"}, Qt::Key_Escape,
-     "Listenindex \u00FCberschreitet das Maximum (-1)", 2},
+     QString::fromUtf8("Listenindex \u00FCberschreitet das Maximum (-1)"), 2},
+    // A quoted text is cut in the box; a cell of 100 MB would hold it for minutes.
+    {"LongQuoteCut", {"MOV 0", QString(240, u'7') + u'x'}, Qt::Key_Return,
+     u'\'' + QString(200, u'7') + QString::fromUtf8("\u2026' ist kein g\u00FCltiger Integerwert."), 1},
 };
 
 TEST_P(ErrorBoxTest, ShowsTheErrorAfterTheRowsBeforeIt)
@@ -272,7 +281,7 @@ TEST_P(ErrorBoxTest, ShowsTheErrorAfterTheRowsBeforeIt)
     ASSERT_EQ(answers.Boxes().size(), 1u);
     const TSeenBox& box = answers.Boxes().front();
     EXPECT_EQ(box.title, "Kelvaro");
-    EXPECT_EQ(box.text, QString::fromUtf8(c.text));
+    EXPECT_EQ(box.text, c.text);
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons.size(), 1);
     EXPECT_EQ(rowsWhileShown, c.rowsWhileShown);
@@ -524,6 +533,34 @@ TEST_F(FileDialogTest, StartFileLoadsLikeTheLoadButton)
     TModalAnswers load;
     load.While([&] { Click("LadenSpeedButton"); });
     EXPECT_EQ(load.Proposed(), QStringList{QString()});
+}
+
+// The whole message reaches the box, a NUL byte of a loaded cell included.
+TEST_F(FileDialogTest, ErrorBoxShowsAQuotedNulByte)
+{
+    Load(WriteFile("nul.asm", QByteArray("Inhalt\r\nMOV 0\r\n5\0x\r\n", 20)));
+    TModalAnswers answers;
+    answers.While([&] { Click("AblaufButton"); });
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(answers.Boxes().front().text,
+              QStringLiteral("'5") + QChar(0) + QString::fromUtf8("x' ist kein g\u00FCltiger Integerwert."));
+}
+
+// Whatever stops an operation ends here with a message for the error box.
+TEST(RunOperation, GivesTheMessageOfEveryFailure)
+{
+    const struct {
+        const char* name;
+        std::function<void()> operation;
+        std::optional<std::string> message;
+    } cases[] = {
+        {"None", [] {}, std::nullopt},
+        {"OwnErrorWithNul", [] { throw KelvaroError(std::string("'\0' ist", 7)); }, std::string("'\0' ist", 7)},
+        {"OutOfMemory", [] { throw std::bad_alloc(); }, "Zu wenig Arbeitsspeicher"},
+        {"Runtime", [] { throw std::length_error("basic_string::_M_create"); }, "basic_string::_M_create"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RunOperation(c.operation), c.message) << c.name;
 }
 
 TEST_F(FormTest, InfoButtonShowsTheInfoWindowAsTheUserLeftIt)

@@ -14,7 +14,9 @@
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -77,7 +79,11 @@ TEST_F(AufgabeFormTest, OpeningShowsTheTaskBesideTheWindowAndLoadsTheTemplateInt
     EXPECT_FALSE(Control<QAction>("PruefenAction")->isEnabled());
     EXPECT_TRUE(OpenTask(kSummeTask).Boxes().empty());
     ASSERT_TRUE(AufgabeWindow()->isVisible());
-    EXPECT_GT(AufgabeWindow()->frameGeometry().left(), form_->frameGeometry().right());
+    // To the right of the main window, as far as the screen allows.
+    const QRect screen = form_->screen()->availableGeometry();
+    EXPECT_GT(AufgabeWindow()->frameGeometry().left(), form_->frameGeometry().left());
+    EXPECT_TRUE(AufgabeWindow()->frameGeometry().left() > form_->frameGeometry().right()
+                || AufgabeWindow()->frameGeometry().right() <= screen.right());
     EXPECT_EQ(AufgabeWindow()->TitelLabel->text(), "Summe zweier Zahlen");
     EXPECT_EQ(AufgabeWindow()->TextLabel->text(), "Addiere 950 und 951, schreibe die Summe nach 952.");
     EXPECT_EQ(Cell(1, 1), "MOV 1");
@@ -127,7 +133,7 @@ TEST_F(AufgabeFormTest, CheckShowsTheResultsAndLeavesTableProtocolAndSettingsAlo
     OpenTask(kSummeTask);
     AufgabeWindow()->hide();
 
-    Key(Qt::Key_F5);
+    Key(Qt::Key_F6);
     ASSERT_TRUE(AufgabeWindow()->isVisible()); // shown again with the results
     EXPECT_EQ(ResultRow(0), QStringList({"1", "bestanden", "", "", ""}));
     EXPECT_EQ(ResultRow(1), QStringList({"2", "bestanden", "", "", ""}));
@@ -141,6 +147,14 @@ TEST_F(AufgabeFormTest, CheckShowsTheResultsAndLeavesTableProtocolAndSettingsAlo
     EXPECT_EQ(Cell(1, 1), "MOV 1");
     EXPECT_TRUE(Control<QCheckBox>("Speicher1CheckBox")->isChecked());
     EXPECT_FALSE(Control<QCheckBox>("BegrenzerCheckBox")->isChecked());
+
+    // Mended in the table, checked again from the task window.
+    PressCell(3);
+    Key(Qt::Key_Escape);
+    Type(QStringLiteral("SUB 1"));
+    Key(Qt::Key_Return);
+    QTest::mouseClick(AufgabeWindow()->PruefenButton, Qt::LeftButton);
+    EXPECT_EQ(ResultRow(0), QStringList({"1", "nicht bestanden", "952", "7", "-1"}));
 }
 
 TEST_F(AufgabeFormTest, ExportWritesTheProtocolAsCsv)

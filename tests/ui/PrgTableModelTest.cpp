@@ -4,6 +4,7 @@
 #include "model/Editing.h"
 #include "model/PrgTable.h"
 #include "model/ProgramFile.h"
+#include "interpreter/Haltepunkte.h"
 #include "ui/PrgTableModel.h"
 #include "QtPrinters.h"
 #include "TestFiles.h"
@@ -26,7 +27,8 @@ protected:
     QString Header(int column) const { return model_.headerData(column, Qt::Horizontal).toString(); }
 
     TPrgTable table_;
-    TPrgTableModel model_{table_};
+    THaltepunkte haltepunkte_;
+    TPrgTableModel model_{table_, haltepunkte_};
     QAbstractItemModelTester tester_{&model_, QAbstractItemModelTester::FailureReportingMode::Warning};
 };
 

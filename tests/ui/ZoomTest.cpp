@@ -6,9 +6,14 @@
 #include "ui/AblaufListView.h"
 #include "ui/PrgStringGrid.h"
 #include "ui/SpeedButton.h"
+#include "ui/SpinEdit.h"
 #include "ui/WindowFont.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QStyleOptionSpinBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -84,6 +89,29 @@ TEST_P(ZoomTest, MainWindowIsTheDesignTimesTheFactor)
     for (int column = 0; column < 6; ++column)
         EXPECT_EQ(form_->AblaufListView->header()->sectionSize(column), Scaled(50, Factor())) << column;
     EXPECT_EQ(form_->InfoSpeedButton->iconSize(), Scaled(QSize(16, 16), Factor()));
+}
+
+TEST_P(ZoomTest, IndicatorsScrollBarsAndSpinArrowsGrowToo)
+{
+    const QStyle& designed = *QApplication::style();
+    const auto upArrow = [](const TSpinEdit& field, const QStyle* style = nullptr) {
+        QStyleOptionSpinBox option;
+        option.initFrom(&field);
+        option.frame = true;
+        return (style ? style : field.style())
+            ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, &field);
+    };
+    const int designedArrow = upArrow(*form_->Speicher1SpinEdit).width();
+    form_->Ansicht().SetZoom(GetParam());
+    const QCheckBox& box = *form_->BegrenzerCheckBox;
+    EXPECT_EQ(box.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &box),
+              Scaled(designed.pixelMetric(QStyle::PM_IndicatorWidth), Factor()));
+    const QScrollBar& bar = *form_->AblaufListView->verticalScrollBar();
+    EXPECT_EQ(bar.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &bar),
+              Scaled(designed.pixelMetric(QStyle::PM_ScrollBarExtent), Factor()));
+    EXPECT_EQ(upArrow(*form_->Speicher1SpinEdit).width(), Scaled(designedArrow, Factor()));
+    EXPECT_EQ(upArrow(*form_->Speicher1SpinEdit).right(), upArrow(*form_->Speicher1SpinEdit, &designed).right())
+        << "the arrows stay at the right end";
 }
 
 TEST_P(ZoomTest, InfoWindowIsTheDesignTimesTheFactor)

@@ -1,9 +1,17 @@
 // Runs the built kelvaro-run on program files in a temporary folder.
 #include "TestFiles.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 
 namespace {
@@ -14,8 +22,10 @@ struct Outcome {
     int exitCode = -1;
 };
 
-// Standard error joins standard output when merged, as on a terminal.
-Outcome RunKelvaroRun(const std::vector<std::string>& args, bool merged = false)
+// Standard error joins standard output when merged, as on a terminal. The
+// child work runs in the new process before kelvaro-run starts in it.
+Outcome RunKelvaroRun(const std::vector<std::string>& args, bool merged = false,
+                      const std::function<void()>& childWork = {})
 {
     QStringList arguments;
     for (const std::string& arg : args)
@@ -23,6 +33,8 @@ Outcome RunKelvaroRun(const std::vector<std::string>& args, bool merged = false)
     QProcess process;
     if (merged)
         process.setProcessChannelMode(QProcess::MergedChannels);
+    if (childWork)
+        process.setChildProcessModifier(childWork);
     process.start(KELVARO_RUN_PATH, arguments);
     process.waitForFinished(60000);
     return {process.readAllStandardOutput().toStdString(),
@@ -110,6 +122,18 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--reason"},
                 kCaptions + "0\t\t0\t\t\t\n1\t900\t6\t\t\t\n",
                 "Division durch Null.\n",
+                1},
+        RunCase{"LongQuoteIsCutAsInTheBox",
+                {"MOV 0", std::string(300, '7')},
+                {},
+                kCaptions + "0\t\t0\t\t\t\n",
+                "'" + std::string(200, '7') + "\xE2\x80\xA6' ist kein g\xC3\xBCltiger Integerwert.\n",
+                1},
+        RunCase{"NulByteOfTheMessageIsPrinted",
+                {"MOV 0", std::string("5\0x", 3)},
+                {},
+                kCaptions + "0\t\t0\t\t\t\n",
+                std::string("'5\0x' ist kein g\xC3\xBCltiger Integerwert.\n", 38),
                 1},
         RunCase{"MessageEndingInAParenthesisGetsNoPeriod",
                 {"JMP", "898"},
@@ -243,6 +267,68 @@ TEST_F(KelvaroRun, TaskExitCodes)
         EXPECT_EQ(outcome.exitCode, c.exitCode);
         EXPECT_EQ(outcome.err, c.err);
     }
+}
+
+// The protocol is the result: a standard output that does not take it is
+// a failure, reported on standard error.
+TEST_F(KelvaroRun, UnwritableStandardOutputFails)
+{
+    const std::string program = FileWith(Program({"JMP", "900"}));
+    const std::string output = PathOf("out.txt");
+    const struct {
+        const char* name;
+        std::function<void()> childWork;
+    } cases[] = {
+        {"Closed", [] { ::close(STDOUT_FILENO); }},
+        {"Full", [&output] {
+             // A file that takes 100 bytes only, as on a full disk.
+             ::signal(SIGXFSZ, SIG_IGN);
+             const rlimit small{100, 100};
+             ::setrlimit(RLIMIT_FSIZE, &small);
+             ::dup2(::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO);
+         }},
+    };
+    for (const auto& c : cases) {
+        Outcome outcome = RunKelvaroRun({program}, false, c.childWork);
+        EXPECT_EQ(outcome.exitCode, 1) << c.name;
+        EXPECT_EQ(outcome.err.rfind("kelvaro-run: standard output cannot be written", 0), 0u) << c.name << outcome.err;
+    }
+}
+
+// Running out of memory ends in one line and exit 1, not in an abort. The
+// file is sparse: large to read, small on the disk.
+TEST_F(KelvaroRun, OutOfMemoryIsOneLine)
+{
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KELVARO_ADDRESS_SANITIZER
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(KELVARO_ADDRESS_SANITIZER)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#endif
+    const std::string huge = PathOf("huge.asm");
+    ASSERT_EQ(::truncate(FileWith("Inhalt\r\n", "huge.asm").c_str(), off_t(1) << 30), 0);
+    Outcome outcome = RunKelvaroRun({huge}, false, [] {
+        const rlimit small{200 << 20, 200 << 20};
+        ::setrlimit(RLIMIT_AS, &small);
+    });
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.err, "Zu wenig Arbeitsspeicher.\n");
+}
+
+// "--" ends the options, so a program file may begin with "-".
+TEST_F(KelvaroRun, ProgramAfterTheEndOfTheOptions)
+{
+    FileWith(Program({"MOV 0", "5"}), "-p.asm");
+    const QString work = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    Outcome dashed = RunKelvaroRun({"--", "-p.asm"});
+    Outcome help = RunKelvaroRun({"--", "--help"});
+    QDir::setCurrent(work);
+    EXPECT_EQ(dashed.exitCode, 0);
+    EXPECT_EQ(dashed.out, kCaptions + "0\t\t0\t\t\t\n1\t900\t5\t\t\t\n");
+    EXPECT_EQ(help.err, "Datei nicht gefunden.\n");
 }
 
 TEST_F(KelvaroRun, BadArgumentsPrintTheUsage)

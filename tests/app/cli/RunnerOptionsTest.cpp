@@ -27,6 +27,10 @@ TEST(ParseRunnerOptions, AcceptedArgumentLists)
          std::nullopt, "p.asm"},
         {{"--check", "--save", "out.asm", "in.asm"}, std::nullopt, {}, true, "out.asm", "in.asm"},
         {{"--save", "--limit", "-"}, std::nullopt, {}, false, "--limit", "-"},
+        // After "--" every argument is a program file, one beginning with "-" too.
+        {{"--limit", "50", "--", "-p.asm"}, 50, {}, false, std::nullopt, "-p.asm"},
+        {{"--", "--check"}, std::nullopt, {}, false, std::nullopt, "--check"},
+        {{"--", "--"}, std::nullopt, {}, false, std::nullopt, "--"},
     };
     for (const Case& c : cases) {
         std::string fault;
@@ -48,6 +52,8 @@ TEST(ParseRunnerOptions, RefusedArgumentLists)
     };
     const Case cases[] = {
         {{}, "PROGRAM is missing"},
+        {{"--check", "--"}, "PROGRAM is missing"},
+        {{"--", "a.asm", "b.asm"}, "one PROGRAM only, not also 'b.asm'"},
         {{"--check"}, "PROGRAM is missing"},
         {{"a.asm", "b.asm"}, "one PROGRAM only, not also 'b.asm'"},
         {{"--verbose", "p.asm"}, "unknown option --verbose"},

@@ -1,0 +1,223 @@
+// The main window's run step by step: single steps and steps back with
+// their marks in the table, the protocol as a timeline, breakpoints, the
+// demonstration run and the status line.
+#include "FormFixture.h"
+
+#include "ui/AblaufListView.h"
+#include "ui/PrgStringGrid.h"
+#include "ui/PrgTableModel.h"
+#include "ui/SpinEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+const QString kPunkt = QString::fromUtf8(" \u00B7 ");
+
+class SchrittTest : public FormTest {
+protected:
+    QModelIndex CellOf(int address, int column = 1) const
+    {
+        const QAbstractItemModel* model = form_->PrgStringGrid->model();
+        return model->index(address - 899 - Table().FixedRows(), column);
+    }
+    // The addresses whose cell carries the mark.
+    std::vector<int> Marked(int role) const
+    {
+        std::vector<int> addresses;
+        const QAbstractItemModel* model = form_->PrgStringGrid->model();
+        const int column = role == kHaltepunktRole ? 0 : 1;
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->index(row, column).data(role).toBool())
+                addresses.push_back(row + Table().FixedRows() + 899);
+        return addresses;
+    }
+    QString Status() const { return Control<QLabel>("StatusZeile")->text(); }
+    QAction* Item(const char* name) const { return Control<QAction>(name); }
+    bool Editable(int address) const
+    {
+        return form_->PrgStringGrid->model()->flags(CellOf(address)) & Qt::ItemIsEditable;
+    }
+    void ChooseProtokollRow(int row)
+    {
+        auto* list = form_->AblaufListView;
+        const QModelIndex index = list->model()->index(row, 1);
+        list->scrollTo(index);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+    }
+};
+
+// 900 MOV 0 5, 902 STO 907, 904 ADD 0 2, 906 HALT; 907 is the variable.
+const QStringList kProgramm = {"MOV 0", "5", "STO", "907", "ADD 0", "2", "HALT", "0"};
+const QString kEnde = QString::fromUtf8("Ende nach 4 Schritten: unbekannter Befehl \"HALT\" bei HS 906");
+
+TEST_F(SchrittTest, F8StepsWithMarksAndShiftF8StepsBack)
+{
+    TypeProgram(kProgramm);
+    Key(Qt::Key_F8);
+    EXPECT_EQ(ProtokollRows(), 1);
+    EXPECT_EQ(Status(), "Schritt 0" + kPunkt + "BZ 900" + kPunkt + "AC 0" + kPunkt + QString::fromUtf8("nächster Befehl: MOV 0"));
+    EXPECT_EQ(Marked(kBefehlMarkeRole), std::vector<int>{900});
+
+    Key(Qt::Key_F8);
+    Key(Qt::Key_F8);
+    EXPECT_EQ(ProtokollRows(), 3);
+    EXPECT_EQ(Cell(1, 8), "5");
+    EXPECT_EQ(Marked(kBefehlMarkeRole), std::vector<int>{904});
+    EXPECT_EQ(Marked(kGeschriebenMarkeRole), std::vector<int>{907});
+    EXPECT_EQ(form_->AblaufListView->verticalScrollBar()->value(), form_->AblaufListView->verticalScrollBar()->maximum());
+
+    Key(Qt::Key_F8, Qt::ShiftModifier);
+    EXPECT_EQ(ProtokollRows(), 2);
+    EXPECT_EQ(Cell(1, 8), "0");
+    EXPECT_EQ(Marked(kBefehlMarkeRole), std::vector<int>{902});
+    EXPECT_TRUE(Marked(kGeschriebenMarkeRole).empty());
+
+    Key(Qt::Key_F8);
+    Key(Qt::Key_F8);
+    EXPECT_EQ(ProtokollText(3, 2), "7");
+    EXPECT_EQ(Status(), "Schritt 3" + kPunkt + "BZ 906" + kPunkt + "AC 7" + kPunkt + QString::fromUtf8("nächster Befehl: HALT"));
+    Key(Qt::Key_F8);
+    EXPECT_EQ(Status(), kEnde);
+    EXPECT_TRUE(Marked(kBefehlMarkeRole).empty());
+}
+
+TEST_F(SchrittTest, F8InTheCellEditorClosesItAndTheStepReadsWhatWasTyped)
+{
+    TypeProgram({"MOV 0", "5", "MOV 0", "1"});
+    Key(Qt::Key_F8);
+    Key(Qt::Key_F8);
+    PressCell(3);
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_Delete);
+    Type("ADD 0");
+    PressCell(4);
+    Key(Qt::Key_Escape);
+    Type("3");
+    ASSERT_TRUE(EditorOpen());
+    Key(Qt::Key_F8);
+    EXPECT_FALSE(EditorOpen());
+    EXPECT_EQ(ProtokollRows(), 3);
+    EXPECT_EQ(ProtokollText(2, 2), "8");
+}
+
+TEST_F(SchrittTest, AFullRunCanBeRewoundFromTheProtocol)
+{
+    TypeProgram(kProgramm);
+    const int32_t rowCount = Table().RowCount();
+    Click("AblaufButton");
+    ASSERT_EQ(ProtokollRows(), 5);
+    EXPECT_EQ(Status(), kEnde);
+
+    ChooseProtokollRow(2);
+    EXPECT_EQ(Marked(kGewaehltMarkeRole), std::vector<int>{902});
+    form_->AblaufListView->findChild<QAction*>("ZurueckBisHierAction")->trigger();
+    EXPECT_EQ(ProtokollRows(), 3);
+    EXPECT_EQ(Cell(1, 8), "5");
+    EXPECT_TRUE(Status().startsWith("Schritt 2" + kPunkt + "BZ 904"));
+
+    ChooseProtokollRow(0);
+    form_->AblaufListView->findChild<QAction*>("ZurueckBisHierAction")->trigger();
+    EXPECT_EQ(ProtokollRows(), 1);
+    EXPECT_EQ(Cell(1, 8), "0");
+    EXPECT_EQ(Table().RowCount(), rowCount);
+}
+
+TEST_F(SchrittTest, ARunPausesBeforeABreakpointAndF9GoesOn)
+{
+    TypeProgram(kProgramm);
+    PressCell(5);
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_F5);
+    EXPECT_EQ(Marked(kHaltepunktRole), std::vector<int>{904});
+
+    Click("AblaufButton");
+    EXPECT_EQ(ProtokollRows(), 3);
+    EXPECT_TRUE(Status().startsWith("Haltepunkt bei HS 904" + kPunkt + "Schritt 2")) << Status().toStdString();
+    EXPECT_EQ(Marked(kBefehlMarkeRole), std::vector<int>{904});
+
+    Key(Qt::Key_F9);
+    EXPECT_EQ(ProtokollRows(), 5);
+    EXPECT_EQ(Status(), kEnde);
+
+    Item("HaltepunkteLoeschenAction")->trigger();
+    EXPECT_TRUE(Marked(kHaltepunktRole).empty());
+    Click("AblaufButton");
+    EXPECT_EQ(ProtokollRows(), 5);
+}
+
+TEST_F(SchrittTest, BreakpointsStayThroughEditingAndGoWithNeu)
+{
+    TypeProgram(kProgramm);
+    PressCell(3);
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_F5);
+    Click("EinfuegenButton");
+    EXPECT_EQ(Marked(kHaltepunktRole), std::vector<int>{902});
+    Key(Qt::Key_F5);
+    EXPECT_TRUE(Marked(kHaltepunktRole).empty());
+    Key(Qt::Key_F5);
+    Click("ResetButton");
+    EXPECT_TRUE(Marked(kHaltepunktRole).empty());
+}
+
+TEST_F(SchrittTest, TheStatusLineShowsTheErrorThatEndedTheRun)
+{
+    TypeProgram({"MOV 0", "1", "DIV 0", "0"});
+    TModalAnswers answers;
+    answers.While([&] { Key(Qt::Key_F9); });
+    EXPECT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(Status(), "Division durch Null");
+    EXPECT_EQ(ProtokollRows(), 2);
+}
+
+TEST_F(SchrittTest, ADemonstrationPlaysPausesAndResumes)
+{
+    TypeProgram({"JMP", "900"});
+    form_->BegrenzerCheckBox->setChecked(true);
+    form_->EndlosSpinEdit->SetValue(50);
+    Item("Tempo20Action")->trigger();
+    Key(Qt::Key_F7);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ProtokollRows() >= 3; }));
+    EXPECT_TRUE(Item("AnhaltenAction")->isEnabled());
+    EXPECT_FALSE(Editable(900));
+    PressCell(1);
+    Type("x");
+    EXPECT_EQ(Cell(1, 1), "JMP");
+
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(Item("AnhaltenAction")->isEnabled());
+    EXPECT_TRUE(Editable(900));
+    const int paused = ProtokollRows();
+    EXPECT_TRUE(Status().startsWith(QStringLiteral("Schritt %1").arg(paused - 1))) << Status().toStdString();
+
+    Key(Qt::Key_F7);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Status().startsWith("Ende"); }, 20000));
+    EXPECT_EQ(ProtokollRows(), 51);
+    EXPECT_EQ(Status(), "Ende nach 50 Schritten: Begrenzer: 50 Schritte");
+    EXPECT_FALSE(Item("AnhaltenAction")->isEnabled());
+}
+
+TEST_F(SchrittTest, ADemonstrationPausesAtABreakpoint)
+{
+    TypeProgram(kProgramm);
+    PressCell(5);
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_F5);
+    Item("Tempo20Action")->trigger();
+    Key(Qt::Key_F7);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Item("AnhaltenAction")->isEnabled(); }));
+    EXPECT_EQ(ProtokollRows(), 3);
+    EXPECT_TRUE(Status().startsWith("Haltepunkt bei HS 904"));
+    Key(Qt::Key_F7);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Status().startsWith("Ende"); }));
+    EXPECT_EQ(Status(), kEnde);
+}
+
+} // namespace

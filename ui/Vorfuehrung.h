@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <array>
+
+// The clock of a demonstration run: one Takt after each pause of the
+// chosen tempo. Each Takt is timed by the Abspielen before it, so the one
+// who handles a Takt times the next only when its step went well, and a
+// box that a step opens never sees a second step behind it.
+class TVorfuehrung : public QObject {
+    Q_OBJECT
+public:
+    // The tempi offered, in steps per second.
+    static constexpr std::array<int, 5> kTempi{1, 2, 5, 10, 20};
+
+    explicit TVorfuehrung(QObject* parent = nullptr);
+
+    // Plays on; the first Takt may execute a command at a breakpoint.
+    void Abspielen(bool ersterTaktFrei);
+    void Anhalten();
+    bool Spielt() const { return spielt_; }
+    void SetTempo(int schritteJeSekunde);
+    int Tempo() const { return tempo_; }
+    // Whether this Takt may pass a breakpoint; true once after Abspielen(true).
+    bool FreierTakt();
+
+signals:
+    void Takt();
+
+private:
+    QTimer timer_;
+    bool spielt_ = false;
+    bool freierTakt_ = false;
+    int tempo_ = 2;
+};
