@@ -16,5 +16,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The Qt and C++ libraries follow from the programs themselves; the windows
 # are laid out for the bitmap font "MS Sans Serif" with DejaVu Sans standing in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-dejavu-core, qt6-translations-l10n")
 include(CPack)

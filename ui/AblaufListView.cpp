@@ -1,6 +1,7 @@
 #include "AblaufListView.h"
 
 #include "Ansicht.h"
+#include "CutTextDelegate.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,16 +9,16 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QStyledItemDelegate>
 
 namespace {
 
 constexpr int kColumnWidth = 50;
 
-// Draws the selection mark only while the list has the focus.
-class TFocusMarkDelegate : public QStyledItemDelegate {
+// Draws the selection mark only while the list has the focus; a cut text
+// shows whole as a tooltip.
+class TFocusMarkDelegate : public TCutTextDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using TCutTextDelegate::TCutTextDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -25,7 +26,7 @@ public:
         const auto* view = qobject_cast<const QWidget*>(parent());
         if (view && !view->hasFocus())
             shown.state &= ~QStyle::State_Selected;
-        QStyledItemDelegate::paint(painter, shown, index);
+        TCutTextDelegate::paint(painter, shown, index);
     }
 };
 

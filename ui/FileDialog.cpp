@@ -1,10 +1,35 @@
 #include "FileDialog.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
+#include <QLineEdit>
+#include <QSettings>
+
+namespace {
+
+// Qt's dialog reads its history, sidebar and layout from the user's
+// QtProject.conf when it is created and writes them back when it is
+// destroyed, under a lock file that every Qt program shares: the program
+// would carry state from run to run, and its end would wait while another
+// program holds the lock. A settings folder that can hold no file keeps
+// the dialog from reading or writing any.
+QWidget* WithoutUserSettings(QWidget* parent)
+{
+    static const bool redirected = [] {
+        for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(QSettings::defaultFormat(), scope, QStringLiteral("/dev/null"));
+        return true;
+    }();
+    Q_UNUSED(redirected);
+    return parent;
+}
+
+} // namespace
 
 TFileDialog::TFileDialog(const QString& title, AcceptMode mode, QWidget* parent, const QString& filter,
                          const QString& suffix)
-    : QFileDialog(parent, title)
+    : QFileDialog(WithoutUserSettings(parent), title)
 {
     // Qt's own dialog behaves alike on every platform and can be driven in tests.
     setOption(DontUseNativeDialog);
@@ -25,4 +50,24 @@ bool TFileDialog::Execute()
         return false;
     fileName_ = selectedFiles().constFirst();
     return true;
+}
+
+void TFileDialog::done(int result)
+{
+    // An open completion list would stay on screen after the dialog and
+    // swallow the next click anywhere.
+    if (QCompleter* completer = NameEdit()->completer())
+        completer->popup()->hide();
+    QFileDialog::done(result);
+}
+
+void TFileDialog::showEvent(QShowEvent* event)
+{
+    QFileDialog::showEvent(event);
+    NameEdit()->selectAll();
+}
+
+QLineEdit* TFileDialog::NameEdit() const
+{
+    return findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
 }

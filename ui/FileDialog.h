@@ -2,11 +2,15 @@
 
 #include <QFileDialog>
 
+class QLineEdit;
+
 // A program file dialog: one "Assembler (*.asm)" filter, default suffix
-// "asm" (other files give theirs), starting in the working folder, and proposing the full path chosen
-// last in this same dialog. The open dialog hands back a typed name of a
+// "asm" (other files give theirs), starting in the working folder, and
+// proposing the full path chosen last in this same dialog, its name selected
+// so that typing replaces it. The open dialog hands back a typed name of a
 // file that does not exist (the load then reports it); the save dialog
-// replaces an existing file without a question.
+// replaces an existing file without a question. It keeps nothing in the
+// user's settings.
 class TFileDialog : public QFileDialog {
     Q_OBJECT
 public:
@@ -19,6 +23,13 @@ public:
     // The full path chosen last; empty before the first choice.
     const QString& FileName() const { return fileName_; }
 
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    QLineEdit* NameEdit() const;
+
     QString fileName_;
 };

@@ -1,19 +1,19 @@
 #include "PrgStringGrid.h"
 
 #include "Ansicht.h"
+#include "CutTextDelegate.h"
 #include "PrgTableModel.h"
 #include "model/PrgTable.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QStyledItemDelegate>
 
 // The cell editor: every change of its text reaches the cell at once, and
-// its key presses go to the grid first.
-class TCellEditorDelegate : public QStyledItemDelegate {
+// its key presses go to the grid first. A cut text shows whole as a tooltip.
+class TCellEditorDelegate : public TCutTextDelegate {
 public:
-    explicit TCellEditorDelegate(TPrgStringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+    explicit TCellEditorDelegate(TPrgStringGrid* grid) : TCutTextDelegate(grid), grid_(grid) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
     {
@@ -43,13 +43,13 @@ protected:
     {
         if (event->type() == QEvent::KeyPress)
             return grid_->EditorKeyPress(static_cast<QWidget*>(object), static_cast<QKeyEvent*>(event))
-                || QStyledItemDelegate::eventFilter(object, event);
+                || TCutTextDelegate::eventFilter(object, event);
         // Another window coming to the front (a dialog, the info window)
         // leaves the editor open, as it leaves the focus in it.
         if (event->type() == QEvent::FocusOut
             && static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
             return false;
-        return QStyledItemDelegate::eventFilter(object, event);
+        return TCutTextDelegate::eventFilter(object, event);
     }
 
 private:

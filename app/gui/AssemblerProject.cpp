@@ -8,6 +8,7 @@
 #include "ui/InfoUnit.h"
 #include "ui/ProgramIcon.h"
 #include "ui/StartOptions.h"
+#include "ui/QtGerman.h"
 
 #include <QApplication>
 
@@ -46,6 +47,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(BoxTitle());
     QApplication::setApplicationVersion(QStringLiteral(KELVARO_VERSION));
     QApplication::setWindowIcon(ProgramIcon());
+    InstallQtGerman();
     // QApplication has taken its own options out of the arguments.
     TAnsicht start;
     QString programFile;

@@ -1,5 +1,7 @@
 // The window tests run on a QApplication. A complaint of the item model
 // tester becomes a failure of the test that caused it.
+#include "ui/QtGerman.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -24,6 +26,7 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    InstallQtGerman(); // as the program does
     previousHandler = qInstallMessageHandler(FailOnModelTesterMessage);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The window style with the measures that do not follow the font (check
+// box indicators, scroll bars, spin arrows) times the zoom. At a factor of
+// 1 every measure is the base style's own.
+class TZoomStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    using QProxyStyle::QProxyStyle;
+
+    double Factor() const { return factor_; }
+    // Takes the factor into the widget: it measures and lays itself out anew.
+    void Zoom(QWidget& widget, double factor);
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget = nullptr) const override;
+
+private:
+    double factor_ = 1.0;
+};
+
+class QAbstractScrollArea;
+
+// Both scroll bars of a view in the zoom style.
+void ZoomScrollBars(TZoomStyle& style, QAbstractScrollArea& view, double factor);
