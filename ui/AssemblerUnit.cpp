@@ -153,8 +153,20 @@ TAssemblerForm::TAssemblerForm(QWidget* parent) : QMainWindow(parent, kFrame)
 void TAssemblerForm::ShowZoom(double factor)
 {
     setFont(WindowFont(factor));
-    QWidget* client = centralWidget();
-    client->setFixedSize(Scaled(kClientSize, factor));
+    centralWidget()->setFixedSize(Scaled(kClientSize, factor));
+    ZoomControls(factor);
+    // Menus open as windows of their own, which take no font from the window.
+    for (QMenu* menu : findChildren<QMenu*>())
+        menu->setFont(factor == 1.0 ? QFont() : WindowFont(factor));
+    if (infoForm_)
+        infoForm_->SetZoom(factor);
+    // The frame takes the new size of the client area and the bars at once.
+    layout()->activate();
+    FitOnScreen(*this);
+}
+
+void TAssemblerForm::ZoomControls(double factor)
+{
     PrgStringGrid->SetZoom(factor);
     AblaufListView->SetZoom(factor);
     for (TSpeedButton* button : {LadenSpeedButton, SpeichernSpeedButton, InfoSpeedButton})
@@ -165,17 +177,9 @@ void TAssemblerForm::ShowZoom(double factor)
         zoomStyle_->Zoom(*box, factor);
     for (QAbstractScrollArea* view : std::initializer_list<QAbstractScrollArea*>{PrgStringGrid, AblaufListView})
         ZoomScrollBars(*zoomStyle_, *view, factor);
-    for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* control : centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (const QVariant place = control->property(kDesignedPlace); place.isValid())
             control->setGeometry(Scaled(place.toRect(), factor));
-    // The opened menus are windows of their own, which take no font from the window.
-    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
-        menu->setFont(factor == 1.0 ? QFont() : WindowFont(factor));
-    if (infoForm_)
-        infoForm_->SetZoom(factor);
-    // The frame takes the new size of the client area and the menu bar at once.
-    layout()->activate();
-    FitOnScreen(*this);
 }
 
 void TAssemblerForm::showEvent(QShowEvent* event)

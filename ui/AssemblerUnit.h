@@ -128,6 +128,7 @@ private:
     void CreateTeacherDialogs();
     void CreateSettingControls(QWidget* client);
     void ShowZoom(double factor);
+    void ZoomControls(double factor);
     void ShowLook(TLook look);
     void ConnectEvents();
     void SetTabOrder();

@@ -273,3 +273,37 @@ TEST_F(AufgabeFormTest, ALongProtocolAsksHowManyRowsAndRepeatsTheCaptionsOnEvery
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AufgabeFormTest, TheListingEndsWithTheProgramAndAHugeTableIsListedInPart)
+{
+    const struct {
+        const char* name;
+        std::string lines;
+        QString note;
+    } cases[] = {
+        {"empty rows at the end", "MOV 0\r\n1\r\n\r\n\r\n\r\n", QString()},
+        {"a huge table", [] {
+             std::string lines;
+             for (int row = 0; row < 5000; ++row)
+                 lines += "7\r\n";
+             return lines;
+         }(),
+         QStringLiteral("Gedruckt sind die ersten 600 von 5000 Zeilen des Programms.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString program = File(QStringLiteral("p.asm"), "Inhalt\r\n" + c.lines);
+        TModalAnswers().FileNames({program}).While([&] { Click("LadenSpeedButton"); });
+        const QString pdf = folder_.filePath(QStringLiteral("p.pdf"));
+        TModalAnswers().FileNames({pdf}).While([&] { Choose("DateiMenu", "AlsPdfSpeichernAction"); });
+        const QString text = PdfPages(pdf).join(u' ').simplified();
+        if (c.note.isEmpty())
+            EXPECT_TRUE(text.contains(QStringLiteral("900 MOV 0 901 1 Einstellungen"))) << text.toStdString();
+        else
+            EXPECT_TRUE(text.contains(c.note) && !text.contains(QStringLiteral("1500 7"))) << text.left(300).toStdString();
+    }
+}
+
+} // namespace

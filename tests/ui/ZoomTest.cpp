@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QStyleOptionSpinBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -80,6 +81,7 @@ TEST_P(ZoomTest, MainWindowIsTheDesignTimesTheFactor)
     EXPECT_EQ(form_->font().pixelSize(), Scaled(11, Factor()));
     EXPECT_NE(form_->font().family(), "MS Sans Serif") << "a scalable font above 100 %";
     EXPECT_EQ(form_->AblaufButton->font(), form_->font());
+    EXPECT_EQ(Control<QMenu>("AnsichtMenu")->font(), form_->font()) << "the menus as they open";
 
     auto* grid = form_->PrgStringGrid;
     EXPECT_EQ(grid->rowHeight(0), Scaled(18, Factor()));
