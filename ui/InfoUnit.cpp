@@ -3,9 +3,11 @@
 #include "Ansicht.h"
 #include "Looks.h"
 #include "ProgramIcon.h"
+#include "TaskbarEntry.h"
 #include "WindowFont.h"
 
 #include <QLabel>
+#include <QShowEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -175,6 +177,10 @@ void TInfoForm::ShowLook(TLook look)
 void TInfoForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Shown by the program, not mapped again by the window manager: the
+    // window is not on screen yet.
+    if (!event->spontaneous())
+        LeaveOffTheTaskbar(*this);
     if (!frameFitted_) {
         frameFitted_ = true;
         const QSize frame = frameGeometry().size() - size();
