@@ -23,8 +23,9 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 
 void LeaveOffTheTaskbar(QWidget& window)
 {
+    // The offscreen platform answers for X11 too, without a connection.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection())
         return;
     // Qt has no flag for it. Before the window is mapped the client sets the
     // state itself; Qt adds its own states to it when it maps the window.
