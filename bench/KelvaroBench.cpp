@@ -245,6 +245,34 @@ void BM_Run16000StepsCountdownLoop(benchmark::State& state)
 }
 BENCHMARK(BM_Run16000StepsCountdownLoop)->Unit(benchmark::kMillisecond);
 
+// The same loop driven one step at a time, as single stepping does, then
+// stepped back to its start; counts what the undo entries of 16000 steps
+// (3200 of them writes) take.
+void BM_Stepped16000StepsCountdownLoopAndBack(benchmark::State& state)
+{
+    const TAblaufSettings settings = ThreeWatchesLimiterOff(950, 900, 951);
+    TPrgTable table;
+    LoadCells(table, {"MOV 1", "950", "SUB 0", "1", "STO", "950", "CJP", "910", "JMP", "900", "", ""});
+    table.SetCell(kContentColumn, RowOf(950), "1000000");
+    std::size_t undoBytes = 0;
+    for (auto _ : state) {
+        TAblaufProtokoll protokoll;
+        TAblauf ablauf(table, protokoll);
+        ablauf.Starten(settings);
+        while (ablauf.Laeuft())
+            ablauf.Schritt();
+        undoBytes = ablauf.UndoBytes();
+        while (ablauf.Zurueck()) {
+        }
+        benchmark::DoNotOptimize(protokoll.Rows().data());
+    }
+    if (table.GetCell(kContentColumn, RowOf(950)) != "1000000")
+        state.SkipWithError("stepping back did not restore the counter");
+    state.counters["undo_bytes"] = static_cast<double>(undoBytes);
+    state.SetItemsProcessed(state.iterations() * 16000);
+}
+BENCHMARK(BM_Stepped16000StepsCountdownLoopAndBack)->Unit(benchmark::kMillisecond);
+
 // A short run whose STO writes to address 2147483647 (row 2147482748) and
 // reads it back.
 void BM_RunStoNear2Pow31(benchmark::State& state)

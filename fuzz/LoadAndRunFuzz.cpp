@@ -1,6 +1,8 @@
 // Arbitrary bytes as a program file: loaded into a labelled table, checked,
 // run with the limiter and all three watch slots on, saved and loaded again.
 // Only the program's own errors are expected; anything else is a finding.
+#include "FuzzFiles.h"
+
 #include "interpreter/Ablauf.h"
 #include "interpreter/PrgCheck.h"
 #include "model/Editing.h"
@@ -12,23 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace {
-
-// The two files of one fuzzing process, rewritten for every input and
-// removed when the process ends.
-struct TFuzzFiles {
-    std::string input = Path(".asm");
-    std::string saved = Path("-saved.asm");
-
-    ~TFuzzFiles()
-    {
-        std::remove(input.c_str());
-        std::remove(saved.c_str());
-    }
-    static std::string Path(const char* suffix) { return "/tmp/kelvaro-fuzz-" + std::to_string(::getpid()) + suffix; }
-};
 
 void WriteFile(const std::string& path, const uint8_t* data, size_t size)
 {
@@ -69,7 +56,7 @@ void CheckRoundTrip(const TPrgTable& table, const std::string& savedPath)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const TFuzzFiles files;
+    static const TFuzzFiles files("fuzz");
     WriteFile(files.input, data, size);
 
     TPrgTable table;

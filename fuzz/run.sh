@@ -1,15 +1,27 @@
 #!/usr/bin/env bash
-# Builds the fuzz target with clang and runs it. Arguments go to libFuzzer;
-# without any it runs for 60 seconds, e.g.: fuzz/run.sh -runs=20000
+# Builds a fuzz target with clang and runs it: "load" (program files of
+# arbitrary bytes, the default) or "edit" (sessions of edits, loads, runs
+# and saves). Further arguments go to libFuzzer; without any it runs for 60
+# seconds, e.g.: fuzz/run.sh edit -runs=20000
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+target=load
+if [ $# -gt 0 ] && [[ "$1" != -* ]]; then target=$1; shift; fi
+case "$target" in
+    load) binary=kelvaro_fuzz; seeds=fuzz/corpus; limits=() ;;
+    # A session needs room for many operations.
+    edit) binary=kelvaro_edit_fuzz; seeds=fuzz/corpus-edit; limits=(-max_len=8192) ;;
+    *) echo "usage: $0 [load|edit] [libFuzzer options]" >&2; exit 2 ;;
+esac
 
 build=build-fuzz
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
       -DKELVARO_FUZZ=ON -DKELVARO_CORE_ONLY=ON
-cmake --build "$build" -j "$(nproc)" --target kelvaro_fuzz
+cmake --build "$build" -j "$(nproc)" --target "$binary"
 
-# New inputs go into the build folder; the seeds in fuzz/corpus stay as they are.
-mkdir -p "$build/corpus"
+# New inputs go into the build folder; the seeds stay as they are.
+mkdir -p "$build/corpus-$target"
 [ $# -eq 0 ] && set -- -max_total_time=60
-exec "$build/fuzz/kelvaro_fuzz" -timeout=10 -artifact_prefix="$build/" "$@" "$build/corpus" fuzz/corpus
+exec "$build/fuzz/$binary" -timeout=10 "${limits[@]}" -artifact_prefix="$build/$target-" "$@" \
+     "$build/corpus-$target" "$seeds"

@@ -40,19 +40,29 @@ inline const TSharedText& TAblauf::CellAt(int32_t address) const
     return table_.GetText(kContentColumn, RowOfAddress(address));
 }
 
-inline int32_t TAblauf::Operand() const { return TextToWord(CellAt(Plus(bz_, 1)).Str()); }
+inline int32_t TAblauf::Operand() { return zellen_.Wort(RowOfAddress(Plus(bz_, 1))); }
 
-inline int32_t TAblauf::Argument(bool adresse) const
+inline int32_t TAblauf::Argument(bool adresse)
 {
     int32_t operand = Operand();
-    return adresse ? TextToWord(CellAt(operand).Str()) : operand;
+    return adresse ? zellen_.Wort(RowOfAddress(operand)) : operand;
 }
 
 inline void TAblauf::Write(int32_t& writtenRow, int32_t address, TSharedText text)
 {
     const int32_t row = RowOfAddress(address);
     alt_.push_back(table_.ReplaceCell(kContentColumn, row, std::move(text)));
+    zellen_.Geschrieben(row);
     writtenRow = row;
+}
+
+inline const TSharedText& TAblauf::AcText()
+{
+    if (ac_ != acShown_ || acText_.empty()) {
+        acText_ = WordToText(ac_);
+        acShown_ = ac_;
+    }
+    return acText_;
 }
 
 inline void TAblauf::Execute(const TBefehlInfo& befehl, TRueckgabe& rueck)
@@ -67,31 +77,49 @@ inline void TAblauf::Execute(const TBefehlInfo& befehl, TRueckgabe& rueck)
     case TOperation::Div: ac_ = Divide(ac_, Argument(adresse)); break;
     case TOperation::Jmp: next = Operand(); break;
     case TOperation::Cjp: if (ac_ <= 0) next = Operand(); break;
-    case TOperation::Sto: {
-        std::string text = WordToText(ac_);
-        Write(rueck.row, Operand(), std::move(text));
-        break;
-    }
+    case TOperation::Sto: Write(rueck.row, Operand(), AcText()); break;
     case TOperation::Set: Write(rueck.row, Operand(), std::string(befehl.geschrieben)); break;
     }
     bz_ = next;
 }
 
-inline void TAblauf::AppendRow(std::string schritt, std::string bz)
+// The row is made in place from texts that are kept between steps: the AC
+// text while AC stays, the address texts of the commands, the watched
+// cells' texts as the table holds them.
+inline void TAblauf::AppendRow(const TSharedText& bz)
 {
-    TAblaufRow& row = protokoll_.Append(std::move(schritt), std::move(bz), WordToText(ac_));
-    for (std::size_t slot = 0; slot < kSpeicherSlots; ++slot)
-        if (settings_.Speicher[slot].Aufgelistet)
-            row[SpeicherSpalte(slot)] = CellAt(settings_.Speicher[slot].Adresse);
+    static const TSharedText kNone;
+    auto watched = [&](std::size_t slot) -> const TSharedText& {
+        const TSpeicherSlot& speicher = settings_.Speicher[slot];
+        return speicher.Aufgelistet ? CellAt(speicher.Adresse) : kNone;
+    };
+    static_assert(kSpeicherSlots == 3, "a row holds three watched texts");
+    protokoll_.Append(stepText_, bz, AcText(), watched(0), watched(1), watched(2));
 }
 
 inline void TAblauf::ReadNextCommand()
 {
     int32_t row = RowOfAddress(bz_);
-    if (row < table_.RowCount())
-        command_ = UpperCase(table_.GetCell(kContentColumn, row));
-    else
+    if (row < table_.RowCount()) {
+        command_ = table_.GetText(kContentColumn, row);
+        befehl_ = zellen_.Befehl(row);
+    } else {
         hinterLetzterZeile_ = true;
+    }
+}
+
+// "9" -> "10", "129" -> "130": the next step's number without a conversion.
+inline void TAblauf::CountStep()
+{
+    ++steps_;
+    for (auto digit = stepText_.rbegin(); digit != stepText_.rend(); ++digit) {
+        if (*digit != '9') {
+            ++*digit;
+            return;
+        }
+        *digit = '0';
+    }
+    stepText_ = '1' + stepText_;
 }
 
 // A program that ends itself in the very step that reaches the limit has
@@ -116,14 +144,13 @@ inline void TAblauf::Step()
     // Stays so when the step raises an error.
     stand_ = TAblaufStand::Fehler;
     TRueckgabe rueck{ac_, bz_, -1};
-    TBefehl befehl = BefehlErkennen(command_);
-    if (befehl == TBefehl::bfUnbekannt)
+    if (befehl_ == TBefehl::bfUnbekannt)
         unbekannt_ = true;
     else
-        Execute(BefehlInfo(befehl), rueck);
+        Execute(BefehlInfo(befehl_), rueck);
     undo_.push_back(rueck);
-    ++steps_;
-    AppendRow(WordToText(steps_), WordToText(rueck.bz));
+    CountStep();
+    AppendRow(zellen_.Adresse(RowOfAddress(rueck.bz)));
     ReadNextCommand();
     Weiter();
 }
@@ -149,8 +176,10 @@ void TAblauf::Starten(const TAblaufSettings& settings)
         const TSpeicherSlot& speicher = settings_.Speicher[slot];
         protokoll_.SetWatchCaption(slot, speicher.Aufgelistet ? WordToText(speicher.Adresse) : "");
     }
-    AppendRow("0", "");
-    command_ = UpperCase(CellAt(bz_).Str());
+    stepText_ = "0";
+    AppendRow(TSharedText());
+    command_ = CellAt(bz_);
+    befehl_ = zellen_.Befehl(RowOfAddress(bz_));
     Weiter();
 }
 
@@ -193,11 +222,13 @@ bool TAblauf::Zurueck()
     undo_.pop_back();
     if (rueck.row >= 0) {
         table_.ReplaceCell(kContentColumn, rueck.row, std::move(alt_.back()));
+        zellen_.Geschrieben(rueck.row);
         alt_.pop_back();
     }
     ac_ = rueck.ac;
     bz_ = rueck.bz;
     --steps_;
+    stepText_ = WordToText(steps_);
     protokoll_.RemoveLast();
     unbekannt_ = hinterLetzterZeile_ = amHaltepunkt_ = false;
     ReadNextCommand();
@@ -228,6 +259,11 @@ void TAblauf::BefehlNeuLesen()
         return;
     ReadNextCommand();
     Weiter();
+}
+
+std::string TAblauf::NaechsterBefehl() const
+{
+    return UpperCase(command_.Str());
 }
 
 std::size_t TAblauf::UndoBytes() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AblaufProtokoll.h"
+#include "ZellenCache.h"
 
 #include <array>
 #include <cstdint>
@@ -45,7 +46,7 @@ enum class TAblaufStand {
 // the run ended with TAblaufStand::Fehler; nothing here catches it.
 class TAblauf {
 public:
-    TAblauf(TPrgTable& table, TAblaufProtokoll& protokoll) : table_(table), protokoll_(protokoll) {}
+    TAblauf(TPrgTable& table, TAblaufProtokoll& protokoll) : table_(table), protokoll_(protokoll), zellen_(table) {}
 
     void Starten(const TAblaufSettings& settings);
     void Schritt();
@@ -75,7 +76,7 @@ public:
     int32_t MaxSchritte() const { return maxSchritte_; }
     bool Begrenzer() const { return begrenzer_; }
     // The upper-cased command text at BZ, as the next step reads it.
-    const std::string& NaechsterBefehl() const { return command_; }
+    std::string NaechsterBefehl() const;
     // The address of the command that step n (from 1) executed.
     int32_t AdresseVonSchritt(int32_t n) const { return undo_.at(static_cast<std::size_t>(n - 1)).bz; }
     // The table row that the last step wrote, or -1.
@@ -93,15 +94,18 @@ private:
     };
 
     const TSharedText& CellAt(int32_t address) const;
-    int32_t Operand() const;
-    int32_t Argument(bool adresse) const;
+    int32_t Operand();
+    int32_t Argument(bool adresse);
     void Write(int32_t& writtenRow, int32_t address, TSharedText text);
     void Execute(const TBefehlInfo& befehl, TRueckgabe& rueck);
-    void AppendRow(std::string schritt, std::string bz);
+    // AC as text, made anew only when AC changed.
+    const TSharedText& AcText();
+    void AppendRow(const TSharedText& bz);
     void ReadNextCommand();
     // The stand after a step: on, or the end that a full run stops at.
     void Weiter();
     void Step();
+    void CountStep();
 
     TPrgTable& table_;
     TAblaufProtokoll& protokoll_;
@@ -116,7 +120,12 @@ private:
     int32_t steps_ = 0;
     bool unbekannt_ = false;
     bool hinterLetzterZeile_ = false;
-    std::string command_;
+    TSharedText command_;  // the text at BZ as the next step reads it
+    TBefehl befehl_ = TBefehl::bfUnbekannt; // what it names
+    std::string stepText_; // steps_ as text, counted up in place
+    int32_t acShown_ = 0;  // the AC that acText_ shows
+    TSharedText acText_;
+    TZellenCache zellen_;
     std::vector<TRueckgabe> undo_;
     std::vector<TSharedText> alt_;
 };

@@ -11,6 +11,7 @@ void TPrgTable::ThrowIndexError(int32_t row)
 void TPrgTable::SetCell(int32_t column, int32_t row, TSharedText text)
 {
     CheckRow(row);
+    ++writes_;
     const bool otherHeld = !columns_[static_cast<std::size_t>(kContentColumn - column)].Get(row).empty();
     const bool filled = !text.empty();
     const bool held = columns_[static_cast<std::size_t>(column)].Set(row, std::move(text));

@@ -48,6 +48,10 @@ public:
     // Number of rows that hold at least one stored text entry.
     std::size_t StoredRows() const { return storedRows_; }
 
+    // Counts every cell write, so a reader that keeps what it worked out of
+    // the texts can tell when to work it out again.
+    uint64_t Writes() const { return writes_; }
+
 private:
     static void CheckRow(int32_t row)
     {
@@ -61,4 +65,5 @@ private:
     int32_t currentRow_ = 1;
     std::array<TTextColumn, kContentColumn + 1> columns_;
     std::size_t storedRows_ = 0;
+    uint64_t writes_ = 0;
 };

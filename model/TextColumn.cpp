@@ -53,10 +53,13 @@ void TTextColumn::GrowOverMap()
 }
 
 // The block may take the row while it stays at least half filled (rows of
-// the map that it would take are not counted here, but in GrowOverMap).
+// the map that it would take are not counted here, but in GrowOverMap), and
+// always within the first rows, where programs and their variables lie.
 bool TTextColumn::BlockReaches(int32_t row) const
 {
-    return (static_cast<std::size_t>(row) + 1) / 2 <= blockFilled_ + 1;
+    constexpr std::size_t kFirstRows = 1024;
+    const auto rows = static_cast<std::size_t>(row) + 1;
+    return rows <= kFirstRows || rows / 2 <= blockFilled_ + 1;
 }
 
 // Grows ahead of the row, as far as the block stays half filled, so that

@@ -7,10 +7,11 @@
 #include <vector>
 
 // The texts of one table column by row (0 and up). The rows from 0 up lie
-// in one block, as long as at least half of the block's rows hold a text;
-// rows beyond it lie in a map. So a program of many rows is read by index
-// without a node per row, and the memory still grows with the rows written,
-// never with the highest row. A reference read lasts until the next write.
+// in one block, as long as it is short or at least half of its rows hold a
+// text; rows beyond it lie in a map. So a program of many rows is read by
+// index without a node per row, and the memory still grows with the rows
+// written, never with the highest row. A reference read lasts until the
+// next write.
 class TTextColumn {
 public:
     // row >= 0; empty for a row never written.

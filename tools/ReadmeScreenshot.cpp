@@ -1,19 +1,26 @@
-// Makes the README's picture: the main window after loading and running an
+// Makes the README's pictures: the main window after loading and running an
 // example with two watched cells, beside the info window, each under a
-// drawn caption bar. Usage: readme_screenshot PROGRAM.asm PICTURE.png
+// drawn caption bar, at a zoom and in a look as the program's start options
+// give them. Usage: readme_screenshot [--zoom N] [--dunkel | --kontrast]
+// PROGRAM.asm PICTURE.png
+#include "ui/Ansicht.h"
 #include "ui/AssemblerUnit.h"
 #include "ui/InfoUnit.h"
 #include "ui/SpeedButton.h"
 #include "ui/SpinEdit.h"
+#include "ui/StartOptions.h"
 
 #include "ScreenshotSupport.h"
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTemporaryFile>
 
 #include <cstdio>
 
 namespace {
+
+constexpr auto kUsage = "usage: readme_screenshot [--zoom N] [--dunkel | --kontrast] PROGRAM.asm PICTURE.png\n";
 
 void Watch(QCheckBox* box, TSpinEdit* address, int32_t cell)
 {
@@ -21,25 +28,52 @@ void Watch(QCheckBox* box, TSpinEdit* address, int32_t cell)
     address->SetValue(cell);
 }
 
+// A screen on which both windows fit whole at every zoom, so that neither
+// is moved or shrunk to fit.
+bool UseLargeScreen(QTemporaryFile& config)
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return true;
+    if (!config.open())
+        return false;
+    config.write(R"({"screens":[{"name":"Bild","x":0,"y":0,"width":4000,"height":2400,)"
+                 R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryFile screen;
+    if (!UseLargeScreen(screen))
+        return 1;
     QApplication application(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: readme_screenshot PROGRAM.asm PICTURE.png\n");
+    QStringList options = QApplication::arguments();
+    if (options.size() < 3) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    const QString picturePath = options.takeLast();
+    const QString programPath = options.takeLast();
+    TAnsicht view;
+    QString none;
+    if (const std::optional<QString> wrong = ReadStartOptions(options, view, none); wrong || !none.isEmpty()) {
+        std::fprintf(stderr, "%s\n%s", qPrintable(wrong.value_or(QString())), kUsage);
         return 2;
     }
     TAssemblerForm form;
     TInfoForm info;
     form.SetInfoForm(&info);
+    form.Ansicht().SetZoom(view.Zoom());
+    form.Ansicht().SetLook(view.Look());
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
 
-    screenshot::AnswerFileDialog(QString::fromLocal8Bit(argv[1]));
+    screenshot::AnswerFileDialog(programPath);
     QTest::mouseClick(form.LadenSpeedButton, Qt::LeftButton);
     Watch(form.Speicher1CheckBox, form.Speicher1SpinEdit, 931);
     Watch(form.Speicher2CheckBox, form.Speicher2SpinEdit, 933);
@@ -47,5 +81,5 @@ int main(int argc, char* argv[])
     QTest::mouseClick(form.InfoSpeedButton, Qt::LeftButton);
     QTest::qWait(200);
 
-    return screenshot::SideBySide({&form, &info}).save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    return screenshot::SideBySide({&form, &info}).save(picturePath) ? 0 : 1;
 }

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -27,6 +29,7 @@
 namespace {
 
 constexpr qreal kPunkte = 9.5;
+constexpr int32_t kListingZeilen = 600;
 
 QTextCharFormat Schrift(bool fett = false, qreal groesse = kPunkte)
 {
@@ -110,11 +113,22 @@ bool IstBefehl(int32_t row, const std::string& text)
     return AddressOfRow(row) % 2 == 0 && !text.empty() && BefehlErkennen(UpperCase(text)) != TBefehl::bfUnbekannt;
 }
 
-// The shown rows side by side in up to three pairs of columns, read downwards.
+// The rows holding the program: the shown rows without the empty ones at the end.
+int32_t ProgrammZeilen(const TPrgTable& table)
+{
+    int32_t last = table.RowCount() - 1;
+    while (last > 0 && table.GetCell(1, last).empty())
+        --last;
+    return last;
+}
+
+// The program's rows side by side in up to three pairs of columns, read
+// downwards; a huge table is listed as far as a few pages take.
 void Listing(QTextCursor& cursor, const TPrgTable& table)
 {
     Ueberschrift(cursor, QStringLiteral("Programm"));
-    const int zellen = std::max(table.RowCount() - 1, 0);
+    const int32_t programm = ProgrammZeilen(table);
+    const int zellen = std::min(programm, kListingZeilen);
     const int paare = zellen <= 20 ? 1 : zellen <= 50 ? 2 : 3;
     const int zeilen = (zellen + paare - 1) / paare;
     QList<qreal> breiten;
@@ -132,6 +146,8 @@ void Listing(QTextCursor& cursor, const TPrgTable& table)
         }
     }
     cursor.movePosition(QTextCursor::End);
+    if (zellen < programm)
+        Absatz(cursor, QStringLiteral("Gedruckt sind die ersten %1 von %2 Zeilen des Programms.").arg(zellen).arg(programm));
 }
 
 void Einstellungen(QTextCursor& cursor, const TAblaufSettings& settings)
@@ -148,27 +164,137 @@ void Einstellungen(QTextCursor& cursor, const TAblaufSettings& settings)
                        + (zellen.isEmpty() ? QStringLiteral("keine") : zellen.join(QStringLiteral(", "))));
 }
 
-void Protokoll(QTextCursor& cursor, const TAblaufProtokoll& protokoll, std::size_t zeilen)
+// The watch columns of slots that were off stay off paper.
+std::vector<std::size_t> GedruckteSpalten(const TAblaufProtokoll& protokoll)
 {
-    Ueberschrift(cursor, QStringLiteral("Protokoll"));
-    // The watch columns of slots that were off stay off paper.
     std::vector<std::size_t> spalten;
     for (std::size_t column = 0; column < kAblaufSpalten; ++column)
         if (!protokoll.Captions()[column].empty())
             spalten.push_back(column);
-    zeilen = std::min(zeilen, protokoll.Rows().size());
-    QTextTable* table = Tabelle(cursor, int(zeilen) + 1, QList<qreal>(qsizetype(spalten.size()), 13));
+    return spalten;
+}
+
+// The pages of the printer, each with its number at the foot.
+class TSeiten {
+public:
+    TSeiten(QPrinter& printer, QPainter& painter, qreal fuss)
+        : printer_(printer), painter_(painter), flaeche_(printer.pageLayout().paintRectPixels(printer.resolution())),
+          fuss_(fuss)
+    {
+    }
+
+    qreal Breite() const { return flaeche_.width(); }
+    // The height for content, above the foot.
+    qreal Hoehe() const { return flaeche_.height() - fuss_; }
+    void Neu()
+    {
+        Fuss();
+        printer_.newPage();
+        ++nummer_;
+    }
+    void Fuss()
+    {
+        painter_.setFont(SchriftArt());
+        painter_.setPen(Qt::black);
+        painter_.drawText(QRectF(0, Hoehe(), Breite(), fuss_), Qt::AlignHCenter | Qt::AlignBottom,
+                          QString::number(nummer_));
+    }
+    static QFont SchriftArt(bool fett = false)
+    {
+        QFont font;
+        font.setPointSizeF(kPunkte);
+        font.setBold(fett);
+        return font;
+    }
+
+private:
+    QPrinter& printer_;
+    QPainter& painter_;
+    QRect flaeche_;
+    qreal fuss_;
+    int nummer_ = 1;
+};
+
+// The protocol is painted row by row: the text layout of a table of
+// thousands of rows would take minutes. The captions head every page.
+class TProtokollDruck {
+public:
+    TProtokollDruck(QPainter& painter, TSeiten& seiten, const TAblaufProtokoll& protokoll, qreal zeilenHoehe)
+        : painter_(painter), seiten_(seiten), protokoll_(protokoll), spalten_(GedruckteSpalten(protokoll)),
+          hoehe_(zeilenHoehe), breite_(seiten.Breite() * 0.13)
+    {
+    }
+
+    qreal Drucken(qreal y, std::size_t zeilen)
+    {
+        if (y + 2 * hoehe_ > seiten_.Hoehe())
+            y = NeueSeite();
+        y = Kopfzeile(y);
+        for (std::size_t row = 0; row < zeilen; ++row) {
+            if (y + hoehe_ > seiten_.Hoehe())
+                y = Kopfzeile(NeueSeite());
+            Zeile(y, row);
+            y += hoehe_;
+        }
+        return y;
+    }
+
+private:
+    qreal NeueSeite()
+    {
+        seiten_.Neu();
+        return 0;
+    }
+    qreal Kopfzeile(qreal y)
+    {
+        for (std::size_t i = 0; i < spalten_.size(); ++i)
+            Zelle(y, i, ToQString(protokoll_.Captions()[spalten_[i]]), true);
+        return y + hoehe_;
+    }
+    void Zeile(qreal y, std::size_t row)
+    {
+        for (std::size_t i = 0; i < spalten_.size(); ++i)
+            Zelle(y, i, ToQString(protokoll_.Rows()[row][TAblaufSpalte(spalten_[i])].Str()), false);
+    }
     // As in the window: the step number left, the figures and cell texts centred.
-    const auto ausrichtung = [](std::size_t i) { return i == 0 ? Qt::AlignLeft : Qt::AlignHCenter; };
-    for (std::size_t i = 0; i < spalten.size(); ++i)
-        Zelle(table, 0, int(i), ToQString(protokoll.Captions()[spalten[i]]), true, ausrichtung(i));
-    for (std::size_t row = 0; row < zeilen; ++row)
-        for (std::size_t i = 0; i < spalten.size(); ++i)
-            Zelle(table, int(row) + 1, int(i), ToQString(protokoll.Rows()[row][TAblaufSpalte(spalten[i])].Str()),
-                  false, ausrichtung(i));
-    cursor.movePosition(QTextCursor::End);
-    if (zeilen < protokoll.Rows().size())
-        Absatz(cursor, QStringLiteral("Gedruckt sind die ersten %1 von %2 Zeilen.").arg(zeilen).arg(protokoll.Rows().size()));
+    void Zelle(qreal y, std::size_t i, const QString& text, bool kopf)
+    {
+        const QRectF rahmen(qreal(i) * breite_, y, breite_, hoehe_);
+        if (kopf)
+            painter_.fillRect(rahmen, QColor(225, 225, 225));
+        painter_.setPen(QPen(QColor(150, 150, 150), 0));
+        painter_.drawRect(rahmen);
+        painter_.setPen(Qt::black);
+        painter_.setFont(TSeiten::SchriftArt(kopf));
+        const qreal rand = hoehe_ * 0.2;
+        painter_.drawText(rahmen.adjusted(rand, 0, -rand, 0), Qt::AlignVCenter | (i == 0 ? Qt::AlignLeft : Qt::AlignHCenter),
+                          text);
+    }
+
+    QPainter& painter_;
+    TSeiten& seiten_;
+    const TAblaufProtokoll& protokoll_;
+    std::vector<std::size_t> spalten_;
+    qreal hoehe_;
+    qreal breite_;
+};
+
+// Draws the document's pages and gives back where its text ends on the last.
+qreal DokumentDrucken(QTextDocument& document, QPainter& painter, TSeiten& seiten)
+{
+    document.setPageSize(QSizeF(seiten.Breite(), seiten.Hoehe()));
+    const int pages = document.pageCount();
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            seiten.Neu();
+        const QRectF ausschnitt(0, page * seiten.Hoehe(), seiten.Breite(), seiten.Hoehe());
+        painter.save();
+        painter.translate(0, -ausschnitt.top());
+        document.drawContents(&painter, ausschnitt);
+        painter.restore();
+    }
+    const qreal ende = document.documentLayout()->blockBoundingRect(document.lastBlock()).bottom();
+    return ende - (pages - 1) * seiten.Hoehe();
 }
 
 } // namespace
@@ -176,11 +302,12 @@ void Protokoll(QTextCursor& cursor, const TAblaufProtokoll& protokoll, std::size
 std::unique_ptr<QTextDocument> AblaufDokument(const TDruckAngaben& angaben)
 {
     auto document = std::make_unique<QTextDocument>();
+    document->setDocumentMargin(0); // the painted protocol starts at the left edge too
     QTextCursor cursor(document.get());
     Kopf(cursor, angaben);
     Listing(cursor, angaben.table);
     Einstellungen(cursor, angaben.settings);
-    Protokoll(cursor, angaben.protokoll, angaben.protokollZeilen);
+    Ueberschrift(cursor, QStringLiteral("Protokoll"));
     return document;
 }
 
@@ -188,8 +315,25 @@ void AblaufDrucken(QPrinter& printer, const TDruckAngaben& angaben)
 {
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(20, 15, 20, 12), QPageLayout::Millimeter);
     printer.setDocName(QStringLiteral("Kelvaro-Ablaufprotokoll"));
-    AblaufDokument(angaben)->print(&printer);
+    QPainter painter(&printer);
+    const qreal zeile = QFontMetricsF(TSeiten::SchriftArt(), &printer).height() * 1.35;
+    TSeiten seiten(printer, painter, 2 * zeile);
+    std::unique_ptr<QTextDocument> document = AblaufDokument(angaben);
+    document->documentLayout()->setPaintDevice(&printer);
+    qreal y = DokumentDrucken(*document, painter, seiten);
+    const std::size_t alle = angaben.protokoll.Rows().size();
+    const std::size_t zeilen = std::min(angaben.protokollZeilen, alle);
+    y = TProtokollDruck(painter, seiten, angaben.protokoll, zeile).Drucken(y, zeilen);
+    if (zeilen < alle) {
+        if (y + 2 * zeile > seiten.Hoehe())
+            y = (seiten.Neu(), 0);
+        painter.setFont(TSeiten::SchriftArt());
+        painter.drawText(QRectF(0, y + zeile * 0.5, seiten.Breite(), zeile), Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("Gedruckt sind die ersten %1 von %2 Zeilen.").arg(zeilen).arg(alle));
+    }
+    seiten.Fuss();
 }
 
 std::optional<std::size_t> ZeilenZumDrucken(std::size_t zeilen, QWidget* parent)

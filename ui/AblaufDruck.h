@@ -27,6 +27,7 @@ struct TDruckAngaben {
     std::size_t protokollZeilen; // the first rows of the protocol to print
 };
 
+// The text before the protocol: head, listing, settings and the protocol's heading.
 std::unique_ptr<QTextDocument> AblaufDokument(const TDruckAngaben& angaben);
 
 // Prints on A4 portrait, page numbers at the foot.

@@ -20,6 +20,7 @@
 #include "Vorfuehrung.h"
 #include "Speech.h"
 #include "WindowFont.h"
+#include "ZoomStyle.h"
 #include "interpreter/PrgCheck.h"
 #include "model/Editing.h"
 #include "base/KelvaroError.h"
@@ -29,6 +30,7 @@
 #include "task/Csv.h"
 
 #include <QCheckBox>
+#include <QScrollBar>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -123,6 +125,8 @@ TAssemblerForm::TAssemblerForm(QWidget* parent) : QMainWindow(parent, kFrame)
     UseButtonFace(*this);
     move(kPlace);
 
+    zoomStyle_ = new TZoomStyle;
+    zoomStyle_->setParent(this);
     prgTableModel_ = new TPrgTableModel(prgTable_, haltepunkte_, this);
     vorfuehrung_ = new TVorfuehrung(this);
     protokollModel_ = new TProtokollModel(ablaufProtokoll_, this);
@@ -149,23 +153,33 @@ TAssemblerForm::TAssemblerForm(QWidget* parent) : QMainWindow(parent, kFrame)
 void TAssemblerForm::ShowZoom(double factor)
 {
     setFont(WindowFont(factor));
-    QWidget* client = centralWidget();
-    client->setFixedSize(Scaled(kClientSize, factor));
+    centralWidget()->setFixedSize(Scaled(kClientSize, factor));
+    ZoomControls(factor);
+    // Menus open as windows of their own, which take no font from the window.
+    for (QMenu* menu : findChildren<QMenu*>())
+        menu->setFont(factor == 1.0 ? QFont() : WindowFont(factor));
+    if (infoForm_)
+        infoForm_->SetZoom(factor);
+    // The frame takes the new size of the client area and the bars at once.
+    layout()->activate();
+    FitOnScreen(*this);
+}
+
+void TAssemblerForm::ZoomControls(double factor)
+{
     PrgStringGrid->SetZoom(factor);
     AblaufListView->SetZoom(factor);
     for (TSpeedButton* button : {LadenSpeedButton, SpeichernSpeedButton, InfoSpeedButton})
         button->SetZoom(factor);
-    for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (TSpinEdit* field : {EndlosSpinEdit, Speicher1SpinEdit, Speicher2SpinEdit, Speicher3SpinEdit})
+        field->SetZoom(factor);
+    for (QCheckBox* box : {BegrenzerCheckBox, Speicher1CheckBox, Speicher2CheckBox, Speicher3CheckBox})
+        zoomStyle_->Zoom(*box, factor);
+    for (QAbstractScrollArea* view : std::initializer_list<QAbstractScrollArea*>{PrgStringGrid, AblaufListView})
+        ZoomScrollBars(*zoomStyle_, *view, factor);
+    for (QWidget* control : centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (const QVariant place = control->property(kDesignedPlace); place.isValid())
             control->setGeometry(Scaled(place.toRect(), factor));
-    // The opened menus are windows of their own, which take no font from the window.
-    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
-        menu->setFont(factor == 1.0 ? QFont() : WindowFont(factor));
-    if (infoForm_)
-        infoForm_->SetZoom(factor);
-    // The frame takes the new size of the client area and the menu bar at once.
-    layout()->activate();
-    FitOnScreen(*this);
 }
 
 void TAssemblerForm::showEvent(QShowEvent* event)
@@ -190,6 +204,7 @@ void TAssemblerForm::ShowLook(TLook look)
 {
     UseLook(look);
     setPalette(WindowPalette(look));
+    zoomStyle_->ShowGridLines(*PrgStringGrid, LookColours(look).gridLines);
     if (infoForm_)
         infoForm_->ShowLook(look);
     // The address column takes its colour from the model, which tells no view of a new palette.

@@ -28,6 +28,7 @@ class TProtokollModel;
 class TSpeedButton;
 class TSpinEdit;
 class TVorfuehrung;
+class TZoomStyle;
 struct TZellMarken;
 
 // The main window: the program table on the left, the buttons and run
@@ -127,6 +128,7 @@ private:
     void CreateTeacherDialogs();
     void CreateSettingControls(QWidget* client);
     void ShowZoom(double factor);
+    void ZoomControls(double factor);
     void ShowLook(TLook look);
     void ConnectEvents();
     void SetTabOrder();
@@ -157,4 +159,5 @@ private:
     QAction* pruefenAction_ = nullptr;
     TAnsicht ansicht_;
     TScreenFit screenFit_;
+    TZoomStyle* zoomStyle_;
 };

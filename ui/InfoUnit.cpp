@@ -5,6 +5,7 @@
 #include "ProgramIcon.h"
 #include "TaskbarEntry.h"
 #include "WindowFont.h"
+#include "ZoomStyle.h"
 
 #include <QLabel>
 #include <QShowEvent>
@@ -144,6 +145,8 @@ TInfoForm::TInfoForm(QWidget* parent) : QWidget(parent, Qt::Window)
     setFont(WindowFont());
     UseButtonFace(*this);
 
+    zoomStyle_ = new TZoomStyle;
+    zoomStyle_->setParent(this);
     auto* scrollArea = new QScrollArea(this);
     scrollArea->setObjectName(QStringLiteral("InfoScrollArea"));
     scrollArea->setFrameShape(QFrame::NoFrame);
@@ -161,6 +164,7 @@ void TInfoForm::SetZoom(double factor)
 {
     zoom_ = factor;
     setFont(WindowFont(factor));
+    ZoomScrollBars(*zoomStyle_, *findChild<QScrollArea*>(QStringLiteral("InfoScrollArea")), factor);
     PlaceLabels();
     // The frame is the window manager's and does not grow with the zoom.
     const QSize frame = frameFitted_ ? frameGeometry().size() - size() : kWindowSize - kClientSize;

@@ -6,6 +6,7 @@
 #include "Ansicht.h"
 
 class QLabel;
+class TZoomStyle;
 enum class TLook;
 
 // The maker's note and web address, shown in the info window and named in
@@ -60,4 +61,5 @@ private:
     double zoom_ = 1.0;
     bool frameFitted_ = false;
     TScreenFit screenFit_;
+    TZoomStyle* zoomStyle_;
 };

@@ -60,7 +60,13 @@ TLookColours Hell()
     QPalette palette = StartPalette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         palette.setColor(group, QPalette::Highlight, kReadableSelection);
-    return {palette, Qt::blue, QColor(0xFF, 0xFF, 0x80), Qt::black, QColor(0xFF, 0xC0, 0xC0), Qt::black};
+    return {palette,
+            Qt::blue,
+            {QColor(168, 230, 168), Qt::black}, // light green
+            {QColor(255, 236, 150), Qt::black}, // light yellow
+            {QColor(182, 214, 255), Qt::black}, // light blue
+            QColor(220, 0, 0),
+            QColor()};
 }
 
 TLookColours Dunkel()
@@ -78,8 +84,13 @@ TLookColours Dunkel()
                          .disabledText = QColor(0x80, 0x80, 0x80),
                          .toolTip = QColor(0x3C, 0x3C, 0x3C),
                          .toolTipText = QColor(0xF0, 0xF0, 0xF0)});
-    return {palette, QColor(0x8A, 0xB4, 0xF8), QColor(0x7A, 0x5C, 0x00), Qt::white, QColor(0x8B, 0x1A, 0x1A),
-            Qt::white};
+    return {palette,
+            QColor(0x8A, 0xB4, 0xF8),
+            {QColor(0x1E, 0x5A, 0x1E), Qt::white}, // dark green
+            {QColor(0x6B, 0x52, 0x00), Qt::white}, // dark amber
+            {QColor(0x1F, 0x4A, 0x7A), Qt::white}, // dark blue
+            QColor(0xFF, 0x60, 0x60),
+            QColor(0x76, 0x76, 0x76)};
 }
 
 // Black on white, every line and frame black.
@@ -98,7 +109,13 @@ TLookColours HoherKontrast()
                          .disabledText = QColor(0x60, 0x60, 0x60),
                          .toolTip = Qt::white,
                          .toolTipText = Qt::black});
-    return {palette, QColor(0x00, 0x00, 0xA0), Qt::yellow, Qt::black, QColor(0xC0, 0x00, 0x00), Qt::white};
+    return {palette,
+            QColor(0x00, 0x00, 0xA0),
+            {QColor(0x80, 0xFF, 0x80), Qt::black},
+            {Qt::yellow, Qt::black},
+            {QColor(0x80, 0xFF, 0xFF), Qt::black},
+            QColor(0xC0, 0x00, 0x00),
+            Qt::black};
 }
 
 } // namespace
@@ -113,10 +130,22 @@ TLookColours LookColours(TLook look)
     return Hell();
 }
 
+static TLookColours& Current()
+{
+    static TLookColours current = LookColours(TLook::Hell);
+    return current;
+}
+
+const TLookColours& CurrentLookColours()
+{
+    return Current();
+}
+
 void UseLook(TLook look)
 {
     StartPalette(); // taken before the first change
-    const QPalette palette = LookColours(look).palette;
+    Current() = LookColours(look);
+    const QPalette palette = Current().palette;
     QApplication::setPalette(palette);
     QToolTip::setPalette(palette);
 }

@@ -5,18 +5,27 @@
 #include <QColor>
 #include <QPalette>
 
+// A marked table cell: its ground and its text.
+struct TMarkColours {
+    QColor ground;
+    QColor text;
+};
+
 // The colours of a look: the palette of both windows, their boxes and
 // dialogs, and the colours that a palette does not hold.
 struct TLookColours {
     QPalette palette;
-    QColor link;               // the info window's web address, on the window colour
-    QColor stepMark;           // the table cell of the next step
-    QColor stepMarkText;
-    QColor breakpointMark;     // a table cell with a breakpoint
-    QColor breakpointMarkText;
+    QColor link;         // the info window's web address, on the window colour
+    TMarkColours befehl;      // the command that the next step executes
+    TMarkColours geschrieben; // the cell that the last step wrote
+    TMarkColours gewaehlt;    // the command of the step chosen in the protocol
+    QColor haltepunkt;   // the breakpoint's dot, on the address column
+    QColor gridLines;    // the table's lines; invalid: the style's own
 };
 
 TLookColours LookColours(TLook look);
+// The colours of the look that UseLook set last; "Hell" before.
+const TLookColours& CurrentLookColours();
 
 // The look for the whole application; "Hell" gives back the palette that
 // the program started with, its selection darkened to be readable.

@@ -1,6 +1,7 @@
 #include "PrgTableModel.h"
 
 #include "CellText.h"
+#include "Looks.h"
 #include "Speech.h"
 #include "interpreter/Haltepunkte.h"
 #include "model/Address.h"
@@ -14,21 +15,31 @@
 
 namespace {
 
-// Colours of their own, apart from the selection's.
-const QColor kBefehlFarbe(168, 230, 168);     // light green: executed next
-const QColor kGeschriebenFarbe(255, 236, 150); // light yellow: just written
-const QColor kGewaehltFarbe(182, 214, 255);    // light blue: the chosen step's command
-
 QPixmap HaltepunktBild()
 {
+    const QColor colour = CurrentLookColours().haltepunkt;
     QPixmap dot(10, 10);
     dot.fill(Qt::transparent);
     QPainter painter(&dot);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QColor(128, 0, 0));
-    painter.setBrush(QColor(220, 0, 0));
+    painter.setPen(colour.darker(170));
+    painter.setBrush(colour);
     painter.drawEllipse(1, 1, 8, 8);
     return dot;
+}
+
+// The colours of the mark a content cell bears, if any; a cell the next
+// step executes shows that before it shows a write.
+const TMarkColours* MarkOf(int32_t row, const TZellMarken& marken)
+{
+    const TLookColours& look = CurrentLookColours();
+    if (row == marken.befehl)
+        return &look.befehl;
+    if (row == marken.geschrieben)
+        return &look.geschrieben;
+    if (row == marken.gewaehlt)
+        return &look.gewaehlt;
+    return nullptr;
 }
 
 } // namespace
@@ -60,6 +71,7 @@ QVariant TPrgTableModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
+        return ShownText(table_.GetCell(index.column(), TableRow(index.row())));
     case Qt::EditRole:
         return ToQString(table_.GetCell(index.column(), TableRow(index.row())));
     case Qt::AccessibleTextRole:
@@ -87,13 +99,13 @@ QVariant TPrgTableModel::Mark(const QModelIndex& index, int role) const
     case kGeschriebenMarkeRole: return row == marken_.geschrieben;
     case kGewaehltMarkeRole: return row == marken_.gewaehlt;
     case Qt::BackgroundRole:
-        if (row == marken_.befehl)
-            return kBefehlFarbe;
-        if (row == marken_.geschrieben)
-            return kGeschriebenFarbe;
-        if (row == marken_.gewaehlt)
-            return kGewaehltFarbe;
-        return {};
+    case Qt::ForegroundRole: {
+        // Colours of their own, apart from the selection's, readable in every look.
+        const TMarkColours* mark = MarkOf(row, marken_);
+        if (!mark)
+            return {};
+        return role == Qt::BackgroundRole ? mark->ground : mark->text;
+    }
     default: return {};
     }
 }

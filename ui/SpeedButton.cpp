@@ -196,10 +196,7 @@ TSpeedButton::TSpeedButton(TSpeedPicture picture, QWidget* parent) : QToolButton
 void TSpeedButton::SetZoom(double factor)
 {
     setIconSize(Scaled(QSize(16, 16), factor));
-    if (factor != 1.0)
-        setIcon(QIcon(SpeedButtonPicture(picture_, factor, devicePixelRatioF())));
-    else
-        setIcon(QIcon(SpeedButtonPicture(picture_)));
+    setIcon(QIcon(SpeedButtonPicture(picture_, factor, devicePixelRatioF())));
     setFixedSize(Scaled(QSize(23, 22), factor));
 }
 

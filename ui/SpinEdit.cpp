@@ -1,6 +1,7 @@
 #include "SpinEdit.h"
 
 #include "CellText.h"
+#include "ZoomStyle.h"
 
 #include "base/Conversion.h"
 
@@ -8,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QProxyStyle>
 
 #include <algorithm>
 #include <optional>
@@ -16,7 +16,7 @@
 namespace {
 
 // A held arrow steps first after 400 ms, then every 100 ms.
-class TSpinRepeatStyle : public QProxyStyle {
+class TSpinRepeatStyle : public TZoomStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override
@@ -25,7 +25,7 @@ public:
             return 400;
         if (hint == SH_SpinBox_ClickAutoRepeatRate)
             return 100;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
+        return TZoomStyle::styleHint(hint, option, widget, returnData);
     }
 };
 
@@ -67,6 +67,11 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
     repeatStyle->setParent(this);
     setStyle(repeatStyle);
     SetValue(minValue_);
+}
+
+void TSpinEdit::SetZoom(double factor)
+{
+    static_cast<TZoomStyle*>(style())->Zoom(*this, factor);
 }
 
 TSpinEdit::TSpinEdit(int32_t minValue, int32_t maxValue, int32_t value, QWidget* parent)

@@ -22,6 +22,8 @@ public:
     int32_t MinValue() const { return minValue_; }
     int32_t MaxValue() const { return maxValue_; }
     void SetRange(int32_t minValue, int32_t maxValue);
+    // Arrow buttons as wide as the zoom makes them.
+    void SetZoom(double factor);
 
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;

@@ -220,6 +220,32 @@ TEST_F(SchrittAblauf, TheNextStepReadsTheTableAsItIsThen)
     EXPECT_EQ(ablauf.Ende(), TAblaufEnde::LeererBefehl);
 }
 
+// A loop reads its cells again and again; a text changed between steps
+// counts the next time the loop comes to it, also where it was read before.
+TEST_F(SchrittAblauf, ALoopReadsWhatWasChangedBetweenItsSteps)
+{
+    Program({"ADD 0", "1", "JMP", "900"});
+    ablauf.Starten(settings);
+    ablauf.Schritt();
+    table.SetCell(1, RowOf(901), "7");
+    ablauf.Schritt();
+    ablauf.Schritt();
+    EXPECT_EQ(ablauf.AC(), 8);
+    table.SetCell(1, RowOf(903), "904");
+    ablauf.Schritt();
+    EXPECT_EQ(ablauf.BZ(), 904);
+    EXPECT_EQ(ablauf.Ende(), TAblaufEnde::Tabellenende);
+    ASSERT_TRUE(ablauf.Zurueck());
+    table.SetCell(1, RowOf(903), "900");
+    table.SetCell(1, RowOf(900), "sub 0");
+    ablauf.Schritt();
+    ablauf.BefehlNeuLesen();
+    EXPECT_EQ(ablauf.NaechsterBefehl(), "SUB 0");
+    ablauf.Schritt();
+    EXPECT_EQ(ablauf.AC(), 1);
+    EXPECT_EQ(protokoll.Rows().back()[TAblaufSpalte::AC].Str(), "1");
+}
+
 TEST_F(SchrittAblauf, SteppingBackRestoresANeverWrittenCellAsEmpty)
 {
     Program({"SET 1", "990", "STO", "990"});

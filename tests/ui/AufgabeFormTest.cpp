@@ -90,6 +90,8 @@ TEST_F(AufgabeFormTest, OpeningShowsTheTaskBesideTheWindowAndLoadsTheTemplateInt
     EXPECT_EQ(Cell(1, 2), "950");
     EXPECT_EQ(Table().RowCount(), 5);
     EXPECT_TRUE(Control<QAction>("PruefenAction")->isEnabled());
+    EXPECT_EQ(AufgabeWindow()->ErgebnisView->accessibleName(), "Ergebnistabelle");
+    EXPECT_EQ(AufgabeWindow()->PruefenButton->accessibleName(), QStringLiteral("Prüfen"));
 }
 
 TEST_F(AufgabeFormTest, TheTemplateDoesNotReplaceAProgram)
@@ -270,6 +272,40 @@ TEST_F(AufgabeFormTest, ALongProtocolAsksHowManyRowsAndRepeatsTheCaptionsOnEvery
         EXPECT_TRUE(pages[page].simplified().startsWith(QStringLiteral("Schritt BZ AC"))) << page;
     const QString last = pages.last().simplified();
     EXPECT_TRUE(last.contains(QStringLiteral("299 900 0 Gedruckt sind die ersten 300 von 1001 Zeilen."))) << last.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AufgabeFormTest, TheListingEndsWithTheProgramAndAHugeTableIsListedInPart)
+{
+    const struct {
+        const char* name;
+        std::string lines;
+        QString note;
+    } cases[] = {
+        {"empty rows at the end", "MOV 0\r\n1\r\n\r\n\r\n\r\n", QString()},
+        {"a huge table", [] {
+             std::string lines;
+             for (int row = 0; row < 5000; ++row)
+                 lines += "7\r\n";
+             return lines;
+         }(),
+         QStringLiteral("Gedruckt sind die ersten 600 von 5000 Zeilen des Programms.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString program = File(QStringLiteral("p.asm"), "Inhalt\r\n" + c.lines);
+        TModalAnswers().FileNames({program}).While([&] { Click("LadenSpeedButton"); });
+        const QString pdf = folder_.filePath(QStringLiteral("p.pdf"));
+        TModalAnswers().FileNames({pdf}).While([&] { Choose("DateiMenu", "AlsPdfSpeichernAction"); });
+        const QString text = PdfPages(pdf).join(u' ').simplified();
+        if (c.note.isEmpty())
+            EXPECT_TRUE(text.contains(QStringLiteral("900 MOV 0 901 1 Einstellungen"))) << text.toStdString();
+        else
+            EXPECT_TRUE(text.contains(c.note) && !text.contains(QStringLiteral("1500 7"))) << text.left(300).toStdString();
+    }
 }
 
 } // namespace

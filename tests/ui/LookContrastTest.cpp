@@ -5,6 +5,7 @@
 #include "ui/AblaufListView.h"
 #include "ui/Looks.h"
 #include "ui/PrgStringGrid.h"
+#include "ui/PrgTableModel.h"
 #include "ui/SpinEdit.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QToolTip>
 
 #include <cmath>
@@ -60,13 +62,19 @@ protected:
         return {what, palette.color(group, text), palette.color(group, ground)};
     }
 
+    // The text of a content cell that bears a stepping mark.
+    TTextOnGround Mark(const char* what, int modelRow) const
+    {
+        const QModelIndex cell = form_->PrgStringGrid->model()->index(modelRow, 1);
+        return {what, cell.data(Qt::ForegroundRole).value<QColor>(), cell.data(Qt::BackgroundRole).value<QColor>()};
+    }
+
     std::vector<TTextOnGround> Texts() const
     {
         const TPrgStringGrid& grid = *form_->PrgStringGrid;
         const TAblaufListView& list = *form_->AblaufListView;
         const QColor addressColumn =
             grid.model()->index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color();
-        const TLookColours look = LookColours(GetParam());
         return {
             Role("window", *form_->centralWidget(), QPalette::WindowText, QPalette::Window),
             Role("label", *form_->Label1, QPalette::WindowText, QPalette::Window),
@@ -83,8 +91,9 @@ protected:
             Role("protocol header", *list.header(), QPalette::ButtonText, QPalette::Button),
             Role("protocol selection", list, QPalette::HighlightedText, QPalette::Highlight),
             Role("spin field", *form_->EndlosSpinEdit, QPalette::Text, QPalette::Base),
-            {"step mark", look.stepMarkText, look.stepMark},
-            {"breakpoint mark", look.breakpointMarkText, look.breakpointMark},
+            Mark("mark of the next command", 0),
+            Mark("mark of the cell just written", 1),
+            Mark("mark of the chosen step", 2),
             Role("info text", *info_->Label3, QPalette::WindowText, QPalette::Window),
             Role("info web address", *info_->Label18, QPalette::WindowText, QPalette::Window),
             {"tooltip", QToolTip::palette().color(QPalette::ToolTipText),
@@ -100,12 +109,49 @@ protected:
 TEST_P(LookContrastTest, EveryTextStandsOutFromItsGround)
 {
     form_->Ansicht().SetLook(GetParam());
+    // The three marks of a stepping run on the cells 900 to 902.
+    auto* model = static_cast<TPrgTableModel*>(form_->PrgStringGrid->model());
+    model->SetMarken({.befehl = 1, .geschrieben = 2, .gewaehlt = 3});
     for (const TTextOnGround& text : Texts()) {
         EXPECT_GE(ContrastRatio(text.text, text.ground), 4.5)
             << text.what << ": " << text.text.name().toStdString() << " on " << text.ground.name().toStdString();
         if (std::getenv("KELVARO_PRINT_CONTRAST"))
             std::printf("%-28s %s on %s  %5.2f : 1\n", text.what, qPrintable(text.text.name()),
                         qPrintable(text.ground.name()), ContrastRatio(text.text, text.ground));
+    }
+}
+
+// A graphic needs 3 : 1 against its ground (WCAG 2, 1.4.11).
+TEST_P(LookContrastTest, BreakpointDotStandsOutFromTheAddressColumn)
+{
+    form_->Ansicht().SetLook(GetParam());
+    PressCell(1);
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_F5);
+    const QModelIndex address = form_->PrgStringGrid->model()->index(0, 0);
+    const QImage dot = address.data(Qt::DecorationRole).value<QPixmap>().toImage();
+    ASSERT_FALSE(dot.isNull());
+    const QColor ground = address.data(Qt::BackgroundRole).value<QBrush>().color();
+    EXPECT_GE(ContrastRatio(dot.pixelColor(dot.rect().center()), ground), 3.0);
+}
+
+// In the dark and the high-contrast look the table's lines stand out too;
+// the light look keeps the style's own.
+TEST_P(LookContrastTest, TableLinesInTheLooksColour)
+{
+    form_->Ansicht().SetLook(GetParam());
+    const TPrgStringGrid& grid = *form_->PrgStringGrid;
+    QStyleOption option;
+    option.initFrom(&grid);
+    const QColor lines = QColor::fromRgba(QRgb(grid.style()->styleHint(QStyle::SH_Table_GridLineColor, &option, &grid)));
+    if (GetParam() == TLook::Hell) {
+        EXPECT_EQ(lines, QColor::fromRgba(QRgb(QApplication::style()->styleHint(QStyle::SH_Table_GridLineColor,
+                                                                                 &option, &grid))));
+    } else {
+        EXPECT_GE(ContrastRatio(lines, grid.palette().color(QPalette::Base)), 3.0) << lines.name().toStdString();
+    }
+    if (GetParam() == TLook::HoherKontrast) {
+        EXPECT_EQ(lines, QColor(Qt::black));
     }
 }
 

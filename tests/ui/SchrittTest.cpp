@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
@@ -152,6 +154,24 @@ TEST_F(SchrittTest, ARunPausesBeforeABreakpointAndF9GoesOn)
     EXPECT_EQ(ProtokollRows(), 5);
 }
 
+TEST_F(SchrittTest, ADoubleClickOnTheAddressTogglesItsBreakpoint)
+{
+    TypeProgram(kProgramm);
+    auto* grid = form_->PrgStringGrid;
+    const auto doubleClick = [&](int address) {
+        const QModelIndex hs = CellOf(address, 0);
+        grid->scrollTo(hs);
+        const QPoint at = grid->viewport()->mapTo(form_.get(), grid->visualRect(hs).center());
+        QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, {}, at);
+    };
+    doubleClick(906);
+    EXPECT_EQ(Marked(kHaltepunktRole), std::vector<int>{906});
+    EXPECT_FALSE(CellOf(906, 0).data(Qt::DecorationRole).isNull());
+    doubleClick(906);
+    EXPECT_TRUE(Marked(kHaltepunktRole).empty());
+    EXPECT_TRUE(CellOf(906, 0).data(Qt::DecorationRole).isNull());
+}
+
 TEST_F(SchrittTest, BreakpointsStayThroughEditingAndGoWithNeu)
 {
     TypeProgram(kProgramm);
@@ -160,6 +180,18 @@ TEST_F(SchrittTest, BreakpointsStayThroughEditingAndGoWithNeu)
     Key(Qt::Key_F5);
     Click("EinfuegenButton");
     EXPECT_EQ(Marked(kHaltepunktRole), std::vector<int>{902});
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("prog.asm");
+    TModalAnswers().FileNames({path}).While([&] { Click("SpeichernSpeedButton"); });
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "Inhalt\r\nMOV 0\r\n5\r\n\r\n\r\nSTO\r\n907\r\nADD 0\r\n2\r\nHALT\r\n0\r\n\r\n");
+    TModalAnswers().FileNames({path}).While([&] { Click("LadenSpeedButton"); });
+    EXPECT_EQ(Cell(1, 5), "STO");
+    EXPECT_EQ(Marked(kHaltepunktRole), std::vector<int>{902});
+    PressCell(3);
+    Key(Qt::Key_Escape);
     Key(Qt::Key_F5);
     EXPECT_TRUE(Marked(kHaltepunktRole).empty());
     Key(Qt::Key_F5);

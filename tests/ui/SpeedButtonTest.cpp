@@ -48,6 +48,42 @@ TEST(SpeedButtonPicture, EachPictureHasItsColoursOnATransparentGround)
         << "the question mark has no black, unlike the other two";
 }
 
+// Zoomed or on a scaled screen a picture is drawn anew at its size: its
+// colours stay, and its edges are smoothed rather than grown in blocks.
+TEST(SpeedButtonPicture, ZoomedPicturesAreDrawnSmoothlyInTheirColours)
+{
+    constexpr QRgb white = 0xFFFFFFFF, yellow = 0xFFFFFF00, red = 0xFFFF0000, grey = 0xFFC0C0C0;
+    struct Case {
+        TSpeedPicture picture;
+        double zoom;
+        qreal devicePixelRatio;
+        std::set<QRgb> colours;
+    };
+    const Case cases[] = {
+        {TSpeedPicture::OpenFolder, 2.0, 1.0, {white, yellow, grey}},
+        {TSpeedPicture::FloppyDisk, 1.25, 2.0, {white, red, grey}},
+        {TSpeedPicture::QuestionMark, 3.0, 1.0, {white, yellow, red}},
+    };
+    for (const Case& c : cases) {
+        const QPixmap picture = SpeedButtonPicture(c.picture, c.zoom, c.devicePixelRatio);
+        const QImage image = picture.toImage();
+        EXPECT_EQ(image.size(), QSize(16, 16) * (c.zoom * c.devicePixelRatio));
+        EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(16, 16) * c.zoom);
+        EXPECT_EQ(qAlpha(image.pixel(0, image.height() - 1)), 0) << "the corner stays transparent";
+        const std::set<QRgb> colours = OpaqueColours(image);
+        for (QRgb colour : c.colours)
+            EXPECT_TRUE(colours.count(colour)) << std::hex << colour;
+        int softEdge = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                softEdge += qAlpha(image.pixel(x, y)) > 0 && qAlpha(image.pixel(x, y)) < 255;
+        EXPECT_GT(softEdge, image.width() / 4) << "edges are smoothed; blocks would have none";
+    }
+    EXPECT_EQ(SpeedButtonPicture(TSpeedPicture::OpenFolder, 1.0, 1.0).toImage(),
+              SpeedButtonPicture(TSpeedPicture::OpenFolder).toImage())
+        << "at 100 % on a plain screen the designed picture";
+}
+
 TEST(ProgramIconTest, HasSmallAndLargeSizes)
 {
     const QList<QSize> sizes = ProgramIcon().availableSizes();

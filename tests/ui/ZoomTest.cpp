@@ -6,10 +6,16 @@
 #include "ui/AblaufListView.h"
 #include "ui/PrgStringGrid.h"
 #include "ui/SpeedButton.h"
+#include "ui/SpinEdit.h"
 #include "ui/WindowFont.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QStyleOptionSpinBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -75,6 +81,7 @@ TEST_P(ZoomTest, MainWindowIsTheDesignTimesTheFactor)
     EXPECT_EQ(form_->font().pixelSize(), Scaled(11, Factor()));
     EXPECT_NE(form_->font().family(), "MS Sans Serif") << "a scalable font above 100 %";
     EXPECT_EQ(form_->AblaufButton->font(), form_->font());
+    EXPECT_EQ(Control<QMenu>("AnsichtMenu")->font(), form_->font()) << "the menus as they open";
 
     auto* grid = form_->PrgStringGrid;
     EXPECT_EQ(grid->rowHeight(0), Scaled(18, Factor()));
@@ -84,6 +91,29 @@ TEST_P(ZoomTest, MainWindowIsTheDesignTimesTheFactor)
     for (int column = 0; column < 6; ++column)
         EXPECT_EQ(form_->AblaufListView->header()->sectionSize(column), Scaled(50, Factor())) << column;
     EXPECT_EQ(form_->InfoSpeedButton->iconSize(), Scaled(QSize(16, 16), Factor()));
+}
+
+TEST_P(ZoomTest, IndicatorsScrollBarsAndSpinArrowsGrowToo)
+{
+    const QStyle& designed = *QApplication::style();
+    const auto upArrow = [](const TSpinEdit& field, const QStyle* style = nullptr) {
+        QStyleOptionSpinBox option;
+        option.initFrom(&field);
+        option.frame = true;
+        return (style ? style : field.style())
+            ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, &field);
+    };
+    const int designedArrow = upArrow(*form_->Speicher1SpinEdit).width();
+    form_->Ansicht().SetZoom(GetParam());
+    const QCheckBox& box = *form_->BegrenzerCheckBox;
+    EXPECT_EQ(box.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &box),
+              Scaled(designed.pixelMetric(QStyle::PM_IndicatorWidth), Factor()));
+    const QScrollBar& bar = *form_->AblaufListView->verticalScrollBar();
+    EXPECT_EQ(bar.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &bar),
+              Scaled(designed.pixelMetric(QStyle::PM_ScrollBarExtent), Factor()));
+    EXPECT_EQ(upArrow(*form_->Speicher1SpinEdit).width(), Scaled(designedArrow, Factor()));
+    EXPECT_EQ(upArrow(*form_->Speicher1SpinEdit).right(), upArrow(*form_->Speicher1SpinEdit, &designed).right())
+        << "the arrows stay at the right end";
 }
 
 TEST_P(ZoomTest, InfoWindowIsTheDesignTimesTheFactor)

@@ -1,0 +1,188 @@
+// Arbitrary bytes as a session at the main window: a sequence of typed
+// texts, moves of the current cell, edits, loads, runs, checks and saves on
+// one table. After every operation, the one that failed too, the table's
+// invariants must hold, and a save loaded again must give back the texts
+// the table shows. Only the program's own errors are expected; anything
+// else is a finding.
+#include "FuzzFiles.h"
+
+#include "base/KelvaroError.h"
+#include "interpreter/Ablauf.h"
+#include "interpreter/PrgCheck.h"
+#include "model/Editing.h"
+#include "model/PrgTable.h"
+#include "model/ProgramFile.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// A finding: the input breaks what the table or the run promise.
+void Require(bool holds)
+{
+    if (!holds)
+        std::abort();
+}
+
+// The input read from the front; past its end every read gives zeros.
+class TInput {
+public:
+    TInput(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+
+    bool AtEnd() const { return pos_ >= size_; }
+    uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
+    // Mostly rows near the shown ones; now and then one far beyond.
+    int32_t Row()
+    {
+        const uint8_t b = Byte();
+        return b < 240 ? b % 48 : 1 << (b - 240 + 10);
+    }
+    // A length byte, then that many bytes.
+    std::string Text()
+    {
+        const size_t length = Byte();
+        std::string text(reinterpret_cast<const char*>(data_) + std::min(pos_, size_),
+                         std::min(length, size_ - std::min(pos_, size_)));
+        pos_ += length;
+        return text;
+    }
+
+private:
+    const uint8_t* data_;
+    size_t size_;
+    size_t pos_ = 0;
+};
+
+void WriteFile(const std::string& path, const std::string& bytes)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    Require(file != nullptr);
+    Require(bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size());
+    std::fclose(file);
+}
+
+TAblaufSettings SettingsFrom(TInput& input)
+{
+    const uint8_t flags = input.Byte();
+    TAblaufSettings settings;
+    settings.Begrenzer = true;
+    settings.Grenze = 50 + input.Byte();
+    for (std::size_t slot = 0; slot < kSpeicherSlots; ++slot)
+        settings.Speicher[slot] = {(flags >> slot & 1) != 0, 901 + input.Byte() % 99};
+    return settings;
+}
+
+// What every operation leaves, whether it ended or failed.
+void CheckTable(const TPrgTable& table)
+{
+    Require(table.RowCount() >= 1);
+    Require(table.FixedRows() == 0 || table.FixedRows() == 1);
+    Require(table.FixedRows() < table.RowCount());
+    Require(table.CurrentRow() >= table.FixedRows() && table.CurrentRow() < table.RowCount());
+    for (int32_t column = 0; column < 2; ++column)
+        Require(table.ColumnTexts(column).size() == static_cast<std::size_t>(table.RowCount()));
+}
+
+void CheckProtocol(const TAblaufProtokoll& protokoll, const TAblaufSettings& settings)
+{
+    const auto& rows = protokoll.Rows();
+    Require(!rows.empty() && rows.size() <= static_cast<std::size_t>(settings.MaxSchritte()) + 1);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        Require(rows[i][TAblaufSpalte::Schritt] == std::to_string(i));
+    for (std::size_t slot = 0; slot < kSpeicherSlots; ++slot)
+        if (!settings.Speicher[slot].Aufgelistet)
+            Require(protokoll.Captions()[std::size_t(SpeicherSpalte(slot))].empty());
+}
+
+// A line break in a cell, or a Ctrl-Z at its start, makes other lines of a
+// saved file; such tables do not come back as they were.
+bool SavesAsItShows(const TPrgTable& table)
+{
+    for (const std::string& text : table.ColumnTexts(kContentColumn))
+        if (text.find_first_of("\r\n") != std::string::npos || text.starts_with('\x1A'))
+            return false;
+    return true;
+}
+
+// Saved and loaded into a new table: the same rows, texts and labels, the
+// header row as loading writes it. A table of the header row alone loads
+// with the fixed-rows error.
+void CheckSaveAndLoad(const TPrgTable& table, const std::string& path)
+{
+    SaveProgram(table, path);
+    if (!SavesAsItShows(table))
+        return;
+    TPrgTable again;
+    LabelAddresses(again);
+    try {
+        LoadProgram(again, path);
+    } catch (const KelvaroError&) {
+        Require(table.RowCount() == 1 && again.RowCount() == 1 && again.FixedRows() == 0);
+        return;
+    }
+    const auto shown = table.ColumnTexts(kContentColumn);
+    const auto loaded = again.ColumnTexts(kContentColumn);
+    Require(again.RowCount() == table.RowCount() && again.FixedRows() == 1 && again.CurrentRow() == 1);
+    Require(loaded[0] == "Inhalt" && again.GetCell(kLabelColumn, 0) == "HS");
+    for (int32_t row = 1; row < table.RowCount(); ++row) {
+        Require(loaded[static_cast<std::size_t>(row)] == shown[static_cast<std::size_t>(row)]);
+        Require(again.GetCell(kLabelColumn, row) == AddressLabel(row));
+    }
+}
+
+void Operate(TPrgTable& table, TInput& input, const TFuzzFiles& files)
+{
+    switch (input.Byte() % 10) {
+    case 0: table.SetCell(kContentColumn, table.CurrentRow(), input.Text()); break; // typed into the current cell
+    case 1: table.SetCurrentRow(input.Row()); break;
+    case 2: GrowIfLastRowFilled(table); break;
+    case 3: InsertTwoRows(table); break;
+    case 4: DeleteTwoRows(table); break;
+    case 5: ClearProgram(table); break;
+    case 6: {
+        std::string bytes = input.Text();
+        bytes += input.Text(); // two pieces: files longer than one length byte
+        WriteFile(files.input, bytes);
+        LoadProgram(table, files.input);
+        break;
+    }
+    case 7: {
+        const TAblaufSettings settings = SettingsFrom(input);
+        TAblaufProtokoll protokoll;
+        try {
+            AblaufStarten(table, settings, protokoll);
+        } catch (const KelvaroError&) {
+            CheckProtocol(protokoll, settings);
+            throw;
+        }
+        CheckProtocol(protokoll, settings);
+        break;
+    }
+    case 8: PrgCheck(table); break;
+    default: CheckSaveAndLoad(table, files.saved); break;
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const TFuzzFiles files("edit-fuzz");
+    TInput input(data, size);
+    TPrgTable table;
+    LabelAddresses(table);
+    while (!input.AtEnd()) {
+        try {
+            Operate(table, input, files);
+        } catch (const KelvaroError&) {
+            // An error box; the user goes on with the table as the operation left it.
+        }
+        CheckTable(table);
+    }
+    CheckSaveAndLoad(table, files.saved);
+    return 0;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Befehle.h"
+#include "model/SharedText.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class TPrgTable;
+
+// What a run works out of the content cells it reads, once per text rather
+// than once per step: the command a cell names, its number, and the
+// address text of its row for the protocol. Any write to the table drops
+// all of it; the run's own writes, announced through Geschrieben, drop
+// only the row written.
+class TZellenCache {
+public:
+    explicit TZellenCache(const TPrgTable& table) : table_(table) {}
+
+    // BefehlErkennen of the cell's text.
+    TBefehl Befehl(int32_t row);
+    // TextToWord of the cell's text; a text that is no number raises its
+    // error every time.
+    int32_t Wort(int32_t row);
+    // The HS address of the row as text.
+    const TSharedText& Adresse(int32_t row);
+
+    void Geschrieben(int32_t row);
+    void Leeren();
+
+private:
+    struct TZelle {
+        int32_t row = -1; // -1: holds nothing
+        bool befehlGelesen = false;
+        TBefehl befehl = TBefehl::bfUnbekannt;
+        std::optional<int32_t> wort;
+        TSharedText adresse;
+    };
+    static constexpr std::size_t kZellen = 256; // loops of programs up to this size
+
+    TZelle& Zelle(int32_t row);
+
+    const TPrgTable& table_;
+    uint64_t writesSeen_ = 0;
+    std::array<TZelle, kZellen> zellen_{};
+};

@@ -1,0 +1,38 @@
+// Prints how long printing a run as PDF takes: a 16000-step run, its first
+// 2000 rows and all 16001.
+#include "interpreter/Ablauf.h"
+#include "model/Editing.h"
+#include "model/PrgTable.h"
+#include "ui/AblaufDruck.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    TPrgTable table;
+    LabelAddresses(table);
+    table.SetCell(1, 1, "JMP");
+    table.SetCell(1, 2, "900");
+    TAblaufSettings settings;
+    settings.Speicher[0] = {true, 901};
+    TAblaufProtokoll protokoll;
+    AblaufStarten(table, settings, protokoll);
+    QTemporaryDir folder;
+    for (std::size_t rows : {std::size_t(2000), protokoll.Rows().size()}) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath(QStringLiteral("ablauf.pdf")));
+        QElapsedTimer timer;
+        timer.start();
+        AblaufDrucken(printer, {QStringLiteral("schleife.asm"), QDate::currentDate(), table, settings, protokoll, rows});
+        std::printf("PDF of %zu protocol rows: %lld ms\n", rows, static_cast<long long>(timer.elapsed()));
+    }
+}
