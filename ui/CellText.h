@@ -12,6 +12,16 @@ inline QString ToQString(const std::string& cp1252)
     return QString::fromStdString(Cp1252ToUtf8(cp1252));
 }
 
+// What a cell of the table or the protocol shows of its text: no column is
+// wide enough for more than the first kShownLength characters, and laying
+// out a text of 1 MB for each cell held the window for seconds at every
+// repaint. The cell keeps its whole text, and its editor shows it.
+inline constexpr std::size_t kShownLength = 1000;
+inline QString ShownText(const std::string& cp1252)
+{
+    return ToQString(cp1252.size() > kShownLength ? cp1252.substr(0, kShownLength) : cp1252);
+}
+
 inline std::string ToCp1252(const QString& text)
 {
     return Utf8ToCp1252(text.toStdString());

@@ -71,6 +71,7 @@ QVariant TPrgTableModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
+        return ShownText(table_.GetCell(index.column(), TableRow(index.row())));
     case Qt::EditRole:
         return ToQString(table_.GetCell(index.column(), TableRow(index.row())));
     case Qt::AccessibleTextRole:

@@ -35,6 +35,7 @@ QVariant TProtokollModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
+        return ShownText(protokoll_.Rows()[index.row()][TAblaufSpalte(index.column())].Str());
     case Qt::EditRole:
         return ToQString(protokoll_.Rows()[index.row()][TAblaufSpalte(index.column())].Str());
     case Qt::TextAlignmentRole:

@@ -117,6 +117,18 @@ TEST_F(PrgTableModelTest, EditsStoreWindows1252)
     EXPECT_EQ(table_.GetCell(0, 2), "901");
 }
 
+// A cell shows no more than any column can hold, and its editor gets the
+// whole text: laying out 1 MB at each repaint held the window.
+TEST_F(PrgTableModelTest, ShowsTheStartOfAVeryLongTextAndEditsItWhole)
+{
+    const std::string cases[] = {std::string(1000, 'a'), std::string(1 << 20, 'b') + "c"};
+    for (const std::string& text : cases) {
+        table_.SetCell(1, 2, text);
+        EXPECT_EQ(Shown(1, 1).toStdString(), text.substr(0, 1000));
+        EXPECT_EQ(model_.index(1, 1).data(Qt::EditRole).toString().toStdString(), text);
+    }
+}
+
 TEST_F(PrgTableModelTest, FollowsTheCurrentCellBothWays)
 {
     model_.SetCurrentCell(model_.index(2, 1));

@@ -77,6 +77,18 @@ TEST_F(ProtokollModelTest, OnlyTheStepNumberIsEditable)
     }
 }
 
+// A watched cell of 1 MB shows its start in every row: laying out the whole
+// text in each visible row held the window for seconds at every repaint.
+TEST_F(ProtokollModelTest, ShowsTheStartOfAVeryLongWatchedText)
+{
+    const std::string text = std::string(1 << 20, 'w') + "!";
+    table_.SetCell(1, 51, text); // 950, watched, then written by the STO of step 2
+    Run(true, 50);
+    EXPECT_EQ(Shown(0, 4).toStdString(), text.substr(0, 1000));
+    EXPECT_EQ(Shown(1, 4).toStdString(), text.substr(0, 1000));
+    EXPECT_EQ(Shown(2, 4), "-3");
+}
+
 TEST_F(ProtokollModelTest, ARunOfTheSameLengthRefreshesInPlace)
 {
     Run(true, 50);
