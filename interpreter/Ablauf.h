@@ -77,8 +77,6 @@ public:
     bool Begrenzer() const { return begrenzer_; }
     // The upper-cased command text at BZ, as the next step reads it.
     std::string NaechsterBefehl() const;
-    // The address of the command that step n (from 1) executed.
-    int32_t AdresseVonSchritt(int32_t n) const { return undo_.at(static_cast<std::size_t>(n - 1)).bz; }
     // The table row that the last step wrote, or -1.
     int32_t GeschriebeneZeile() const { return undo_.empty() ? -1 : undo_.back().row; }
     // Memory that the undo entries take, for the figures.

@@ -204,6 +204,7 @@ void TAssemblerForm::ShowLook(TLook look)
 {
     UseLook(look);
     setPalette(WindowPalette(look));
+    zoomStyle_->ShowGridLines(*PrgStringGrid, LookColours(look).gridLines);
     if (infoForm_)
         infoForm_->ShowLook(look);
     // The address column takes its colour from the model, which tells no view of a new palette.
