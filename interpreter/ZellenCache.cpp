@@ -38,7 +38,7 @@ const TSharedText& TZellenCache::Adresse(int32_t row)
 {
     TZelle& zelle = Zelle(row);
     if (zelle.adresse.empty())
-        zelle.adresse = WordToText(AddressOfRow(row));
+        zelle.adresse = TSharedText::HeldOnce(WordToText(AddressOfRow(row)));
     return zelle.adresse;
 }
 
