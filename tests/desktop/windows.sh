@@ -60,6 +60,14 @@ shown_windows() { shown_window_list | wc -l; }
 completion_list_shown() { [ "$(shown_windows)" -ge 3 ]; } # main window, dialog, list
 only_main_window_shown() { [ "$(shown_windows)" -eq 1 ]; }
 net_state() { xprop -id "$1" _NET_WM_STATE; }
+# The screen place of a window's frame: its client's place less the frame.
+frame_place() {
+    local x y l t
+    read -r x y < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')
+    read -r l _ t _ < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    echo "$((x - l)),$((y - t))"
+}
+framed() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '= '; }
 press() { xdotool windowactivate --sync "$1" > /dev/null 2>&1 || true; xdotool key --clearmodifiers "${@:2}"; }
 
 printf 'Inhalt\r\nMOV 0\r\n5\r\n' > summe.asm
@@ -67,6 +75,8 @@ printf 'Inhalt\r\nMOV 0\r\n5\r\n' > summe.asm
 pids+=($pid)
 wait_for 15 "the main window" has_window Lernprogramm
 main=$(window_of Lernprogramm)
+wait_for 10 "the main window's frame" framed "$main"
+[ "$(frame_place "$main")" = 256,252 ] || fail "the main window's frame stands at $(frame_place "$main"), not 256,252"
 
 # The frame asks for neither minimize nor maximize (Motif hints: functions
 # and decorations), and the fixed size leaves no maximize to a window
@@ -84,6 +94,9 @@ for showing in first again; do
     press "$main" F1
     wait_for 10 "the info window ($showing)" has_window Info
     info=$(window_of Info)
+    wait_for 10 "the info window's frame" framed "$info"
+    [ $showing = again ] || [ "$(frame_place "$info")" = 622,154 ] ||
+        fail "the info window's frame stands at $(frame_place "$info"), not 622,154"
     net_state "$info" | grep -q SKIP_TASKBAR || fail "info window ($showing) is on the taskbar: $(net_state "$info")"
     ! net_state "$main" | grep -q SKIP_TASKBAR || fail "the main window is off the taskbar"
     [ -n "$shot" ] && [ $showing = again ] && break
