@@ -98,6 +98,7 @@ private:
     void Execute(const TBefehlInfo& befehl, TRueckgabe& rueck);
     // AC as text, made anew only when AC changed.
     const TSharedText& AcText();
+    void ReadWatched();
     void AppendRow(const TSharedText& bz);
     void ReadNextCommand();
     // The stand after a step: on, or the end that a full run stops at.
@@ -123,6 +124,8 @@ private:
     std::string stepText_; // steps_ as text, counted up in place
     int32_t acShown_ = 0;  // the AC that acText_ shows
     TSharedText acText_;
+    std::array<TSharedText, kSpeicherSlots> watched_{}; // empty where not listed
+    uint64_t watchedAt_ = 0; // the table's writes when they were read
     TZellenCache zellen_;
     std::vector<TRueckgabe> undo_;
     std::vector<TSharedText> alt_;
