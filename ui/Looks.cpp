@@ -65,7 +65,9 @@ TLookColours Hell()
             {QColor(168, 230, 168), Qt::black}, // light green
             {QColor(255, 236, 150), Qt::black}, // light yellow
             {QColor(182, 214, 255), Qt::black}, // light blue
-            QColor(220, 0, 0)};
+            QColor(220, 0, 0),
+            QColor(0, 110, 0),
+            QColor(170, 0, 0)};
 }
 
 TLookColours Dunkel()
@@ -88,7 +90,9 @@ TLookColours Dunkel()
             {QColor(0x1E, 0x5A, 0x1E), Qt::white}, // dark green
             {QColor(0x6B, 0x52, 0x00), Qt::white}, // dark amber
             {QColor(0x1F, 0x4A, 0x7A), Qt::white}, // dark blue
-            QColor(0xFF, 0x60, 0x60)};
+            QColor(0xFF, 0x60, 0x60),
+            QColor(0x7C, 0xD9, 0x7C),
+            QColor(0xFF, 0x80, 0x80)};
 }
 
 // Black on white, every line and frame black.
@@ -112,7 +116,9 @@ TLookColours HoherKontrast()
             {QColor(0x80, 0xFF, 0x80), Qt::black},
             {Qt::yellow, Qt::black},
             {QColor(0x80, 0xFF, 0xFF), Qt::black},
-            QColor(0xC0, 0x00, 0x00)};
+            QColor(0xC0, 0x00, 0x00),
+            QColor(0x00, 0x60, 0x00),
+            QColor(0xA0, 0x00, 0x00)};
 }
 
 } // namespace
