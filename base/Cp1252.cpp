@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -23,7 +24,7 @@ constexpr char32_t CodePointOf(unsigned char byte)
 
 // The UTF-8 form of one byte; every code point above lies below U+10000.
 struct TUtf8Bytes {
-    std::array<char, 3> bytes{};
+    std::array<char, kUtf8BytesPerCp1252Byte> bytes{};
     unsigned char size = 0;
 };
 
@@ -80,21 +81,35 @@ char32_t NextCodePoint(const std::string& text, std::size_t& pos)
 
 } // namespace
 
-void AppendCp1252AsUtf8(std::string& out, std::string_view text)
+char* WriteCp1252AsUtf8(char* out, std::string_view text)
 {
     const char* pos = text.data();
     const char* const end = pos + text.size();
-    while (pos < end) {
-        // Cell texts are mostly ASCII, which passes unchanged in one piece.
-        const char* ascii = pos;
-        while (ascii < end && IsAscii(*ascii))
-            ++ascii;
-        out.append(pos, ascii);
-        for (pos = ascii; pos < end && !IsAscii(*pos); ++pos) {
-            const TUtf8Bytes& utf8 = kUtf8Of[static_cast<unsigned char>(*pos)];
-            out.append(utf8.bytes.data(), utf8.size);
-        }
+    // Cell texts are mostly ASCII, which passes unchanged eight bytes at a time.
+    constexpr uint64_t kHighBits = 0x8080808080808080u;
+    for (uint64_t eight; end - pos >= 8; pos += 8, out += 8) {
+        std::memcpy(&eight, pos, 8);
+        if (eight & kHighBits)
+            break;
+        std::memcpy(out, &eight, 8);
     }
+    for (; pos < end; ++pos) {
+        if (IsAscii(*pos)) {
+            *out++ = *pos;
+            continue;
+        }
+        const TUtf8Bytes& utf8 = kUtf8Of[static_cast<unsigned char>(*pos)];
+        std::memcpy(out, utf8.bytes.data(), utf8.bytes.size());
+        out += utf8.size;
+    }
+    return out;
+}
+
+void AppendCp1252AsUtf8(std::string& out, std::string_view text)
+{
+    const std::size_t start = out.size();
+    out.resize(start + kUtf8BytesPerCp1252Byte * text.size());
+    out.resize(static_cast<std::size_t>(WriteCp1252AsUtf8(out.data() + start, text) - out.data()));
 }
 
 std::string Cp1252ToUtf8(const std::string& text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,3 +10,9 @@ std::string Cp1252ToUtf8(const std::string& text);
 std::string Utf8ToCp1252(const std::string& text);
 // Appends the UTF-8 form of the Windows-1252 text to out.
 void AppendCp1252AsUtf8(std::string& out, std::string_view text);
+
+// The most bytes the UTF-8 form of one Windows-1252 byte takes.
+inline constexpr std::size_t kUtf8BytesPerCp1252Byte = 3;
+// Writes the UTF-8 form of the text from out on, where there is room for
+// kUtf8BytesPerCp1252Byte bytes per byte of text; returns the end written.
+char* WriteCp1252AsUtf8(char* out, std::string_view text);

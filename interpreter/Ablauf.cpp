@@ -59,10 +59,27 @@ inline void TAblauf::Write(int32_t& writtenRow, int32_t address, TSharedText tex
 inline const TSharedText& TAblauf::AcText()
 {
     if (ac_ != acShown_ || acText_.empty()) {
-        acText_ = WordToText(ac_);
+        acText_ = TSharedText::HeldOnce(WordToText(ac_));
         acShown_ = ac_;
     }
     return acText_;
+}
+
+// The watched cells' texts, held once while the table keeps them, so that
+// a row only counts one more user of each.
+inline void TAblauf::ReadWatched()
+{
+    if (watchedAt_ == table_.Writes())
+        return;
+    for (std::size_t slot = 0; slot < kSpeicherSlots; ++slot) {
+        const TSpeicherSlot& speicher = settings_.Speicher[slot];
+        if (!speicher.Aufgelistet)
+            continue;
+        const TSharedText& cell = CellAt(speicher.Adresse);
+        if (cell.Str() != watched_[slot].Str())
+            watched_[slot] = cell.empty() ? TSharedText() : cell.HeldCopy();
+    }
+    watchedAt_ = table_.Writes();
 }
 
 inline void TAblauf::Execute(const TBefehlInfo& befehl, TRueckgabe& rueck)
@@ -85,16 +102,12 @@ inline void TAblauf::Execute(const TBefehlInfo& befehl, TRueckgabe& rueck)
 
 // The row is made in place from texts that are kept between steps: the AC
 // text while AC stays, the address texts of the commands, the watched
-// cells' texts as the table holds them.
+// cells' texts while the table keeps them.
 inline void TAblauf::AppendRow(const TSharedText& bz)
 {
-    static const TSharedText kNone;
-    auto watched = [&](std::size_t slot) -> const TSharedText& {
-        const TSpeicherSlot& speicher = settings_.Speicher[slot];
-        return speicher.Aufgelistet ? CellAt(speicher.Adresse) : kNone;
-    };
+    ReadWatched();
     static_assert(kSpeicherSlots == 3, "a row holds three watched texts");
-    protokoll_.Append(stepText_, bz, AcText(), watched(0), watched(1), watched(2));
+    protokoll_.Append(stepText_, bz, AcText(), watched_[0], watched_[1], watched_[2]);
 }
 
 inline void TAblauf::ReadNextCommand()
@@ -177,6 +190,8 @@ void TAblauf::Starten(const TAblaufSettings& settings)
         protokoll_.SetWatchCaption(slot, speicher.Aufgelistet ? WordToText(speicher.Adresse) : "");
     }
     stepText_ = "0";
+    watched_ = {};
+    watchedAt_ = table_.Writes() - 1;
     AppendRow(TSharedText());
     command_ = CellAt(bz_);
     befehl_ = zellen_.Befehl(RowOfAddress(bz_));

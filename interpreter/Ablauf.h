@@ -77,8 +77,6 @@ public:
     bool Begrenzer() const { return begrenzer_; }
     // The upper-cased command text at BZ, as the next step reads it.
     std::string NaechsterBefehl() const;
-    // The address of the command that step n (from 1) executed.
-    int32_t AdresseVonSchritt(int32_t n) const { return undo_.at(static_cast<std::size_t>(n - 1)).bz; }
     // The table row that the last step wrote, or -1.
     int32_t GeschriebeneZeile() const { return undo_.empty() ? -1 : undo_.back().row; }
     // Memory that the undo entries take, for the figures.
@@ -100,6 +98,7 @@ private:
     void Execute(const TBefehlInfo& befehl, TRueckgabe& rueck);
     // AC as text, made anew only when AC changed.
     const TSharedText& AcText();
+    void ReadWatched();
     void AppendRow(const TSharedText& bz);
     void ReadNextCommand();
     // The stand after a step: on, or the end that a full run stops at.
@@ -125,6 +124,8 @@ private:
     std::string stepText_; // steps_ as text, counted up in place
     int32_t acShown_ = 0;  // the AC that acText_ shows
     TSharedText acText_;
+    std::array<TSharedText, kSpeicherSlots> watched_{}; // empty where not listed
+    uint64_t watchedAt_ = 0; // the table's writes when they were read
     TZellenCache zellen_;
     std::vector<TRueckgabe> undo_;
     std::vector<TSharedText> alt_;

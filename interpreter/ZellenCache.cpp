@@ -2,44 +2,27 @@
 
 #include "base/Conversion.h"
 #include "model/Address.h"
-#include "model/PrgTable.h"
 
-TZellenCache::TZelle& TZellenCache::Zelle(int32_t row)
+void TZellenCache::Belegen(TZelle& zelle, int32_t row)
 {
-    if (table_.Writes() != writesSeen_)
-        Leeren();
-    TZelle& zelle = zellen_[static_cast<uint32_t>(row) % kZellen];
-    if (zelle.row != row) {
-        zelle = TZelle{};
-        zelle.row = row;
-    }
-    return zelle;
+    zelle = TZelle{};
+    zelle.row = row;
 }
 
-TBefehl TZellenCache::Befehl(int32_t row)
+void TZellenCache::Erkennen(TZelle& zelle) const
 {
-    TZelle& zelle = Zelle(row);
-    if (!zelle.befehlGelesen) {
-        zelle.befehl = BefehlErkennen(table_.GetCell(kContentColumn, row));
-        zelle.befehlGelesen = true;
-    }
-    return zelle.befehl;
+    zelle.befehl = BefehlErkennen(table_.GetCell(kContentColumn, zelle.row));
+    zelle.befehlGelesen = true;
 }
 
-int32_t TZellenCache::Wort(int32_t row)
+void TZellenCache::Umwandeln(TZelle& zelle) const
 {
-    TZelle& zelle = Zelle(row);
-    if (!zelle.wort)
-        zelle.wort = TextToWord(table_.GetCell(kContentColumn, row));
-    return *zelle.wort;
+    zelle.wort = TextToWord(table_.GetCell(kContentColumn, zelle.row));
 }
 
-const TSharedText& TZellenCache::Adresse(int32_t row)
+void TZellenCache::Benennen(TZelle& zelle)
 {
-    TZelle& zelle = Zelle(row);
-    if (zelle.adresse.empty())
-        zelle.adresse = WordToText(AddressOfRow(row));
-    return zelle.adresse;
+    zelle.adresse = TSharedText::HeldOnce(WordToText(AddressOfRow(zelle.row)));
 }
 
 void TZellenCache::Geschrieben(int32_t row)

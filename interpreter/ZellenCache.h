@@ -1,30 +1,47 @@
 #pragma once
 
 #include "Befehle.h"
+#include "model/PrgTable.h"
 #include "model/SharedText.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 
-class TPrgTable;
-
 // What a run works out of the content cells it reads, once per text rather
 // than once per step: the command a cell names, its number, and the
 // address text of its row for the protocol. Any write to the table drops
 // all of it; the run's own writes, announced through Geschrieben, drop
-// only the row written.
+// only the row written. Read every step, so the lookups are inline.
 class TZellenCache {
 public:
     explicit TZellenCache(const TPrgTable& table) : table_(table) {}
 
     // BefehlErkennen of the cell's text.
-    TBefehl Befehl(int32_t row);
+    TBefehl Befehl(int32_t row)
+    {
+        TZelle& zelle = Zelle(row);
+        if (!zelle.befehlGelesen)
+            Erkennen(zelle);
+        return zelle.befehl;
+    }
     // TextToWord of the cell's text; a text that is no number raises its
     // error every time.
-    int32_t Wort(int32_t row);
-    // The HS address of the row as text.
-    const TSharedText& Adresse(int32_t row);
+    int32_t Wort(int32_t row)
+    {
+        TZelle& zelle = Zelle(row);
+        if (!zelle.wort)
+            Umwandeln(zelle);
+        return *zelle.wort;
+    }
+    // The HS address of the row as text, held once.
+    const TSharedText& Adresse(int32_t row)
+    {
+        TZelle& zelle = Zelle(row);
+        if (zelle.adresse.empty())
+            Benennen(zelle);
+        return zelle.adresse;
+    }
 
     void Geschrieben(int32_t row);
     void Leeren();
@@ -39,7 +56,19 @@ private:
     };
     static constexpr std::size_t kZellen = 256; // loops of programs up to this size
 
-    TZelle& Zelle(int32_t row);
+    TZelle& Zelle(int32_t row)
+    {
+        if (table_.Writes() != writesSeen_)
+            Leeren();
+        TZelle& zelle = zellen_[static_cast<uint32_t>(row) % kZellen];
+        if (zelle.row != row)
+            Belegen(zelle, row);
+        return zelle;
+    }
+    static void Belegen(TZelle& zelle, int32_t row);
+    void Erkennen(TZelle& zelle) const;
+    void Umwandeln(TZelle& zelle) const;
+    static void Benennen(TZelle& zelle);
 
     const TPrgTable& table_;
     uint64_t writesSeen_ = 0;

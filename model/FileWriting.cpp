@@ -10,7 +10,11 @@
 #include <cerrno>
 #include <optional>
 
+#include <csignal>
+#include <ctime>
+
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,7 +51,7 @@ public:
     {
         for (std::size_t done = 0; done < bytes.size();) {
             const ssize_t got = ::write(fd_, bytes.data() + done, bytes.size() - done);
-            if (got < 0 && errno != EINTR)
+            if (got == 0 || (got < 0 && errno != EINTR))
                 WriteFailed();
             done += got > 0 ? static_cast<std::size_t>(got) : 0;
         }
@@ -65,10 +69,46 @@ private:
     int fd_;
 };
 
+// A FIFO whose reader goes away would end the whole program with SIGPIPE,
+// the pupil's program with it. Held back while this thread writes, the
+// signal leaves the write failing with EPIPE, and is taken back unseen.
+class TPipeSignalHeld {
+public:
+    TPipeSignalHeld()
+    {
+        sigemptyset(&pipe_);
+        sigaddset(&pipe_, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe_, &before_);
+        wasPending_ = Pending();
+    }
+    ~TPipeSignalHeld()
+    {
+        if (!wasPending_ && Pending()) {
+            const timespec none{};
+            sigtimedwait(&pipe_, nullptr, &none);
+        }
+        pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+    }
+    TPipeSignalHeld(const TPipeSignalHeld&) = delete;
+    TPipeSignalHeld& operator=(const TPipeSignalHeld&) = delete;
+
+private:
+    static bool Pending()
+    {
+        sigset_t pending;
+        return sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+    }
+
+    sigset_t pipe_{};
+    sigset_t before_{};
+    bool wasPending_ = false;
+};
+
 // Opened without waiting: a FIFO that nobody reads fails at once instead of
 // holding the window. The writing itself then waits as any program's does.
 void WriteIntoSpecialFile(const std::string& path, const std::string& bytes)
 {
+    const TPipeSignalHeld held;
     TDescriptor file(path, O_WRONLY | O_NONBLOCK | O_NOCTTY);
     const int flags = ::fcntl(file.Fd(), F_GETFL);
     if (flags < 0 || ::fcntl(file.Fd(), F_SETFL, flags & ~O_NONBLOCK) != 0)

@@ -23,6 +23,23 @@ public:
     {
     }
 
+    // A text that is copied very often, such as one that stands in every
+    // row of a run's protocol: held once whatever its length, so that a
+    // copy only counts one more user.
+    static TSharedText HeldOnce(std::string text)
+    {
+        TSharedText held;
+        held.text_.emplace<Shared>(std::make_shared<const std::string>(std::move(text)));
+        return held;
+    }
+
+    // A copy held once: sharing this one's characters where they are held
+    // already, else holding a copy of them.
+    TSharedText HeldCopy() const
+    {
+        return std::holds_alternative<Shared>(text_) ? *this : HeldOnce(Str());
+    }
+
     const std::string& Str() const
     {
         if (const auto* shared = std::get_if<Shared>(&text_))

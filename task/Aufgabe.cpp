@@ -8,6 +8,7 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
@@ -38,10 +39,12 @@ std::string Quoted(std::string_view text)
     return "\u201E" + std::string(text) + "\u201C";
 }
 
+// "AC" and "Schritte" in any case: the task's other keys are lower case.
 bool IsKey(std::string_view key, std::string_view name)
 {
+    const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
     return std::equal(key.begin(), key.end(), name.begin(), name.end(),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
+                      [&](char a, char b) { return lower(a) == lower(b); });
 }
 
 class TAufgabenLeser {
@@ -152,8 +155,8 @@ TFall TAufgabenLeser::Fall(const toml::table& table, std::size_t nummer)
                                       + " im Fall (erlaubt sind vorher, nachher und fehler)");
     }
     if (fall.nachher.empty() && !fall.fehler)
-        Fehler(table.source(), "Fall " + std::to_string(nummer)
-                                   + " sagt nicht, was nach dem Ablauf gelten soll (nachher = { \u2026 } oder fehler = true)");
+        Fehler(table.source(), "Fall " + std::to_string(nummer) + " sagt nicht, was nach dem Ablauf gelten soll"
+                                   + " (nachher = { \u2026 } oder fehler = true)");
     return fall;
 }
 
@@ -194,7 +197,7 @@ std::vector<TErwartung> TAufgabenLeser::Nachher(const toml::key& key, const toml
         if (std::any_of(erwartungen.begin(), erwartungen.end(), [&](const TErwartung& e) {
                 return e.ort == erwartung.ort && e.adresse == erwartung.adresse;
             }))
-            Doppelt(*ort, erwartung.ort == TErwartung::TOrt::Zelle ? "die Zelle " + erwartung.OrtText() : erwartung.OrtText());
+            Doppelt(*ort, (erwartung.ort == TErwartung::TOrt::Zelle ? "die Zelle " : "") + erwartung.OrtText());
         erwartungen.push_back(std::move(erwartung));
     }
     return erwartungen;
@@ -206,7 +209,8 @@ int32_t TAufgabenLeser::Adresse(const toml::key& key)
     int64_t adresse = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), adresse);
     if (error != std::errc() || end != text.data() + text.size() || adresse > INT32_MAX || text[0] == '-')
-        Fehler(key.source(), Quoted(text) + " ist keine Zelladresse (Zellen haben Adressen ab 900; nachher auch AC und Schritte)");
+        Fehler(key.source(), Quoted(text) + " ist keine Zelladresse"
+                                 + " (Zellen haben Adressen ab 900; nachher auch AC und Schritte)");
     if (adresse < 900)
         Fehler(key.source(), "die Adresse " + std::string(text) + " liegt unter 900, der ersten Zelle");
     return static_cast<int32_t>(adresse);
@@ -237,7 +241,8 @@ std::string TAufgabenLeser::Text(const toml::key& key, const toml::node& node)
     const std::string& utf8 = Utf8Text(key, node);
     std::string cp1252 = Utf8ToCp1252(utf8);
     if (Cp1252ToUtf8(cp1252) != utf8)
-        Fehler(node.source(), "der Text von " + Quoted(key.str()) + " enth\u00E4lt ein Zeichen, das keine Zelle aufnehmen kann");
+        Fehler(node.source(),
+               "der Text von " + Quoted(key.str()) + " enth\u00E4lt ein Zeichen, das keine Zelle aufnehmen kann");
     return cp1252;
 }
 
@@ -247,7 +252,8 @@ std::string TAufgabenLeser::Zelltext(const toml::key& key, const toml::node& nod
     if (node.is_string())
         return Text(key, node);
     if (!node.is_integer() && !node.is_floating_point())
-        Fehler(node.source(), "Der Wert von " + Quoted(key.str()) + " ist keine Zahl und kein Text in Anf\u00FChrungszeichen");
+        Fehler(node.source(),
+               "Der Wert von " + Quoted(key.str()) + " ist keine Zahl und kein Text in Anf\u00FChrungszeichen");
     *zahl = Zahl(key, node);
     return {};
 }

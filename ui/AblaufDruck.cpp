@@ -147,7 +147,8 @@ void Listing(QTextCursor& cursor, const TPrgTable& table)
     }
     cursor.movePosition(QTextCursor::End);
     if (zellen < programm)
-        Absatz(cursor, QStringLiteral("Gedruckt sind die ersten %1 von %2 Zeilen des Programms.").arg(zellen).arg(programm));
+        Absatz(cursor,
+               QStringLiteral("Gedruckt sind die ersten %1 von %2 Zeilen des Programms.").arg(zellen).arg(programm));
 }
 
 void Einstellungen(QTextCursor& cursor, const TAblaufSettings& settings)
@@ -267,8 +268,8 @@ private:
         painter_.setPen(Qt::black);
         painter_.setFont(TSeiten::SchriftArt(kopf));
         const qreal rand = hoehe_ * 0.2;
-        painter_.drawText(rahmen.adjusted(rand, 0, -rand, 0), Qt::AlignVCenter | (i == 0 ? Qt::AlignLeft : Qt::AlignHCenter),
-                          text);
+        const Qt::Alignment ausrichtung = Qt::AlignVCenter | (i == 0 ? Qt::AlignLeft : Qt::AlignHCenter);
+        painter_.drawText(rahmen.adjusted(rand, 0, -rand, 0), int(ausrichtung), text);
     }
 
     QPainter& painter_;
@@ -343,7 +344,8 @@ std::optional<std::size_t> ZeilenZumDrucken(std::size_t zeilen, QWidget* parent)
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("ZeilenDialog"));
     dialog.setWindowTitle(QStringLiteral("Protokoll drucken"));
-    auto* frage = new QLabel(QStringLiteral("Das Protokoll hat %1 Zeilen. Wie viele sollen gedruckt werden?").arg(zeilen));
+    auto* frage =
+        new QLabel(QStringLiteral("Das Protokoll hat %1 Zeilen. Wie viele sollen gedruckt werden?").arg(zeilen));
     frage->setWordWrap(true);
     auto* alle = new QRadioButton(QStringLiteral("&alle Zeilen"));
     alle->setObjectName(QStringLiteral("AlleRadioButton"));

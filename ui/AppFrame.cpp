@@ -5,11 +5,33 @@
 #include "base/KelvaroError.h"
 
 #include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
 
 #include <exception>
+
+namespace {
+
+// Qt indents the text of a box without icon by a spacer and the grid's
+// spacing; as much room after it, and the text centred in between, put it
+// in the middle of the box.
+void CentreText(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!grid || !label)
+        return;
+    QLayoutItem* indent = grid->itemAtPosition(0, 0);
+    if (!indent || !indent->spacerItem())
+        return;
+    label->setContentsMargins(0, 0, indent->sizeHint().width() + grid->horizontalSpacing(), 0);
+    label->setAlignment(Qt::AlignCenter);
+}
+
+} // namespace
 
 QString BoxTitle()
 {
@@ -35,6 +57,7 @@ void ShowErrorBox(const std::string& message)
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setIcon(QIcon()); // the style's icon on it: the notice box's has none
     box.exec();
 }
 
@@ -46,5 +69,6 @@ void ShowNoticeBox(const QString& text)
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
+    CentreText(box);
     box.exec();
 }

@@ -139,7 +139,10 @@ TAssemblerForm::TAssemblerForm(QWidget* parent) : QMainWindow(parent, kFrame)
     CreateMenus();
     CreateStatusZeile();
     // The frame keeps the size of the client area and the bars around it.
+    // Fixed now, before the window exists: a resize of the shown window
+    // would take the designed place for the client area's, not the frame's.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
     ConnectEvents();
     ConnectAblaufEvents();
     SetTabOrder();
@@ -205,6 +208,7 @@ void TAssemblerForm::ShowLook(TLook look)
 {
     UseLook(look);
     setPalette(WindowPalette(look));
+    zoomStyle_->ShowGridLines(*PrgStringGrid, LookColours(look).gridLines);
     if (infoForm_)
         infoForm_->ShowLook(look);
     AufgabeForm->setPalette(LookColours(look).palette);

@@ -44,6 +44,14 @@ constexpr TControlText kControlTexts[] = {
     {"AblaufListView", u"Ablaufprotokoll",
      u"Eine Zeile je ausgef\u00FChrtem Befehl: Schritt, Befehlsz\u00E4hler BZ, Akkumulator AC und die "
      u"aufgelisteten Speicherzellen"},
+    {"AufgabeForm", u"Aufgabe", u"Die ge\u00F6ffnete Aufgabe und das Ergebnis ihrer letzten Pr\u00FCfung"},
+    {"TitelLabel", u"Titel der Aufgabe", u"Titel der ge\u00F6ffneten Aufgabe"},
+    {"TextLabel", u"Aufgabentext", u"Was das Programm tun soll"},
+    {"ZusammenfassungLabel", u"Ergebnis der Pr\u00FCfung", u"Wie viele F\u00E4lle bestanden sind"},
+    {"PruefenButton", u"Pr\u00FCfen", u"Pr\u00FCft das Programm der Tabelle an allen F\u00E4llen der Aufgabe"},
+    {"ErgebnisView", u"Ergebnistabelle",
+     u"Eine Zeile je Fall: bestanden oder die erste abweichende Zelle mit erwartetem und erhaltenem Inhalt, "
+     u"die Fehlermeldung oder Begrenzer erreicht"},
 };
 
 } // namespace

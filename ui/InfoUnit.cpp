@@ -3,10 +3,12 @@
 #include "Ansicht.h"
 #include "Looks.h"
 #include "ProgramIcon.h"
+#include "TaskbarEntry.h"
 #include "WindowFont.h"
 #include "ZoomStyle.h"
 
 #include <QLabel>
+#include <QShowEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -179,6 +181,10 @@ void TInfoForm::ShowLook(TLook look)
 void TInfoForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Shown by the program, not mapped again by the window manager: the
+    // window is not on screen yet.
+    if (!event->spontaneous())
+        LeaveOffTheTaskbar(*this);
     if (!frameFitted_) {
         frameFitted_ = true;
         const QSize frame = frameGeometry().size() - size();

@@ -15,6 +15,19 @@ class TCellEditorDelegate : public TCutTextDelegate {
 public:
     explicit TCellEditorDelegate(TPrgStringGrid* grid) : TCutTextDelegate(grid), grid_(grid) {}
 
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        TCutTextDelegate::initStyleOption(option, index);
+        // The breakpoint's dot grows with the rows; an icon is never drawn
+        // larger than its picture, so the picture grows first.
+        if (grid_->zoom_ == 1.0 || option->icon.isNull())
+            return;
+        const QSize size = Scaled(option->decorationSize, grid_->zoom_);
+        option->icon = QIcon(option->icon.pixmap(option->decorationSize)
+                                 .scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        option->decorationSize = size;
+    }
+
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
     {
         auto* editor = new QLineEdit(parent);
@@ -102,6 +115,7 @@ TPrgStringGrid::TPrgStringGrid(QWidget* parent) : QTableView(parent)
 
 void TPrgStringGrid::SetZoom(double factor)
 {
+    zoom_ = factor;
     FixSectionSize(verticalHeader(), Scaled(18, factor));
     FixSectionSize(horizontalHeader(), Scaled(52, factor));
     horizontalHeader()->setFixedHeight(Scaled(18, factor));

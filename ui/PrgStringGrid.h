@@ -52,6 +52,7 @@ private:
     bool HoldsFocus() const;
 
     TPrgTableModel* model_ = nullptr;
+    double zoom_ = 1.0;
     bool forwarding_ = false; // the view hands a key on to the editor it opened
     bool syncing_ = false;    // the current cell follows the table, not the user
     int wheelDelta_ = 0;

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace {
 
@@ -196,4 +198,20 @@ void TSpeedButton::SetZoom(double factor)
     setIconSize(Scaled(QSize(16, 16), factor));
     setIcon(QIcon(SpeedButtonPicture(picture_, factor, devicePixelRatioF())));
     setFixedSize(Scaled(QSize(23, 22), factor));
+}
+
+void TSpeedButton::paintEvent(QPaintEvent*)
+{
+    // The panel of a push button, sunken while held; the picture then moves a
+    // pixel down and to the right, as on a sunken button.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    option.initFrom(this);
+    const bool held = isDown();
+    option.state |= held ? QStyle::State_Sunken : QStyle::State_Raised;
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    QRect place = QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, iconSize(), rect());
+    if (held)
+        place.translate(1, 1);
+    icon().paint(&painter, place);
 }

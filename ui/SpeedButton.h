@@ -13,7 +13,8 @@ QPixmap SpeedButtonPicture(TSpeedPicture picture, double zoom, qreal devicePixel
 
 // A raised 23 x 22 button that shows only a picture and never takes the
 // keyboard focus, so clicking it leaves the focus (and an open cell editor)
-// where it was. It clicks when the mouse is released over it.
+// where it was. It clicks when the mouse is released over it, and held
+// down it looks sunken as a held push button does.
 class TSpeedButton : public QToolButton {
     Q_OBJECT
 
@@ -22,6 +23,9 @@ public:
 
     // The designed size and picture times the factor.
     void SetZoom(double factor);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     TSpeedPicture picture_;

@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
+#include <QStyleOptionSpinBox>
 
 #include <algorithm>
 #include <optional>
@@ -26,6 +28,25 @@ public:
         if (hint == SH_SpinBox_ClickAutoRepeatRate)
             return 100;
         return TZoomStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    // Fusion draws a spin field's frame a pixel inside its top and bottom
+    // row; drawn a pixel higher into a rectangle two pixels taller, the frame
+    // fills the field as an edit field's does. The arrows keep their places.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const auto* spin = qstyleoption_cast<const QStyleOptionSpinBox*>(option);
+        if (control != CC_SpinBox || !spin || !spin->frame || baseStyle()->name() != QLatin1String("fusion")) {
+            TZoomStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        QStyleOptionSpinBox taller(*spin);
+        taller.rect.adjust(0, 0, 0, 2);
+        painter->save();
+        painter->translate(0, -1);
+        TZoomStyle::drawComplexControl(control, &taller, painter, widget);
+        painter->restore();
     }
 };
 

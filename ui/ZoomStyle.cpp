@@ -14,6 +14,20 @@ void TZoomStyle::Zoom(QWidget& widget, double factor)
     widget.setStyle(this);
 }
 
+void TZoomStyle::ShowGridLines(QWidget& table, const QColor& colour)
+{
+    gridLines_ = colour;
+    table.setStyle(this);
+}
+
+int TZoomStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                          QStyleHintReturn* returnData) const
+{
+    if (hint == SH_Table_GridLineColor && gridLines_.isValid())
+        return int(gridLines_.rgba());
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 int TZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
 {
     const int designed = QProxyStyle::pixelMetric(metric, option, widget);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QColor>
 #include <QProxyStyle>
 
 // The window style with the measures that do not follow the font (check
-// box indicators, scroll bars, spin arrows) times the zoom. At a factor of
-// 1 every measure is the base style's own.
+// box indicators, scroll bars, spin arrows) times the zoom, and the table's
+// grid lines in the colour a look asks for. At a factor of 1 and without a
+// line colour every measure and colour is the base style's own.
 class TZoomStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -13,14 +15,19 @@ public:
     double Factor() const { return factor_; }
     // Takes the factor into the widget: it measures and lays itself out anew.
     void Zoom(QWidget& widget, double factor);
+    // Grid lines in this colour; an invalid colour gives the base style's.
+    void ShowGridLines(QWidget& table, const QColor& colour);
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget = nullptr) const override;
 
 private:
     double factor_ = 1.0;
+    QColor gridLines_;
 };
 
 class QAbstractScrollArea;

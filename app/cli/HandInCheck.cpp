@@ -48,7 +48,8 @@ int CheckHandIns(const TRunnerOptions& options, std::ostream& out, std::ostream&
             code = 1;
     }
     out.flush();
-    if (options.reportPath && !Succeeds([&] { CsvSpeichern(*options.reportPath, BerichtTabelle(aufgabe, abgaben)); }, err))
+    const auto writeReport = [&] { CsvSpeichern(*options.reportPath, BerichtTabelle(aufgabe, abgaben)); };
+    if (options.reportPath && !Succeeds(writeReport, err))
         return 1;
     return code;
 }

@@ -20,7 +20,7 @@ namespace {
 // 16001-row protocol is 96006 fields, too many for a stream insert each.
 class TLinePrinter {
 public:
-    explicit TLinePrinter(std::ostream& out) : out_(out) { buffer_.reserve(kBlock + kBlock / 4); }
+    explicit TLinePrinter(std::ostream& out) : out_(out), buffer_(kBlock, '\0') {}
     TLinePrinter(const TLinePrinter&) = delete;
     TLinePrinter& operator=(const TLinePrinter&) = delete;
     ~TLinePrinter() { Flush(); }
@@ -28,30 +28,41 @@ public:
     // The fields of a line are tab-separated, in UTF-8.
     void Field(const std::string& text)
     {
+        char* out = Room(1 + kUtf8BytesPerCp1252Byte * text.size());
         if (!lineStart_)
-            buffer_ += '\t';
+            *out++ = '\t';
         lineStart_ = false;
-        AppendCp1252AsUtf8(buffer_, text);
+        used_ = static_cast<std::size_t>(WriteCp1252AsUtf8(out, text) - buffer_.data());
     }
     void EndLine()
     {
-        buffer_ += '\n';
+        *Room(1) = '\n';
+        ++used_;
         lineStart_ = true;
-        if (buffer_.size() >= kBlock)
-            Flush();
     }
 
 private:
     static constexpr std::size_t kBlock = 1 << 16;
 
+    // Where `bytes` more bytes can be written.
+    char* Room(std::size_t bytes)
+    {
+        if (used_ + bytes > buffer_.size()) {
+            Flush();
+            if (bytes > buffer_.size())
+                buffer_.resize(bytes);
+        }
+        return buffer_.data() + used_;
+    }
     void Flush()
     {
-        out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-        buffer_.clear();
+        out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
+        used_ = 0;
     }
 
     std::ostream& out_;
     std::string buffer_;
+    std::size_t used_ = 0;
     bool lineStart_ = true;
 };
 

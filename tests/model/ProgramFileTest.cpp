@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <optional>
+#include <thread>
 #include <algorithm>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -389,6 +390,31 @@ TEST_F(SaveOntoANode, FifoWithAReaderGetsTheProgram)
     EXPECT_EQ(std::string(bytes, static_cast<std::size_t>(std::max<ssize_t>(got, 0))), "Inhalt\r\nJMP\r\n\r\n\r\n\r\n");
     EXPECT_EQ(TypeOf(fifo), S_IFIFO);
     EXPECT_EQ(EntriesInFolder(), 1);
+}
+
+// A reader that goes away fails the save, and the program goes on: the
+// signal of a broken pipe would end it. The text is larger than the pipe
+// holds, so the reader is gone before the save has written it all.
+TEST_F(SaveOntoANode, FifoWhoseReaderGoesAwayFailsTheWrite)
+{
+    const std::string fifo = PathOf("fifo");
+    ASSERT_TRUE(MakeFifo(fifo));
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    // A writer of the test's own, so that the reading waits for the save.
+    const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    ::fcntl(reader, F_SETFL, 0);
+    std::thread readsALittle([reader] {
+        char start[16];
+        (void)!::read(reader, start, sizeof start);
+        ::close(reader);
+    });
+    table.SetCell(1, 1, std::string(1 << 20, 'x'));
+    EXPECT_EQ(coretest::ErrorOf([&] { SaveProgram(table, fifo); }), "Stream-Schreibfehler");
+    readsALittle.join();
+    ::close(writer);
+    EXPECT_EQ(TypeOf(fifo), S_IFIFO);
 }
 
 // Devices of the test's own making, which only root may make.

@@ -90,6 +90,8 @@ TEST_F(AufgabeFormTest, OpeningShowsTheTaskBesideTheWindowAndLoadsTheTemplateInt
     EXPECT_EQ(Cell(1, 2), "950");
     EXPECT_EQ(Table().RowCount(), 5);
     EXPECT_TRUE(Control<QAction>("PruefenAction")->isEnabled());
+    EXPECT_EQ(AufgabeWindow()->ErgebnisView->accessibleName(), "Ergebnistabelle");
+    EXPECT_EQ(AufgabeWindow()->PruefenButton->accessibleName(), QStringLiteral("Prüfen"));
 }
 
 TEST_F(AufgabeFormTest, TheTaskWindowGrowsWithTheZoomOpenedBeforeOrAfter)

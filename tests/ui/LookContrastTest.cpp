@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QTableView>
 #include <QToolTip>
 
@@ -162,6 +163,26 @@ TEST_P(LookContrastTest, BreakpointDotStandsOutFromTheAddressColumn)
     ASSERT_FALSE(dot.isNull());
     const QColor ground = address.data(Qt::BackgroundRole).value<QBrush>().color();
     EXPECT_GE(ContrastRatio(dot.pixelColor(dot.rect().center()), ground), 3.0);
+}
+
+// In the dark and the high-contrast look the table's lines stand out too;
+// the light look keeps the style's own.
+TEST_P(LookContrastTest, TableLinesInTheLooksColour)
+{
+    form_->Ansicht().SetLook(GetParam());
+    const TPrgStringGrid& grid = *form_->PrgStringGrid;
+    QStyleOption option;
+    option.initFrom(&grid);
+    const QColor lines = QColor::fromRgba(QRgb(grid.style()->styleHint(QStyle::SH_Table_GridLineColor, &option, &grid)));
+    if (GetParam() == TLook::Hell) {
+        EXPECT_EQ(lines, QColor::fromRgba(QRgb(QApplication::style()->styleHint(QStyle::SH_Table_GridLineColor,
+                                                                                 &option, &grid))));
+    } else {
+        EXPECT_GE(ContrastRatio(lines, grid.palette().color(QPalette::Base)), 3.0) << lines.name().toStdString();
+    }
+    if (GetParam() == TLook::HoherKontrast) {
+        EXPECT_EQ(lines, QColor(Qt::black));
+    }
 }
 
 TEST_P(LookContrastTest, EachLookHasItsOwnGround)

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -89,6 +90,40 @@ TEST(ProgramIconTest, HasSmallAndLargeSizes)
     EXPECT_TRUE(sizes.contains(QSize(16, 16)));
     EXPECT_TRUE(sizes.contains(QSize(32, 32)));
     EXPECT_TRUE(sizes.contains(QSize(48, 48)));
+}
+
+// Where the picture's red stands on the button.
+QRect RedPart(const QImage& image)
+{
+    QRect part;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == 0xFF0000)
+                part |= QRect(x, y, 1, 1);
+    return part;
+}
+
+// Held down, a speed button sinks as a held push button does, and its
+// picture moves a pixel down and to the right.
+TEST(SpeedButtonLook, HeldDownLooksSunken)
+{
+    QImage looks[2];
+    for (const bool held : {false, true}) {
+        TSpeedButton speed(TSpeedPicture::FloppyDisk);
+        QPushButton push;
+        push.setFixedSize(speed.size());
+        if (held) {
+            QTest::mousePress(&speed, Qt::LeftButton);
+            QTest::mousePress(&push, Qt::LeftButton);
+        }
+        looks[held] = speed.grab().toImage();
+        const QImage panel = push.grab().toImage();
+        for (const QPoint corner : {QPoint(1, 1), QPoint(2, 2), QPoint(20, 19), QPoint(11, 1), QPoint(1, 11)})
+            EXPECT_EQ(looks[held].pixel(corner), panel.pixel(corner)) << (held ? "held " : "up ") << corner.x();
+    }
+    const QRect up = RedPart(looks[false]);
+    ASSERT_FALSE(up.isEmpty());
+    EXPECT_EQ(RedPart(looks[true]), up.translated(1, 1));
 }
 
 // A speed button next to an edit field that has the focus.

@@ -255,3 +255,22 @@ TEST_F(SpinEditTest, HeldArrowButtonRepeatsAfterADelay)
 }
 
 } // namespace
+
+namespace {
+
+// The frame of a spin field fills its height: the outline stands in its
+// first and its last row, as an edit field's does.
+TEST(SpinEditLook, FrameFillsTheFieldsHeight)
+{
+    QWidget window;
+    TSpinEdit spin(901, 999, 901, &window);
+    QLineEdit edit(&window);
+    spin.setGeometry(0, 0, 71, 22);
+    edit.setGeometry(0, 30, 71, 22);
+    const QImage spinImage = spin.grab().toImage();
+    const QImage editImage = edit.grab().toImage();
+    for (const int y : {0, 1, 20, 21})
+        EXPECT_EQ(spinImage.pixel(20, y), editImage.pixel(20, y)) << "row " << y;
+}
+
+} // namespace

@@ -164,6 +164,35 @@ TEST_P(ZoomTest, OriginalSizeGivesTheDesignBack)
 INSTANTIATE_TEST_SUITE_P(Zooms, ZoomTest, testing::Values(125, 150, 200, 300),
                          [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
 
+// How wide the breakpoint's red dot is drawn in the address cell of 900.
+int BreakpointDotWidth(TPrgStringGrid& grid)
+{
+    const QRect cell = grid.visualRect(grid.model()->index(0, 0));
+    const QImage shown = grid.viewport()->grab(cell).toImage();
+    int left = shown.width();
+    int right = -1;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor pixel = shown.pixelColor(x, y);
+            if (pixel.red() > 150 && pixel.green() < 100 && pixel.blue() < 100) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    return right - left + 1;
+}
+
+TEST_F(FormTest, BreakpointDotGrowsWithTheRows)
+{
+    PressCell(1);
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_F5);
+    const int designed = BreakpointDotWidth(*form_->PrgStringGrid);
+    ASSERT_GT(designed, 4);
+    form_->Ansicht().SetZoom(200);
+    EXPECT_GE(BreakpointDotWidth(*form_->PrgStringGrid), 2 * designed - 2);
+}
+
 TEST_F(FormTest, MovesJustEnoughWhenTheZoomRunsOffTheScreen)
 {
     const QRect available = form_->screen()->availableGeometry();
