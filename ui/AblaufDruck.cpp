@@ -47,8 +47,7 @@ void Absatz(QTextCursor& cursor, const QString& text, const QTextCharFormat& for
     cursor.insertText(text, format);
 }
 
-// A table whose first row holds the captions, repeated at the top of every
-// page; each column takes the given percentage of the page's width.
+// The heading of a part of the page: program, settings, protocol.
 void Ueberschrift(QTextCursor& cursor, const QString& text)
 {
     QTextBlockFormat block;
@@ -58,6 +57,19 @@ void Ueberschrift(QTextCursor& cursor, const QString& text)
     cursor.insertText(text, Schrift(true, 11));
 }
 
+QTextTableCellFormat ZellFormat(bool kopf)
+{
+    QTextTableCellFormat zelle;
+    zelle.setBorder(0.5);
+    zelle.setBorderBrush(QColor(150, 150, 150));
+    zelle.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    if (kopf)
+        zelle.setBackground(QColor(225, 225, 225));
+    return zelle;
+}
+
+// A table whose first row holds the captions, repeated at the top of every
+// page; each column takes the given percentage of the page's width.
 QTextTable* Tabelle(QTextCursor& cursor, int rows, const QList<qreal>& breiten)
 {
     QTextTableFormat format;
@@ -74,15 +86,8 @@ QTextTable* Tabelle(QTextCursor& cursor, int rows, const QList<qreal>& breiten)
     format.setColumnWidthConstraints(constraints);
     QTextTable* table = cursor.insertTable(rows, int(breiten.size()), format);
     for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < table->columns(); ++column) {
-            QTextTableCellFormat zelle;
-            zelle.setBorder(0.5);
-            zelle.setBorderBrush(QColor(150, 150, 150));
-            zelle.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-            if (row == 0)
-                zelle.setBackground(QColor(225, 225, 225));
-            table->cellAt(row, column).setFormat(zelle);
-        }
+        for (int column = 0; column < table->columns(); ++column)
+            table->cellAt(row, column).setFormat(ZellFormat(row == 0));
     return table;
 }
 
@@ -314,7 +319,7 @@ qreal DokumentDrucken(QTextDocument& document, TSeiten& seiten)
 
 // The document, then the protocol's rows and, when they are cut short, a
 // note saying so; ends with the foot of the last page.
-void Seiten(TSeiten& seiten, QTextDocument& document, const TDruckAngaben& angaben, qreal zeile)
+void SeitenFuellen(TSeiten& seiten, QTextDocument& document, const TDruckAngaben& angaben, qreal zeile)
 {
     qreal y = DokumentDrucken(document, seiten);
     const std::size_t alle = angaben.protokoll.Rows().size();
@@ -330,6 +335,15 @@ void Seiten(TSeiten& seiten, QTextDocument& document, const TDruckAngaben& angab
         }
     }
     seiten.Fuss();
+}
+
+QDialogButtonBox* OkAbbrechen(QDialog& dialog)
+{
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    return buttons;
 }
 
 } // namespace
@@ -357,9 +371,9 @@ void AblaufDrucken(QPrinter& printer, const TDruckAngaben& angaben)
     std::unique_ptr<QTextDocument> document = AblaufDokument(angaben);
     document->documentLayout()->setPaintDevice(&printer);
     TSeiten zaehlen(printer, nullptr, 2 * zeile);
-    Seiten(zaehlen, *document, angaben, zeile);
+    SeitenFuellen(zaehlen, *document, angaben, zeile);
     TSeiten seiten(printer, &painter, 2 * zeile, zaehlen.Anzahl());
-    Seiten(seiten, *document, angaben, zeile);
+    SeitenFuellen(seiten, *document, angaben, zeile);
 }
 
 std::optional<std::size_t> ZeilenZumDrucken(std::size_t zeilen, QWidget* parent)
@@ -382,12 +396,8 @@ std::optional<std::size_t> ZeilenZumDrucken(std::size_t zeilen, QWidget* parent)
     anzahl->setRange(1, int(zeilen));
     anzahl->setValue(int(kZeilenOhneFrage));
     QObject::connect(erste, &QRadioButton::toggled, anzahl, &QSpinBox::setEnabled);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(&dialog);
-    for (QWidget* widget : std::initializer_list<QWidget*>{frage, alle, erste, anzahl, buttons})
+    for (QWidget* widget : std::initializer_list<QWidget*>{frage, alle, erste, anzahl, OkAbbrechen(dialog)})
         layout->addWidget(widget);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
