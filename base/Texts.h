@@ -1,36 +1,37 @@
 #pragma once
 
+#include "Cp1252Table.h"
+
 #include <array>
 #include <cstddef>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
 // A German text written as a readable UTF-8 literal and held in
 // Windows-1252, the code page of cell texts and messages. The conversion
-// runs once, when the program is compiled. It takes ASCII and the Latin-1
-// letters and signs (umlauts, ß), which Windows-1252 holds at their own
-// code; any other character stops the build.
+// runs once, when the program is compiled. It takes every character that
+// Windows-1252 holds (umlauts, ß, „…“, –, €, ...); any other character, a
+// C1 control or a malformed sequence stops the build.
 template <std::size_t N>
 class TCp1252Text {
 public:
     consteval TCp1252Text(const char (&utf8)[N])
     {
-        for (std::size_t pos = 0; pos + 1 < N; ++pos) {
-            const auto byte = static_cast<unsigned char>(utf8[pos]);
-            if (byte < 0x80) {
-                bytes_[size_++] = static_cast<char>(byte);
-                continue;
-            }
-            // Two-byte sequences C2 xx and C3 xx are U+0080 to U+00FF, which
-            // Windows-1252 holds at the same value from U+00A0 on.
-            const auto next = static_cast<unsigned char>(utf8[pos + 1]);
-            if ((byte != 0xC2 && byte != 0xC3) || (next & 0xC0) != 0x80)
-                throw "not a Latin-1 character in UTF-8";
-            const unsigned value = ((byte & 0x1Fu) << 6) | (next & 0x3Fu);
-            if (value < 0xA0)
+        const std::string_view text(utf8, N - 1);
+        for (std::size_t pos = 0; pos < text.size();) {
+            const char32_t cp = Cp1252Table::NextCodePoint(text, pos);
+            if (cp == Cp1252Table::kMalformed)
+                throw "not UTF-8";
+            // The five bytes Windows-1252 leaves undefined stand for C1
+            // controls, which no text of ours holds.
+            if (cp >= 0x80 && cp <= 0x9F)
                 throw "a C1 control character";
-            bytes_[size_++] = static_cast<char>(value);
-            ++pos;
+            const std::optional<unsigned char> byte = Cp1252Table::ByteOf(cp);
+            if (!byte)
+                throw "a character that Windows-1252 does not hold";
+            bytes_[size_++] = static_cast<char>(*byte);
         }
     }
 
@@ -44,6 +45,14 @@ private:
 
 // The pattern with its one "%s" replaced by the value.
 std::string Filled(std::string_view pattern, std::string_view value);
+// The pattern with its "%s" replaced by the values, in order; a "%s" inside
+// a value stays as it is.
+std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> values);
+template <std::size_t N>
+std::string Filled(const TCp1252Text<N>& pattern, std::initializer_list<std::string_view> values)
+{
+    return Filled(pattern.View(), values);
+}
 
 // Every German text that the core shows: the table's header row, the
 // protocol captions, the notices of the program check and the messages of

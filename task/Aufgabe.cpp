@@ -4,6 +4,7 @@
 #include "base/Cp1252.h"
 #include "base/KelvaroError.h"
 #include "model/FileErrors.h"
+#include "TaskTexts.h"
 
 #include <toml++/toml.h>
 
@@ -34,9 +35,10 @@ std::vector<TEintrag> InFileOrder(const toml::table& table)
     return entries;
 }
 
-std::string Quoted(std::string_view text)
+// A name or key of the task file (UTF-8) in the code page of the messages.
+std::string Cp(std::string_view utf8)
 {
-    return "\u201E" + std::string(text) + "\u201C";
+    return Utf8ToCp1252(std::string(utf8));
 }
 
 // "AC" and "Schritte" in any case: the task's other keys are lower case.
@@ -55,18 +57,18 @@ public:
 
 private:
     // Every fault ends the whole read: nothing of a bad task is used.
-    [[noreturn]] void Fehler(const toml::source_region& where, const std::string& utf8) const
+    [[noreturn]] void Fehler(const toml::source_region& where, const std::string& meldung) const
     {
-        Fehler("Zeile " + std::to_string(where.begin.line) + ": " + utf8);
+        throw KelvaroError(Filled(TaskTexts::kFehlerInZeile, {Cp(name_), std::to_string(where.begin.line), meldung}));
     }
-    [[noreturn]] void Fehler(const std::string& utf8) const
+    [[noreturn]] void Fehler(const std::string& meldung) const
     {
-        throw KelvaroError(Utf8ToCp1252(name_ + ", " + utf8));
+        throw KelvaroError(Filled(TaskTexts::kFehlerInDatei, {Cp(name_), meldung}));
     }
 
     [[noreturn]] void Doppelt(const toml::key& key, const std::string& ort) const
     {
-        Fehler(key.source(), ort + " ist doppelt angegeben");
+        Fehler(key.source(), Filled(TaskTexts::kDoppelt, {ort}));
     }
 
     void Eintrag(const toml::key& key, const toml::node& node);
@@ -93,14 +95,14 @@ TAufgabe TAufgabenLeser::Lesen(std::string_view text)
     try {
         root = toml::parse(text, name_);
     } catch (const toml::parse_error& error) {
-        Fehler(error.source(), "Die Datei ist kein g\u00FCltiges TOML (" + std::string(error.description()) + ")");
+        Fehler(error.source(), Filled(TaskTexts::kKeinToml, {Cp(error.description())}));
     }
     for (const auto& [key, node] : InFileOrder(root))
         Eintrag(*key, *node);
     if (!hatTitel_)
-        Fehler("Die Aufgabe hat keinen titel");
+        Fehler(TaskTexts::kKeinTitel);
     if (aufgabe_.faelle.empty())
-        Fehler("Die Aufgabe hat keinen Fall: es fehlt mindestens ein [[fall]]");
+        Fehler(TaskTexts::kKeinFall);
     return aufgabe_;
 }
 
@@ -115,22 +117,21 @@ void TAufgabenLeser::Eintrag(const toml::key& key, const toml::node& node)
     } else if (name == "schritte") {
         aufgabe_.schritte = Zahl(key, node);
         if (aufgabe_.schritte < kMinSchritte || aufgabe_.schritte > kMaxSchritte)
-            Fehler(node.source(), "schritte muss zwischen " + std::to_string(kMinSchritte) + " und "
-                                      + std::to_string(kMaxSchritte) + " liegen");
+            Fehler(node.source(), Filled(TaskTexts::kSchritteAusserhalb,
+                                       {std::to_string(kMinSchritte), std::to_string(kMaxSchritte)}));
     } else if (name == "vorlage") {
         aufgabe_.vorlage = (std::filesystem::path(folder_) / Utf8Text(key, node)).lexically_normal().string();
     } else if (name == "fall") {
         aufgabe_.faelle = Faelle(key, node);
     } else {
-        Fehler(key.source(), "unbekannter Schl\u00FCssel " + Quoted(name)
-                                 + " (erlaubt sind titel, text, schritte, vorlage und [[fall]])");
+        Fehler(key.source(), Filled(TaskTexts::kUnbekannterSchluessel, {Cp(name)}));
     }
 }
 
 std::vector<TFall> TAufgabenLeser::Faelle(const toml::key& key, const toml::node& node)
 {
     if (!node.is_array_of_tables())
-        Fehler(key.source(), "die F\u00E4lle stehen je unter einer Zeile [[fall]]");
+        Fehler(key.source(), TaskTexts::kFaelleKeineTabellen);
     std::vector<TFall> faelle;
     for (const toml::node& fall : *node.as_array())
         faelle.push_back(Fall(*fall.as_table(), faelle.size() + 1));
@@ -149,22 +150,19 @@ TFall TAufgabenLeser::Fall(const toml::table& table, std::size_t nummer)
         else if (name == "fehler" && node->is_boolean())
             fall.fehler = node->as_boolean()->get();
         else if (name == "fehler")
-            Fehler(node->source(), "fehler muss true oder false sein");
+            Fehler(node->source(), TaskTexts::kFehlerKeinWahrheitswert);
         else
-            Fehler(key->source(), "unbekannter Schl\u00FCssel " + Quoted(name)
-                                      + " im Fall (erlaubt sind vorher, nachher und fehler)");
+            Fehler(key->source(), Filled(TaskTexts::kUnbekannterSchluesselImFall, {Cp(name)}));
     }
     if (fall.nachher.empty() && !fall.fehler)
-        Fehler(table.source(), "Fall " + std::to_string(nummer) + " sagt nicht, was nach dem Ablauf gelten soll"
-                                   + " (nachher = { \u2026 } oder fehler = true)");
+        Fehler(table.source(), Filled(TaskTexts::kFallOhneErwartung, {std::to_string(nummer)}));
     return fall;
 }
 
 const toml::table& TAufgabenLeser::Tabelle(const toml::key& key, const toml::node& node)
 {
     if (!node.is_table())
-        Fehler(node.source(), std::string(key.str()) + " muss eine Tabelle sein, etwa " + std::string(key.str())
-                                  + " = { 950 = 3 }");
+        Fehler(node.source(), Filled(TaskTexts::kKeineTabelle, {Cp(key.str()), Cp(key.str())}));
     return *node.as_table();
 }
 
@@ -174,7 +172,7 @@ std::vector<TZellwert> TAufgabenLeser::Vorher(const toml::key& key, const toml::
     for (const auto& [zelle, wert] : InFileOrder(Tabelle(key, node))) {
         const int32_t adresse = Adresse(*zelle);
         if (std::any_of(zellen.begin(), zellen.end(), [&](const TZellwert& z) { return z.adresse == adresse; }))
-            Doppelt(*zelle, "die Zelle " + WordToText(adresse));
+            Doppelt(*zelle, Filled(TaskTexts::kDieZelle, {WordToText(adresse)}));
         std::optional<int32_t> zahl;
         std::string text = Zelltext(*zelle, *wert, &zahl);
         zellen.push_back({adresse, zahl ? WordToText(*zahl) : std::move(text)});
@@ -197,7 +195,8 @@ std::vector<TErwartung> TAufgabenLeser::Nachher(const toml::key& key, const toml
         if (std::any_of(erwartungen.begin(), erwartungen.end(), [&](const TErwartung& e) {
                 return e.ort == erwartung.ort && e.adresse == erwartung.adresse;
             }))
-            Doppelt(*ort, (erwartung.ort == TErwartung::TOrt::Zelle ? "die Zelle " : "") + erwartung.OrtText());
+            Doppelt(*ort, erwartung.ort == TErwartung::TOrt::Zelle ? Filled(TaskTexts::kDieZelle, {erwartung.OrtText()})
+                                                                   : erwartung.OrtText());
         erwartungen.push_back(std::move(erwartung));
     }
     return erwartungen;
@@ -209,30 +208,28 @@ int32_t TAufgabenLeser::Adresse(const toml::key& key)
     int64_t adresse = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), adresse);
     if (error != std::errc() || end != text.data() + text.size() || adresse > INT32_MAX || text[0] == '-')
-        Fehler(key.source(), Quoted(text) + " ist keine Zelladresse"
-                                 + " (Zellen haben Adressen ab 900; nachher auch AC und Schritte)");
+        Fehler(key.source(), Filled(TaskTexts::kKeineZelladresse, {Cp(text)}));
     if (adresse < 900)
-        Fehler(key.source(), "die Adresse " + std::string(text) + " liegt unter 900, der ersten Zelle");
+        Fehler(key.source(), Filled(TaskTexts::kAdresseUnter900, {text}));
     return static_cast<int32_t>(adresse);
 }
 
 int32_t TAufgabenLeser::Zahl(const toml::key& key, const toml::node& node)
 {
-    const std::string was = "Der Wert von " + Quoted(key.str());
     if (node.is_floating_point())
-        Fehler(node.source(), was + " ist keine ganze Zahl");
+        Fehler(node.source(), Filled(TaskTexts::kKeineGanzeZahl, {Cp(key.str())}));
     if (!node.is_integer())
-        Fehler(node.source(), was + " ist keine Zahl");
+        Fehler(node.source(), Filled(TaskTexts::kKeineZahl, {Cp(key.str())}));
     const int64_t zahl = node.as_integer()->get();
     if (zahl < INT32_MIN || zahl > INT32_MAX)
-        Fehler(node.source(), was + " passt in kein Maschinenwort (-2147483648 bis 2147483647)");
+        Fehler(node.source(), Filled(TaskTexts::kKeinMaschinenwort, {Cp(key.str())}));
     return static_cast<int32_t>(zahl);
 }
 
 const std::string& TAufgabenLeser::Utf8Text(const toml::key& key, const toml::node& node)
 {
     if (!node.is_string())
-        Fehler(node.source(), Quoted(key.str()) + " muss ein Text in Anf\u00FChrungszeichen sein");
+        Fehler(node.source(), Filled(TaskTexts::kKeinText, {Cp(key.str())}));
     return node.as_string()->get();
 }
 
@@ -241,8 +238,7 @@ std::string TAufgabenLeser::Text(const toml::key& key, const toml::node& node)
     const std::string& utf8 = Utf8Text(key, node);
     std::string cp1252 = Utf8ToCp1252(utf8);
     if (Cp1252ToUtf8(cp1252) != utf8)
-        Fehler(node.source(),
-               "der Text von " + Quoted(key.str()) + " enth\u00E4lt ein Zeichen, das keine Zelle aufnehmen kann");
+        Fehler(node.source(), Filled(TaskTexts::kZeichenNichtInZelle, {Cp(key.str())}));
     return cp1252;
 }
 
@@ -252,8 +248,7 @@ std::string TAufgabenLeser::Zelltext(const toml::key& key, const toml::node& nod
     if (node.is_string())
         return Text(key, node);
     if (!node.is_integer() && !node.is_floating_point())
-        Fehler(node.source(),
-               "Der Wert von " + Quoted(key.str()) + " ist keine Zahl und kein Text in Anf\u00FChrungszeichen");
+        Fehler(node.source(), Filled(TaskTexts::kKeineZahlUndKeinText, {Cp(key.str())}));
     *zahl = Zahl(key, node);
     return {};
 }
@@ -284,8 +279,7 @@ TAufgabe AufgabeLesen(const std::string& path)
     const std::filesystem::path file(path);
     std::ifstream in(file, std::ios::binary);
     if (!in)
-        throw KelvaroError("Die Aufgabe " + Utf8ToCp1252(path) + " kann nicht gelesen werden: "
-                           + FileErrors::OpenErrorMessage(errno, path));
+        throw KelvaroError(Filled(TaskTexts::kNichtLesbar, {Cp(path), FileErrors::OpenErrorMessage(errno, path)}));
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return AufgabeAusText(text, file.filename().string(), file.parent_path().string());
 }

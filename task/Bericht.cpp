@@ -5,6 +5,7 @@
 #include "model/Editing.h"
 #include "model/PrgTable.h"
 #include "model/ProgramFile.h"
+#include "TaskTexts.h"
 
 TAbgabe AbgabePruefen(const std::string& datei, const TAufgabe& aufgabe)
 {
@@ -24,14 +25,14 @@ TAbgabe AbgabePruefen(const std::string& datei, const TAufgabe& aufgabe)
 
 TTextTabelle BerichtTabelle(const TAufgabe& aufgabe, const std::vector<TAbgabe>& abgaben)
 {
-    std::vector<std::string> kopf{"Datei", "Ergebnis"};
+    std::vector<std::string> kopf{Cp1252ToUtf8(TaskTexts::kDateiSpalte), Cp1252ToUtf8(TaskTexts::kErgebnisSpalte)};
     for (std::size_t fall = 1; fall <= aufgabe.faelle.size(); ++fall)
-        kopf.push_back("Fall " + std::to_string(fall));
+        kopf.push_back(Cp1252ToUtf8(Filled(TaskTexts::kFallSpalte, {std::to_string(fall)})));
     TTextTabelle rows{std::move(kopf)};
     for (const TAbgabe& abgabe : abgaben) {
         std::vector<std::string> row{abgabe.datei};
         if (abgabe.ladefehler)
-            row.push_back(Cp1252ToUtf8("nicht geladen: " + *abgabe.ladefehler));
+            row.push_back(Cp1252ToUtf8(Filled(TaskTexts::kNichtGeladen, {*abgabe.ladefehler})));
         else
             row.push_back(Cp1252ToUtf8(Zusammenfassung(abgabe.ergebnisse)));
         for (const TFallErgebnis& ergebnis : abgabe.ergebnisse)

@@ -6,6 +6,7 @@
 #include "interpreter/AblaufProtokoll.h"
 #include "model/Address.h"
 #include "model/PrgTable.h"
+#include "TaskTexts.h"
 
 #include <algorithm>
 #include <optional>
@@ -68,22 +69,17 @@ TFallErgebnis Nur(TFallErgebnis::TArt art)
     return ergebnis;
 }
 
-std::string InQuotes(const std::string& text)
-{
-    return "\x84" + text + "\x93"; // „…“ in Windows-1252
-}
-
 } // namespace
 
 std::string Befund(const TFallErgebnis& ergebnis)
 {
     switch (ergebnis.art) {
-    case TFallErgebnis::TArt::Bestanden: return "bestanden";
+    case TFallErgebnis::TArt::Bestanden: return TaskTexts::kBestanden;
     case TFallErgebnis::TArt::Abweichung:
-        return ergebnis.ort + ": erwartet " + InQuotes(ergebnis.erwartet) + ", erhalten " + InQuotes(ergebnis.erhalten);
-    case TFallErgebnis::TArt::Fehler: return "Fehler: " + ergebnis.meldung;
-    case TFallErgebnis::TArt::Begrenzer: return "Begrenzer erreicht";
-    default: return "kein Fehler, obwohl einer erwartet war";
+        return Filled(TaskTexts::kAbweichung, {ergebnis.ort, ergebnis.erwartet, ergebnis.erhalten});
+    case TFallErgebnis::TArt::Fehler: return Filled(TaskTexts::kLauffehler, {ergebnis.meldung});
+    case TFallErgebnis::TArt::Begrenzer: return TaskTexts::kBegrenzerErreicht;
+    default: return TaskTexts::kKeinFehler;
     }
 }
 
@@ -114,6 +110,5 @@ std::string Zusammenfassung(const std::vector<TFallErgebnis>& ergebnisse)
 {
     const auto bestanden = std::count_if(ergebnisse.begin(), ergebnisse.end(),
                                          [](const TFallErgebnis& e) { return e.Bestanden(); });
-    return std::to_string(bestanden) + " von " + std::to_string(ergebnisse.size())
-           + " F\xE4llen bestanden";
+    return Filled(TaskTexts::kZusammenfassung, {std::to_string(bestanden), std::to_string(ergebnisse.size())});
 }

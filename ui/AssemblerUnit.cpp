@@ -163,6 +163,7 @@ void TAssemblerForm::ShowZoom(double factor)
         menu->setFont(factor == 1.0 ? QFont() : WindowFont(factor));
     if (infoForm_)
         infoForm_->SetZoom(factor);
+    AufgabeForm->SetZoom(factor);
     // The frame takes the new size of the client area and the bars at once.
     layout()->activate();
     FitOnScreen(*this);
@@ -210,8 +211,11 @@ void TAssemblerForm::ShowLook(TLook look)
     zoomStyle_->ShowGridLines(*PrgStringGrid, LookColours(look).gridLines);
     if (infoForm_)
         infoForm_->ShowLook(look);
-    // The address column takes its colour from the model, which tells no view of a new palette.
+    AufgabeForm->setPalette(LookColours(look).palette);
+    // The address column and the verdicts take their colours from the models, which tell no view
+    // of a new palette.
     PrgStringGrid->viewport()->update();
+    AufgabeForm->ErgebnisView->viewport()->update();
 }
 
 TAssemblerForm::~TAssemblerForm()

@@ -1,9 +1,12 @@
 #include "AufgabeUnit.h"
 
+#include "Ansicht.h"
+
 #include "CellText.h"
 #include "ErgebnisModel.h"
 #include "task/Pruefung.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -29,6 +32,22 @@ QLabel* Label(QWidget* form, const char* name)
     return label;
 }
 
+QFont TitelFont(QFont font)
+{
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.3);
+    return font;
+}
+
+QFont Zoomed(QFont font, double factor)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * factor);
+    else
+        font.setPixelSize(Scaled(font.pixelSize(), factor));
+    return font;
+}
+
 // A task's text as the teacher wrapped it in the file flows as one
 // paragraph; a blank line still starts a new one.
 QString Fliesstext(const QString& text)
@@ -46,10 +65,7 @@ TAufgabeForm::TAufgabeForm(const TAufgabenPruefung& pruefung, QWidget* mainWindo
     setWindowTitle(QStringLiteral("Aufgabe"));
     resize(kSize);
     TitelLabel = Label(this, "TitelLabel");
-    QFont bold = TitelLabel->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.3);
-    TitelLabel->setFont(bold);
+    TitelLabel->setFont(TitelFont(font()));
     TextLabel = Label(this, "TextLabel");
     ZusammenfassungLabel = Label(this, "ZusammenfassungLabel");
     PruefenButton = new QPushButton(QStringLiteral("Prüfen (F6)"), this);
@@ -64,7 +80,6 @@ TAufgabeForm::TAufgabeForm(const TAufgabenPruefung& pruefung, QWidget* mainWindo
     ErgebnisView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ErgebnisView->verticalHeader()->hide();
     ErgebnisView->horizontalHeader()->setStretchLastSection(true);
-    ErgebnisView->verticalHeader()->setDefaultSectionSize(ErgebnisView->fontMetrics().height() + 6);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TitelLabel);
     layout->addWidget(TextLabel);
@@ -73,6 +88,23 @@ TAufgabeForm::TAufgabeForm(const TAufgabenPruefung& pruefung, QWidget* mainWindo
     zeile->addWidget(PruefenButton);
     layout->addLayout(zeile);
     layout->addWidget(ErgebnisView, 1);
+    FitRows();
+}
+
+void TAufgabeForm::SetZoom(double factor)
+{
+    setFont(Zoomed(QApplication::font(this), factor));
+    TitelLabel->setFont(TitelFont(font()));
+    FitRows();
+    ErgebnisView->resizeColumnsToContents();
+    resize(Scaled(kSize, factor));
+    if (isVisible())
+        FitOnScreen(*this);
+}
+
+void TAufgabeForm::FitRows()
+{
+    ErgebnisView->verticalHeader()->setDefaultSectionSize(ErgebnisView->fontMetrics().height() + 6);
 }
 
 void TAufgabeForm::Sync()
@@ -95,6 +127,7 @@ void TAufgabeForm::ShowBeside()
         const QRect screen = parentWidget()->screen()->availableGeometry();
         move(std::max(screen.left(), std::min(main.right() + kGap, screen.right() - frameGeometry().width())),
              main.top());
+        FitOnScreen(*this);
     }
     raise();
 }

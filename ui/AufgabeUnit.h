@@ -28,8 +28,12 @@ public:
     // Visible to the right of the main window as far as the screen allows,
     // raised; the focus stays where it was.
     void ShowBeside();
+    // Text, rows and window grow with the main window's zoom.
+    void SetZoom(double factor);
 
 private:
+    void FitRows();
+
     const TAufgabenPruefung& pruefung_;
     TErgebnisModel* ergebnisModel_;
 };

@@ -1,5 +1,7 @@
 #include "ErgebnisModel.h"
 
+#include "Looks.h"
+
 #include "CellText.h"
 #include "task/Pruefung.h"
 
@@ -54,8 +56,9 @@ QVariant TErgebnisModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return Text(index.row(), index.column());
     case Qt::ForegroundRole:
-        return QBrush(pruefung_.Ergebnisse()[std::size_t(index.row())].Bestanden() ? QColor(0, 110, 0)
-                                                                                   : QColor(170, 0, 0));
+        return QBrush(pruefung_.Ergebnisse()[std::size_t(index.row())].Bestanden()
+                          ? CurrentLookColours().bestanden
+                          : CurrentLookColours().nichtBestanden);
     default:
         return {};
     }

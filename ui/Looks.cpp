@@ -66,7 +66,9 @@ TLookColours Hell()
             {QColor(255, 236, 150), Qt::black}, // light yellow
             {QColor(182, 214, 255), Qt::black}, // light blue
             QColor(220, 0, 0),
-            QColor()};
+            QColor(),
+            QColor(0, 110, 0),
+            QColor(170, 0, 0)};
 }
 
 TLookColours Dunkel()
@@ -90,7 +92,9 @@ TLookColours Dunkel()
             {QColor(0x6B, 0x52, 0x00), Qt::white}, // dark amber
             {QColor(0x1F, 0x4A, 0x7A), Qt::white}, // dark blue
             QColor(0xFF, 0x60, 0x60),
-            QColor(0x76, 0x76, 0x76)};
+            QColor(0x76, 0x76, 0x76),
+            QColor(0x7C, 0xD9, 0x7C),
+            QColor(0xFF, 0x80, 0x80)};
 }
 
 // Black on white, every line and frame black.
@@ -115,7 +119,9 @@ TLookColours HoherKontrast()
             {Qt::yellow, Qt::black},
             {QColor(0x80, 0xFF, 0xFF), Qt::black},
             QColor(0xC0, 0x00, 0x00),
-            Qt::black};
+            Qt::black,
+            QColor(0x00, 0x60, 0x00),
+            QColor(0xA0, 0x00, 0x00)};
 }
 
 } // namespace

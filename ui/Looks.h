@@ -21,6 +21,8 @@ struct TLookColours {
     TMarkColours gewaehlt;    // the command of the step chosen in the protocol
     QColor haltepunkt;   // the breakpoint's dot, on the address column
     QColor gridLines;    // the table's lines; invalid: the style's own
+    QColor bestanden;    // a passed case in a check's result table, on the cells' ground
+    QColor nichtBestanden;
 };
 
 TLookColours LookColours(TLook look);

@@ -135,9 +135,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"FehlerNoBoolean", kHead + "[[fall]]\nfehler = \"ja\"\n", "Zeile 3: fehler muss true oder false sein"},
         BadCase{"SameCellTwice", kHead + "[[fall]]\nnachher = { 950 = 1, 0950 = 2 }\n",
                 "Zeile 3: die Zelle 950 ist doppelt angegeben"},
+        BadCase{"AcTwice", kHead + "[[fall]]\nnachher = { AC = 1, ac = 2 }\n", "Zeile 3: AC ist doppelt angegeben"},
+        BadCase{"UnknownKeyWithUmlaut", kHead + "\"Größe\" = 3\n" + kFall,
+                "Zeile 2: unbekannter Schlüssel „Größe“ (erlaubt sind titel, text, schritte, vorlage und [[fall]])"},
         BadCase{"CharacterNoCellHolds", kHead + "[[fall]]\nnachher = { 950 = \"\u2192\" }\n",
                 "Zeile 3: der Text von „950“ enthält ein Zeichen, das keine Zelle aufnehmen kann"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Aufgabe, AFileNameWithUmlautsStandsInTheMessageAsTheCellsHoldIt)
+{
+    EXPECT_EQ(ErrorOf([] { AufgabeAusText(kFall, "\u00DCbung \u201E1\u201C.aufgabe"); }),
+              "\xDC" "bung \x84" "1\x93.aufgabe, Die Aufgabe hat keinen titel");
+}
 
 TEST(Aufgabe, ASyntaxErrorNamesItsLine)
 {

@@ -94,6 +94,28 @@ TEST_F(AufgabeFormTest, OpeningShowsTheTaskBesideTheWindowAndLoadsTheTemplateInt
     EXPECT_EQ(AufgabeWindow()->PruefenButton->accessibleName(), QStringLiteral("Prüfen"));
 }
 
+TEST_F(AufgabeFormTest, TheTaskWindowGrowsWithTheZoomOpenedBeforeOrAfter)
+{
+    const int textHeight = AufgabeWindow()->TextLabel->fontMetrics().height();
+    const int titleHeight = AufgabeWindow()->TitelLabel->fontMetrics().height();
+    const QSize size = AufgabeWindow()->size();
+    form_->Ansicht().SetZoom(200);
+    OpenTask(kSummeTask);
+    EXPECT_GE(AufgabeWindow()->TextLabel->fontMetrics().height(), 2 * textHeight - 2);
+    EXPECT_GE(AufgabeWindow()->TitelLabel->fontMetrics().height(), 2 * titleHeight - 2);
+    EXPECT_GE(AufgabeWindow()->PruefenButton->fontMetrics().height(), 2 * textHeight - 2);
+    // Twice as large, unless the screen is smaller: then it shrinks to fit it.
+    const QRect screen = form_->screen()->availableGeometry();
+    const QSize frame = AufgabeWindow()->frameGeometry().size() - AufgabeWindow()->size();
+    EXPECT_EQ(AufgabeWindow()->size(), (size * 2).boundedTo(screen.size() - frame));
+    EXPECT_TRUE(screen.contains(AufgabeWindow()->frameGeometry()));
+
+    form_->Ansicht().SetZoom(100);
+    EXPECT_EQ(AufgabeWindow()->TextLabel->fontMetrics().height(), textHeight);
+    EXPECT_EQ(AufgabeWindow()->TitelLabel->fontMetrics().height(), titleHeight);
+    EXPECT_EQ(AufgabeWindow()->size(), size);
+}
+
 TEST_F(AufgabeFormTest, TheTemplateDoesNotReplaceAProgram)
 {
     TypeProgram({"MOV 0", "5"});

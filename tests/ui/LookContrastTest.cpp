@@ -2,7 +2,11 @@
 // background reaches the contrast ratio of 4.5 : 1 (WCAG 2, level AA).
 #include "FormFixture.h"
 
+#include "model/Editing.h"
+#include "task/Pruefung.h"
 #include "ui/AblaufListView.h"
+#include "ui/AufgabeUnit.h"
+#include "ui/ErgebnisModel.h"
 #include "ui/Looks.h"
 #include "ui/PrgStringGrid.h"
 #include "ui/PrgTableModel.h"
@@ -15,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyleOption>
+#include <QTableView>
 #include <QToolTip>
 
 #include <cmath>
@@ -118,6 +123,31 @@ TEST_P(LookContrastTest, EveryTextStandsOutFromItsGround)
         if (std::getenv("KELVARO_PRINT_CONTRAST"))
             std::printf("%-28s %s on %s  %5.2f : 1\n", text.what, qPrintable(text.text.name()),
                         qPrintable(text.ground.name()), ContrastRatio(text.text, text.ground));
+    }
+}
+
+TEST_P(LookContrastTest, VerdictsOfACheckStandOutFromTheResultTable)
+{
+    form_->Ansicht().SetLook(GetParam());
+    TPrgTable table;
+    LabelAddresses(table);
+    table.SetCell(1, 1, "MOV 0");
+    table.SetCell(1, 2, "5");
+    TAufgabenPruefung pruefung;
+    pruefung.Oeffnen(AufgabeAusText("titel = \"t\"\n[[fall]]\nnachher = { AC = 5 }\n"
+                                    "[[fall]]\nnachher = { AC = 6 }\n",
+                                    "t.aufgabe"));
+    pruefung.Pruefen(table);
+    TErgebnisModel model(pruefung);
+    model.Sync();
+    ASSERT_EQ(model.rowCount(), 2);
+    const QColor ground = form_->AufgabeForm->ErgebnisView->palette().color(QPalette::Base);
+    EXPECT_EQ(ground, QApplication::palette().color(QPalette::Base)) << "the task window in the look";
+    for (int row : {0, 1}) {
+        const QColor text = model.index(row, 1).data(Qt::ForegroundRole).value<QBrush>().color();
+        EXPECT_GE(ContrastRatio(text, ground), 4.5)
+            << model.index(row, 1).data().toString().toStdString() << ": " << text.name().toStdString()
+            << " on " << ground.name().toStdString();
     }
 }
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "base/Texts.h"
+
+// Every German text of tasks, their checks and the class report, held in
+// Windows-1252 like the core's texts. "%s" marks where a value goes, filled
+// in order.
+namespace TaskTexts {
+
+// A fault in a task file: the file's name, then the line and the fault.
+inline constexpr TCp1252Text kFehlerInZeile{"%s, Zeile %s: %s"};
+inline constexpr TCp1252Text kFehlerInDatei{"%s, %s"};
+inline constexpr TCp1252Text kNichtLesbar{"Die Aufgabe %s kann nicht gelesen werden: %s"};
+
+inline constexpr TCp1252Text kKeinToml{"Die Datei ist kein gültiges TOML (%s)"};
+inline constexpr TCp1252Text kKeinTitel{"Die Aufgabe hat keinen titel"};
+inline constexpr TCp1252Text kKeinFall{"Die Aufgabe hat keinen Fall: es fehlt mindestens ein [[fall]]"};
+inline constexpr TCp1252Text kSchritteAusserhalb{"schritte muss zwischen %s und %s liegen"};
+inline constexpr TCp1252Text kUnbekannterSchluessel{
+    "unbekannter Schlüssel „%s“ (erlaubt sind titel, text, schritte, vorlage und [[fall]])"};
+inline constexpr TCp1252Text kUnbekannterSchluesselImFall{
+    "unbekannter Schlüssel „%s“ im Fall (erlaubt sind vorher, nachher und fehler)"};
+inline constexpr TCp1252Text kFaelleKeineTabellen{"die Fälle stehen je unter einer Zeile [[fall]]"};
+inline constexpr TCp1252Text kFehlerKeinWahrheitswert{"fehler muss true oder false sein"};
+inline constexpr TCp1252Text kFallOhneErwartung{
+    "Fall %s sagt nicht, was nach dem Ablauf gelten soll (nachher = { … } oder fehler = true)"};
+inline constexpr TCp1252Text kKeineTabelle{"%s muss eine Tabelle sein, etwa %s = { 950 = 3 }"};
+inline constexpr TCp1252Text kDoppelt{"%s ist doppelt angegeben"};
+inline constexpr TCp1252Text kDieZelle{"die Zelle %s"};
+inline constexpr TCp1252Text kKeineZelladresse{
+    "„%s“ ist keine Zelladresse (Zellen haben Adressen ab 900; nachher auch AC und Schritte)"};
+inline constexpr TCp1252Text kAdresseUnter900{"die Adresse %s liegt unter 900, der ersten Zelle"};
+inline constexpr TCp1252Text kKeineGanzeZahl{"Der Wert von „%s“ ist keine ganze Zahl"};
+inline constexpr TCp1252Text kKeineZahl{"Der Wert von „%s“ ist keine Zahl"};
+inline constexpr TCp1252Text kKeinMaschinenwort{
+    "Der Wert von „%s“ passt in kein Maschinenwort (-2147483648 bis 2147483647)"};
+inline constexpr TCp1252Text kKeinText{"„%s“ muss ein Text in Anführungszeichen sein"};
+inline constexpr TCp1252Text kZeichenNichtInZelle{
+    "der Text von „%s“ enthält ein Zeichen, das keine Zelle aufnehmen kann"};
+inline constexpr TCp1252Text kKeineZahlUndKeinText{"Der Wert von „%s“ ist keine Zahl und kein Text in Anführungszeichen"};
+
+// The finding of one case, and the summary over a program's cases.
+inline constexpr TCp1252Text kBestanden{"bestanden"};
+inline constexpr TCp1252Text kAbweichung{"%s: erwartet „%s“, erhalten „%s“"};
+inline constexpr TCp1252Text kLauffehler{"Fehler: %s"};
+inline constexpr TCp1252Text kBegrenzerErreicht{"Begrenzer erreicht"};
+inline constexpr TCp1252Text kKeinFehler{"kein Fehler, obwohl einer erwartet war"};
+inline constexpr TCp1252Text kZusammenfassung{"%s von %s Fällen bestanden"};
+
+// The class report's header and the row of a hand-in that did not load.
+inline constexpr TCp1252Text kDateiSpalte{"Datei"};
+inline constexpr TCp1252Text kErgebnisSpalte{"Ergebnis"};
+inline constexpr TCp1252Text kFallSpalte{"Fall %s"};
+inline constexpr TCp1252Text kNichtGeladen{"nicht geladen: %s"};
+
+} // namespace TaskTexts
