@@ -15,7 +15,7 @@
 // only the row written. Read every step, so the lookups are inline.
 class TZellenCache {
 public:
-    explicit TZellenCache(const TPrgTable& table) : table_(table) {}
+    explicit TZellenCache(const TPrgTable& table) : table_(table), writesSeen_(table.Writes()) {}
 
     // BefehlErkennen of the cell's text.
     TBefehl Befehl(int32_t row)
@@ -54,7 +54,7 @@ private:
         std::optional<int32_t> wort;
         TSharedText adresse;
     };
-    static constexpr std::size_t kZellen = 256; // loops of programs up to this size
+    static constexpr std::size_t kZellen = 128; // loops of programs up to this size
 
     TZelle& Zelle(int32_t row)
     {
@@ -71,6 +71,6 @@ private:
     static void Benennen(TZelle& zelle);
 
     const TPrgTable& table_;
-    uint64_t writesSeen_ = 0;
+    uint64_t writesSeen_;
     std::array<TZelle, kZellen> zellen_{};
 };

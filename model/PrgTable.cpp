@@ -12,10 +12,10 @@ void TPrgTable::SetCell(int32_t column, int32_t row, TSharedText text)
 {
     CheckRow(row);
     ++writes_;
-    const bool otherHeld = !columns_[static_cast<std::size_t>(kContentColumn - column)].Get(row).empty();
     const bool filled = !text.empty();
     const bool held = columns_[static_cast<std::size_t>(column)].Set(row, std::move(text));
-    if (!otherHeld)
+    // The row's count changes only when its last text goes or its first comes.
+    if (held != filled && columns_[static_cast<std::size_t>(kContentColumn - column)].Get(row).empty())
         storedRows_ += std::size_t(filled) - std::size_t(held);
 }
 

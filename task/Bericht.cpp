@@ -27,7 +27,7 @@ TTextTabelle BerichtTabelle(const TAufgabe& aufgabe, const std::vector<TAbgabe>&
 {
     std::vector<std::string> kopf{Cp1252ToUtf8(TaskTexts::kDateiSpalte), Cp1252ToUtf8(TaskTexts::kErgebnisSpalte)};
     for (std::size_t fall = 1; fall <= aufgabe.faelle.size(); ++fall)
-        kopf.push_back(Cp1252ToUtf8(Filled(TaskTexts::kFallSpalte, {std::to_string(fall)})));
+        kopf.push_back(Cp1252ToUtf8(Filled(TaskTexts::kFallNummer, {std::to_string(fall)})));
     TTextTabelle rows{std::move(kopf)};
     for (const TAbgabe& abgabe : abgaben) {
         std::vector<std::string> row{abgabe.datei};

@@ -47,10 +47,11 @@ inline constexpr TCp1252Text kBegrenzerErreicht{"Begrenzer erreicht"};
 inline constexpr TCp1252Text kKeinFehler{"kein Fehler, obwohl einer erwartet war"};
 inline constexpr TCp1252Text kZusammenfassung{"%s von %s Fällen bestanden"};
 
-// The class report's header and the row of a hand-in that did not load.
+// The class report's header, a case by its number and what stands for
+// the results of a hand-in that did not load.
 inline constexpr TCp1252Text kDateiSpalte{"Datei"};
 inline constexpr TCp1252Text kErgebnisSpalte{"Ergebnis"};
-inline constexpr TCp1252Text kFallSpalte{"Fall %s"};
+inline constexpr TCp1252Text kFallNummer{"Fall %s"};
 inline constexpr TCp1252Text kNichtGeladen{"nicht geladen: %s"};
 
 } // namespace TaskTexts

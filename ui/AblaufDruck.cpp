@@ -47,8 +47,7 @@ void Absatz(QTextCursor& cursor, const QString& text, const QTextCharFormat& for
     cursor.insertText(text, format);
 }
 
-// A table whose first row holds the captions, repeated at the top of every
-// page; each column takes the given percentage of the page's width.
+// The heading of a part of the page: program, settings, protocol.
 void Ueberschrift(QTextCursor& cursor, const QString& text)
 {
     QTextBlockFormat block;
@@ -58,6 +57,19 @@ void Ueberschrift(QTextCursor& cursor, const QString& text)
     cursor.insertText(text, Schrift(true, 11));
 }
 
+QTextTableCellFormat ZellFormat(bool kopf)
+{
+    QTextTableCellFormat zelle;
+    zelle.setBorder(0.5);
+    zelle.setBorderBrush(QColor(150, 150, 150));
+    zelle.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    if (kopf)
+        zelle.setBackground(QColor(225, 225, 225));
+    return zelle;
+}
+
+// A table whose first row holds the captions, repeated at the top of every
+// page; each column takes the given percentage of the page's width.
 QTextTable* Tabelle(QTextCursor& cursor, int rows, const QList<qreal>& breiten)
 {
     QTextTableFormat format;
@@ -74,15 +86,8 @@ QTextTable* Tabelle(QTextCursor& cursor, int rows, const QList<qreal>& breiten)
     format.setColumnWidthConstraints(constraints);
     QTextTable* table = cursor.insertTable(rows, int(breiten.size()), format);
     for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < table->columns(); ++column) {
-            QTextTableCellFormat zelle;
-            zelle.setBorder(0.5);
-            zelle.setBorderBrush(QColor(150, 150, 150));
-            zelle.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-            if (row == 0)
-                zelle.setBackground(QColor(225, 225, 225));
-            table->cellAt(row, column).setFormat(zelle);
-        }
+        for (int column = 0; column < table->columns(); ++column)
+            table->cellAt(row, column).setFormat(ZellFormat(row == 0));
     return table;
 }
 
@@ -175,30 +180,38 @@ std::vector<std::size_t> GedruckteSpalten(const TAblaufProtokoll& protokoll)
     return spalten;
 }
 
-// The pages of the printer, each with its number at the foot.
+// The pages of the printer, each with "Seite n von m" at the foot. Without
+// a painter the pages are only counted: a first run finds m.
 class TSeiten {
 public:
-    TSeiten(QPrinter& printer, QPainter& painter, qreal fuss)
+    TSeiten(QPrinter& printer, QPainter* painter, qreal fuss, int gesamt = 0)
         : printer_(printer), painter_(painter), flaeche_(printer.pageLayout().paintRectPixels(printer.resolution())),
-          fuss_(fuss)
+          fuss_(fuss), gesamt_(gesamt)
     {
     }
 
+    // None while the pages are counted.
+    QPainter* Maler() const { return painter_; }
+    int Anzahl() const { return nummer_; }
     qreal Breite() const { return flaeche_.width(); }
     // The height for content, above the foot.
     qreal Hoehe() const { return flaeche_.height() - fuss_; }
     void Neu()
     {
-        Fuss();
-        printer_.newPage();
+        if (painter_) {
+            Fuss();
+            printer_.newPage();
+        }
         ++nummer_;
     }
     void Fuss()
     {
-        painter_.setFont(SchriftArt());
-        painter_.setPen(Qt::black);
-        painter_.drawText(QRectF(0, Hoehe(), Breite(), fuss_), Qt::AlignHCenter | Qt::AlignBottom,
-                          QString::number(nummer_));
+        if (!painter_)
+            return;
+        painter_->setFont(SchriftArt());
+        painter_->setPen(Qt::black);
+        painter_->drawText(QRectF(0, Hoehe(), Breite(), fuss_), Qt::AlignHCenter | Qt::AlignBottom,
+                           QStringLiteral("Seite %1 von %2").arg(nummer_).arg(gesamt_));
     }
     static QFont SchriftArt(bool fett = false)
     {
@@ -210,9 +223,10 @@ public:
 
 private:
     QPrinter& printer_;
-    QPainter& painter_;
+    QPainter* painter_;
     QRect flaeche_;
     qreal fuss_;
+    int gesamt_;
     int nummer_ = 1;
 };
 
@@ -220,8 +234,8 @@ private:
 // thousands of rows would take minutes. The captions head every page.
 class TProtokollDruck {
 public:
-    TProtokollDruck(QPainter& painter, TSeiten& seiten, const TAblaufProtokoll& protokoll, qreal zeilenHoehe)
-        : painter_(painter), seiten_(seiten), protokoll_(protokoll), spalten_(GedruckteSpalten(protokoll)),
+    TProtokollDruck(TSeiten& seiten, const TAblaufProtokoll& protokoll, qreal zeilenHoehe)
+        : seiten_(seiten), protokoll_(protokoll), spalten_(GedruckteSpalten(protokoll)),
           hoehe_(zeilenHoehe), breite_(seiten.Breite() * 0.13)
     {
     }
@@ -260,19 +274,21 @@ private:
     // As in the window: the step number left, the figures and cell texts centred.
     void Zelle(qreal y, std::size_t i, const QString& text, bool kopf)
     {
+        QPainter* painter = seiten_.Maler();
+        if (!painter)
+            return;
         const QRectF rahmen(qreal(i) * breite_, y, breite_, hoehe_);
         if (kopf)
-            painter_.fillRect(rahmen, QColor(225, 225, 225));
-        painter_.setPen(QPen(QColor(150, 150, 150), 0));
-        painter_.drawRect(rahmen);
-        painter_.setPen(Qt::black);
-        painter_.setFont(TSeiten::SchriftArt(kopf));
+            painter->fillRect(rahmen, QColor(225, 225, 225));
+        painter->setPen(QPen(QColor(150, 150, 150), 0));
+        painter->drawRect(rahmen);
+        painter->setPen(Qt::black);
+        painter->setFont(TSeiten::SchriftArt(kopf));
         const qreal rand = hoehe_ * 0.2;
         const Qt::Alignment ausrichtung = Qt::AlignVCenter | (i == 0 ? Qt::AlignLeft : Qt::AlignHCenter);
-        painter_.drawText(rahmen.adjusted(rand, 0, -rand, 0), int(ausrichtung), text);
+        painter->drawText(rahmen.adjusted(rand, 0, -rand, 0), int(ausrichtung), text);
     }
 
-    QPainter& painter_;
     TSeiten& seiten_;
     const TAblaufProtokoll& protokoll_;
     std::vector<std::size_t> spalten_;
@@ -281,26 +297,58 @@ private:
 };
 
 // Draws the document's pages and gives back where its text ends on the last.
-qreal DokumentDrucken(QTextDocument& document, QPainter& painter, TSeiten& seiten)
+qreal DokumentDrucken(QTextDocument& document, TSeiten& seiten)
 {
     document.setPageSize(QSizeF(seiten.Breite(), seiten.Hoehe()));
     const int pages = document.pageCount();
     for (int page = 0; page < pages; ++page) {
         if (page > 0)
             seiten.Neu();
+        QPainter* painter = seiten.Maler();
+        if (!painter)
+            continue;
         const QRectF ausschnitt(0, page * seiten.Hoehe(), seiten.Breite(), seiten.Hoehe());
-        painter.save();
-        painter.translate(0, -ausschnitt.top());
-        painter.setClipRect(ausschnitt);
+        painter->save();
+        painter->translate(0, -ausschnitt.top());
+        painter->setClipRect(ausschnitt);
         // Paper is white whatever the window's look: the text is black, not the look's.
         QAbstractTextDocumentLayout::PaintContext context;
         context.clip = ausschnitt;
         context.palette.setColor(QPalette::Text, Qt::black);
-        document.documentLayout()->draw(&painter, context);
-        painter.restore();
+        document.documentLayout()->draw(painter, context);
+        painter->restore();
     }
     const qreal ende = document.documentLayout()->blockBoundingRect(document.lastBlock()).bottom();
     return ende - (pages - 1) * seiten.Hoehe();
+}
+
+// The document, then the protocol's rows and, when they are cut short, a
+// note saying so; ends with the foot of the last page.
+void SeitenFuellen(TSeiten& seiten, QTextDocument& document, const TDruckAngaben& angaben, qreal zeile)
+{
+    qreal y = DokumentDrucken(document, seiten);
+    const std::size_t alle = angaben.protokoll.Rows().size();
+    const std::size_t zeilen = std::min(angaben.protokollZeilen, alle);
+    y = TProtokollDruck(seiten, angaben.protokoll, zeile).Drucken(y, zeilen);
+    if (zeilen < alle) {
+        if (y + 2 * zeile > seiten.Hoehe())
+            y = (seiten.Neu(), 0);
+        if (QPainter* painter = seiten.Maler()) {
+            painter->setFont(TSeiten::SchriftArt());
+            painter->drawText(QRectF(0, y + zeile * 0.5, seiten.Breite(), zeile), Qt::AlignLeft | Qt::AlignVCenter,
+                              QStringLiteral("Gedruckt sind die ersten %1 von %2 Zeilen.").arg(zeilen).arg(alle));
+        }
+    }
+    seiten.Fuss();
+}
+
+QDialogButtonBox* OkAbbrechen(QDialog& dialog)
+{
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    return buttons;
 }
 
 } // namespace
@@ -325,21 +373,12 @@ void AblaufDrucken(QPrinter& printer, const TDruckAngaben& angaben)
     printer.setDocName(QStringLiteral("Kelvaro-Ablaufprotokoll"));
     QPainter painter(&printer);
     const qreal zeile = QFontMetricsF(TSeiten::SchriftArt(), &printer).height() * 1.35;
-    TSeiten seiten(printer, painter, 2 * zeile);
     std::unique_ptr<QTextDocument> document = AblaufDokument(angaben);
     document->documentLayout()->setPaintDevice(&printer);
-    qreal y = DokumentDrucken(*document, painter, seiten);
-    const std::size_t alle = angaben.protokoll.Rows().size();
-    const std::size_t zeilen = std::min(angaben.protokollZeilen, alle);
-    y = TProtokollDruck(painter, seiten, angaben.protokoll, zeile).Drucken(y, zeilen);
-    if (zeilen < alle) {
-        if (y + 2 * zeile > seiten.Hoehe())
-            y = (seiten.Neu(), 0);
-        painter.setFont(TSeiten::SchriftArt());
-        painter.drawText(QRectF(0, y + zeile * 0.5, seiten.Breite(), zeile), Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("Gedruckt sind die ersten %1 von %2 Zeilen.").arg(zeilen).arg(alle));
-    }
-    seiten.Fuss();
+    TSeiten zaehlen(printer, nullptr, 2 * zeile);
+    SeitenFuellen(zaehlen, *document, angaben, zeile);
+    TSeiten seiten(printer, &painter, 2 * zeile, zaehlen.Anzahl());
+    SeitenFuellen(seiten, *document, angaben, zeile);
 }
 
 std::optional<std::size_t> ZeilenZumDrucken(std::size_t zeilen, QWidget* parent)
@@ -362,12 +401,8 @@ std::optional<std::size_t> ZeilenZumDrucken(std::size_t zeilen, QWidget* parent)
     anzahl->setRange(1, int(zeilen));
     anzahl->setValue(int(kZeilenOhneFrage));
     QObject::connect(erste, &QRadioButton::toggled, anzahl, &QSpinBox::setEnabled);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(&dialog);
-    for (QWidget* widget : std::initializer_list<QWidget*>{frage, alle, erste, anzahl, buttons})
+    for (QWidget* widget : std::initializer_list<QWidget*>{frage, alle, erste, anzahl, OkAbbrechen(dialog)})
         layout->addWidget(widget);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -30,7 +30,7 @@ struct TDruckAngaben {
 // The text before the protocol: head, listing, settings and the protocol's heading.
 std::unique_ptr<QTextDocument> AblaufDokument(const TDruckAngaben& angaben);
 
-// Prints on A4 portrait, page numbers at the foot.
+// Prints on A4 portrait, "Seite n von m" at the foot of every page.
 void AblaufDrucken(QPrinter& printer, const TDruckAngaben& angaben);
 
 // A protocol of more rows than fit on a few pages is printed only as far

@@ -506,19 +506,23 @@ void TAssemblerForm::AufgabeOeffnenClick(QObject*)
     if (datei.exists() && !datei.isFile())
         throw KelvaroError(std::string(Texts::kAccessDenied));
     TAufgabe aufgabe = AufgabeLesen(LocalPath(AufgabeDialog->FileName()));
-    if (aufgabe.vorlage && HoldsNoProgram(prgTable_)) {
-        TPrgTable vorlage;
-        LabelAddresses(vorlage);
-        LoadProgram(vorlage, *aufgabe.vorlage, TLoadSource::NoSpecialFile);
-        prgTable_ = std::move(vorlage);
-        programmDatei_ = QFile::decodeName(QByteArray::fromStdString(*aufgabe.vorlage));
-        PrgStringGrid->SyncWithTable();
-        PrgStringGrid->scrollToTop();
-    }
+    if (aufgabe.vorlage && HoldsNoProgram(prgTable_))
+        VorlageLaden(*aufgabe.vorlage);
     pruefung_.Oeffnen(std::move(aufgabe));
     pruefenAction_->setEnabled(true);
     AufgabeForm->Sync();
     AufgabeForm->ShowBeside();
+}
+
+void TAssemblerForm::VorlageLaden(const std::string& path)
+{
+    TPrgTable vorlage;
+    LabelAddresses(vorlage);
+    LoadProgram(vorlage, path, TLoadSource::NoSpecialFile);
+    prgTable_ = std::move(vorlage);
+    programmDatei_ = QFile::decodeName(QByteArray::fromStdString(path));
+    PrgStringGrid->SyncWithTable();
+    PrgStringGrid->scrollToTop();
 }
 
 void TAssemblerForm::PruefenClick(QObject*)

@@ -139,6 +139,9 @@ private:
     void SyncModels();
     TAblaufSettings AblaufSettings() const;
     TDruckAngaben DruckAngaben(const TAblaufSettings& settings, std::size_t zeilen) const;
+    // A task's starting program replaces the empty table; one that does not
+    // load leaves the table as it was.
+    void VorlageLaden(const std::string& path);
 
     TPrgTable prgTable_;
     TAblaufProtokoll ablaufProtokoll_;

@@ -48,6 +48,19 @@ QFont Zoomed(QFont font, double factor)
     return font;
 }
 
+// The results of the check, one row per case; read only.
+QTableView* ErgebnisTabelle(QWidget* form, QAbstractItemModel* model)
+{
+    auto* view = new QTableView(form);
+    view->setObjectName(QStringLiteral("ErgebnisView"));
+    view->setModel(model);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setStretchLastSection(true);
+    return view;
+}
+
 // A task's text as the teacher wrapped it in the file flows as one
 // paragraph; a blank line still starts a new one.
 QString Fliesstext(const QString& text)
@@ -72,14 +85,15 @@ TAufgabeForm::TAufgabeForm(const TAufgabenPruefung& pruefung, QWidget* mainWindo
     PruefenButton->setObjectName(QStringLiteral("PruefenButton"));
     PruefenButton->setShortcut(QKeySequence(Qt::Key_F6));
     setAttribute(Qt::WA_ShowWithoutActivating);
-    ErgebnisView = new QTableView(this);
-    ErgebnisView->setObjectName(QStringLiteral("ErgebnisView"));
     ergebnisModel_ = new TErgebnisModel(pruefung_, this);
-    ErgebnisView->setModel(ergebnisModel_);
-    ErgebnisView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ErgebnisView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ErgebnisView->verticalHeader()->hide();
-    ErgebnisView->horizontalHeader()->setStretchLastSection(true);
+    ErgebnisView = ErgebnisTabelle(this, ergebnisModel_);
+    Arrange();
+    FitRows();
+}
+
+// Title and text above, the summary beside the button, the results below.
+void TAufgabeForm::Arrange()
+{
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TitelLabel);
     layout->addWidget(TextLabel);
@@ -88,7 +102,6 @@ TAufgabeForm::TAufgabeForm(const TAufgabenPruefung& pruefung, QWidget* mainWindo
     zeile->addWidget(PruefenButton);
     layout->addLayout(zeile);
     layout->addWidget(ErgebnisView, 1);
-    FitRows();
 }
 
 void TAufgabeForm::SetZoom(double factor)

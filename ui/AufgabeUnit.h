@@ -32,6 +32,7 @@ public:
     void SetZoom(double factor);
 
 private:
+    void Arrange();
     void FitRows();
 
     const TAufgabenPruefung& pruefung_;

@@ -3,6 +3,7 @@
 #include "base/Cp1252.h"
 #include "base/KelvaroError.h"
 #include "task/Bericht.h"
+#include "task/TaskTexts.h"
 
 #include <functional>
 #include <ostream>
@@ -12,11 +13,12 @@ namespace {
 void PrintHandIn(const TAbgabe& abgabe, std::ostream& out)
 {
     if (abgabe.ladefehler) {
-        out << abgabe.datei << ": nicht geladen: " << Cp1252ToUtf8(*abgabe.ladefehler) << '\n';
+        out << abgabe.datei << ": " << Cp1252ToUtf8(Filled(TaskTexts::kNichtGeladen, {*abgabe.ladefehler})) << '\n';
         return;
     }
     for (std::size_t fall = 0; fall < abgabe.ergebnisse.size(); ++fall)
-        out << abgabe.datei << ": Fall " << fall + 1 << ": " << Cp1252ToUtf8(Befund(abgabe.ergebnisse[fall])) << '\n';
+        out << abgabe.datei << ": " << Cp1252ToUtf8(Filled(TaskTexts::kFallNummer, {std::to_string(fall + 1)})) << ": "
+            << Cp1252ToUtf8(Befund(abgabe.ergebnisse[fall])) << '\n';
     out << abgabe.datei << ": " << Cp1252ToUtf8(Zusammenfassung(abgabe.ergebnisse)) << '\n';
 }
 

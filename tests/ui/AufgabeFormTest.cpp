@@ -243,6 +243,16 @@ QStringList PdfPages(const QString& path)
     return pages;
 }
 
+// Every page ends with its number and the number of pages.
+void ExpectPageFeet(const QStringList& pages)
+{
+    for (int page = 0; page < pages.size(); ++page) {
+        const QString foot = QStringLiteral("Seite %1 von %2").arg(page + 1).arg(pages.size());
+        EXPECT_TRUE(pages[page].simplified().endsWith(foot)) << foot.toStdString() << "\nin: "
+                                                              << pages[page].simplified().right(200).toStdString();
+    }
+}
+
 TEST_F(AufgabeFormTest, PdfHasTheHeadTheListingTheSettingsAndTheProtocol)
 {
     const QString program = File(QStringLiteral("summe.asm"), "Inhalt\r\nMOV 0\r\n5\r\nADD 0\r\n2\r\nSTO\r\n952\r\n");
@@ -264,6 +274,7 @@ TEST_F(AufgabeFormTest, PdfHasTheHeadTheListingTheSettingsAndTheProtocol)
                                 QStringLiteral("Aufgelistete Speicherzellen: 952"),
                                 QStringLiteral("Schritt BZ AC 952 0 0 1 900 5 2 902 7 3 904 7 7")})
         EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\nin: " << text.toStdString();
+    ExpectPageFeet(pages);
 }
 
 // The first page as pdftoppm draws it, in grey.
@@ -324,6 +335,7 @@ TEST_F(AufgabeFormTest, ALongProtocolAsksHowManyRowsAndRepeatsTheCaptionsOnEvery
         EXPECT_TRUE(pages[page].simplified().startsWith(QStringLiteral("Schritt BZ AC"))) << page;
     const QString last = pages.last().simplified();
     EXPECT_TRUE(last.contains(QStringLiteral("299 900 0 Gedruckt sind die ersten 300 von 1001 Zeilen."))) << last.toStdString();
+    ExpectPageFeet(pages);
 }
 
 } // namespace
@@ -352,7 +364,9 @@ TEST_F(AufgabeFormTest, TheListingEndsWithTheProgramAndAHugeTableIsListedInPart)
         TModalAnswers().FileNames({program}).While([&] { Click("LadenSpeedButton"); });
         const QString pdf = folder_.filePath(QStringLiteral("p.pdf"));
         TModalAnswers().FileNames({pdf}).While([&] { Choose("DateiMenu", "AlsPdfSpeichernAction"); });
-        const QString text = PdfPages(pdf).join(u' ').simplified();
+        const QStringList pages = PdfPages(pdf);
+        ExpectPageFeet(pages);
+        const QString text = pages.join(u' ').simplified();
         if (c.note.isEmpty())
             EXPECT_TRUE(text.contains(QStringLiteral("900 MOV 0 901 1 Einstellungen"))) << text.toStdString();
         else
