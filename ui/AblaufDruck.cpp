@@ -309,7 +309,12 @@ qreal DokumentDrucken(QTextDocument& document, TSeiten& seiten)
         const QRectF ausschnitt(0, page * seiten.Hoehe(), seiten.Breite(), seiten.Hoehe());
         painter->save();
         painter->translate(0, -ausschnitt.top());
-        document.drawContents(painter, ausschnitt);
+        painter->setClipRect(ausschnitt);
+        // Paper is white whatever the window's look: the text is black, not the look's.
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = ausschnitt;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        document.documentLayout()->draw(painter, context);
         painter->restore();
     }
     const qreal ende = document.documentLayout()->blockBoundingRect(document.lastBlock()).bottom();
