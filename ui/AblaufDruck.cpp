@@ -262,21 +262,20 @@ private:
     }
     qreal Kopfzeile(qreal y)
     {
-        for (std::size_t i = 0; i < spalten_.size(); ++i)
+        for (std::size_t i = 0; seiten_.Maler() && i < spalten_.size(); ++i)
             Zelle(y, i, ToQString(protokoll_.Captions()[spalten_[i]]), true);
         return y + hoehe_;
     }
     void Zeile(qreal y, std::size_t row)
     {
-        for (std::size_t i = 0; i < spalten_.size(); ++i)
+        for (std::size_t i = 0; seiten_.Maler() && i < spalten_.size(); ++i)
             Zelle(y, i, ToQString(protokoll_.Rows()[row][TAblaufSpalte(spalten_[i])].Str()), false);
     }
-    // As in the window: the step number left, the figures and cell texts centred.
+    // As in the window: the step number left, the figures and cell texts
+    // centred. Called only while painting.
     void Zelle(qreal y, std::size_t i, const QString& text, bool kopf)
     {
         QPainter* painter = seiten_.Maler();
-        if (!painter)
-            return;
         const QRectF rahmen(qreal(i) * breite_, y, breite_, hoehe_);
         if (kopf)
             painter->fillRect(rahmen, QColor(225, 225, 225));
