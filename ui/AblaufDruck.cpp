@@ -262,21 +262,20 @@ private:
     }
     qreal Kopfzeile(qreal y)
     {
-        for (std::size_t i = 0; i < spalten_.size(); ++i)
+        for (std::size_t i = 0; seiten_.Maler() && i < spalten_.size(); ++i)
             Zelle(y, i, ToQString(protokoll_.Captions()[spalten_[i]]), true);
         return y + hoehe_;
     }
     void Zeile(qreal y, std::size_t row)
     {
-        for (std::size_t i = 0; i < spalten_.size(); ++i)
+        for (std::size_t i = 0; seiten_.Maler() && i < spalten_.size(); ++i)
             Zelle(y, i, ToQString(protokoll_.Rows()[row][TAblaufSpalte(spalten_[i])].Str()), false);
     }
-    // As in the window: the step number left, the figures and cell texts centred.
+    // As in the window: the step number left, the figures and cell texts
+    // centred. Called only while painting.
     void Zelle(qreal y, std::size_t i, const QString& text, bool kopf)
     {
         QPainter* painter = seiten_.Maler();
-        if (!painter)
-            return;
         const QRectF rahmen(qreal(i) * breite_, y, breite_, hoehe_);
         if (kopf)
             painter->fillRect(rahmen, QColor(225, 225, 225));
@@ -310,7 +309,12 @@ qreal DokumentDrucken(QTextDocument& document, TSeiten& seiten)
         const QRectF ausschnitt(0, page * seiten.Hoehe(), seiten.Breite(), seiten.Hoehe());
         painter->save();
         painter->translate(0, -ausschnitt.top());
-        document.drawContents(painter, ausschnitt);
+        painter->setClipRect(ausschnitt);
+        // Paper is white whatever the window's look: the text is black, not the look's.
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = ausschnitt;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        document.documentLayout()->draw(painter, context);
         painter->restore();
     }
     const qreal ende = document.documentLayout()->blockBoundingRect(document.lastBlock()).bottom();

@@ -3,12 +3,14 @@
 #include "FormFixture.h"
 #include "TestSupport.h"
 
+#include "ui/Ansicht.h"
 #include "ui/AufgabeUnit.h"
 #include "ui/SpinEdit.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QClipboard>
 #include <QLabel>
 #include <QMenu>
@@ -273,6 +275,34 @@ TEST_F(AufgabeFormTest, PdfHasTheHeadTheListingTheSettingsAndTheProtocol)
                                 QStringLiteral("Schritt BZ AC 952 0 0 1 900 5 2 902 7 3 904 7 7")})
         EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\nin: " << text.toStdString();
     ExpectPageFeet(pages);
+}
+
+// The first page as pdftoppm draws it, in grey.
+QImage PdfPicture(const QString& path)
+{
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-gray"),
+                                                 QStringLiteral("-singlefile"), path, path});
+    EXPECT_TRUE(pdftoppm.waitForFinished(60000));
+    return QImage(path + QStringLiteral(".pgm"));
+}
+
+TEST_F(AufgabeFormTest, APrintedPageIsTheSameInEveryLook)
+{
+    TypeProgram({"MOV 0", "5", "ADD 0", "2"});
+    Click("AblaufButton");
+    QImage light;
+    for (TLook look : {TLook::Hell, TLook::Dunkel, TLook::HoherKontrast}) {
+        form_->Ansicht().SetLook(look);
+        const QString pdf = folder_.filePath(QStringLiteral("look%1.pdf").arg(int(look)));
+        TModalAnswers().FileNames({pdf}).While([&] { Choose("DateiMenu", "AlsPdfSpeichernAction"); });
+        const QImage page = PdfPicture(pdf);
+        ASSERT_FALSE(page.isNull());
+        if (look == TLook::Hell)
+            light = page;
+        else
+            EXPECT_TRUE(page == light) << "look " << int(look);
+    }
 }
 
 TEST_F(AufgabeFormTest, ALongProtocolAsksHowManyRowsAndRepeatsTheCaptionsOnEveryPage)
