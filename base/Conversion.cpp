@@ -96,6 +96,18 @@ std::string WordToText(int32_t word)
     return std::to_string(word);
 }
 
+void CountUp(std::string& decimal)
+{
+    for (auto digit = decimal.rbegin(); digit != decimal.rend(); ++digit) {
+        if (*digit != '9') {
+            ++*digit;
+            return;
+        }
+        *digit = '0';
+    }
+    decimal.insert(0, 1, '1');
+}
+
 std::string UpperCase(std::string text)
 {
     for (char& c : text)

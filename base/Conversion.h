@@ -16,5 +16,9 @@ std::optional<int32_t> TryTextToWord(const std::string& text);
 // Shortest decimal form, "-" before a negative value.
 std::string WordToText(int32_t word);
 
+// The shortest decimal form of a number from 0 up made one more in place:
+// "9" -> "10", "129" -> "130", without a conversion.
+void CountUp(std::string& decimal);
+
 // Changes only the letters a to z.
 std::string UpperCase(std::string text);

@@ -121,20 +121,6 @@ inline void TAblauf::ReadNextCommand()
     }
 }
 
-// "9" -> "10", "129" -> "130": the next step's number without a conversion.
-inline void TAblauf::CountStep()
-{
-    ++steps_;
-    for (auto digit = stepText_.rbegin(); digit != stepText_.rend(); ++digit) {
-        if (*digit != '9') {
-            ++*digit;
-            return;
-        }
-        *digit = '0';
-    }
-    stepText_ = '1' + stepText_;
-}
-
 // A program that ends itself in the very step that reaches the limit has
 // not been cut short.
 inline void TAblauf::Weiter()
@@ -162,7 +148,8 @@ inline void TAblauf::Step()
     else
         Execute(BefehlInfo(befehl_), rueck);
     undo_.push_back(rueck);
-    CountStep();
+    ++steps_;
+    CountUp(stepText_);
     AppendRow(zellen_.Adresse(RowOfAddress(rueck.bz)));
     ReadNextCommand();
     Weiter();
@@ -189,7 +176,7 @@ void TAblauf::Starten(const TAblaufSettings& settings)
         const TSpeicherSlot& speicher = settings_.Speicher[slot];
         protokoll_.SetWatchCaption(slot, speicher.Aufgelistet ? WordToText(speicher.Adresse) : "");
     }
-    stepText_ = "0";
+    stepText_.assign(1, '0');
     watched_ = {};
     watchedAt_ = table_.Writes() - 1;
     AppendRow(TSharedText());

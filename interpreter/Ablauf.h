@@ -104,7 +104,6 @@ private:
     // The stand after a step: on, or the end that a full run stops at.
     void Weiter();
     void Step();
-    void CountStep();
 
     TPrgTable& table_;
     TAblaufProtokoll& protokoll_;

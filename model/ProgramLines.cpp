@@ -1,7 +1,9 @@
 #include "ProgramLines.h"
 
+#include "Address.h"
 #include "Editing.h"
 #include "FileErrors.h"
+#include "base/Conversion.h"
 #include "base/KelvaroError.h"
 #include "PrgTable.h"
 
@@ -67,12 +69,18 @@ void LoadLines(TPrgTable& table, std::string_view bytes, int readError)
     table.ReserveRows(LinesUpToCtrlZ(bytes));
     WriteHeaderRow(table);
     table.SetRowCount(1);
+    std::string label;
     while (!lines.AtEnd()) {
         table.SetRowCount(table.RowCount() + 1);
         int32_t row = table.RowCount() - 1;
         std::string line = readNextLine();
-        table.SetCell(kLabelColumn, row, AddressLabel(row));
-        table.SetCell(kContentColumn, row, line);
+        // The labels count up from 900 until the addresses wrap around.
+        if (row > 1 && AddressOfRow(row) > 0 && AddressOfRow(row - 1) > 0)
+            CountUp(label);
+        else
+            label = AddressLabel(row);
+        table.SetCell(kLabelColumn, row, label);
+        table.SetCell(kContentColumn, row, std::move(line));
     }
     table.SetFixedRows(1);
 }

@@ -152,6 +152,15 @@ TEST(WordToText, ShortestDecimalWithMinusBeforeNegatives)
     }
 }
 
+TEST(CountUp, GivesTheNextNumbersShortestDecimal)
+{
+    for (int32_t n : {0, 1, 8, 9, 10, 99, 129, 899, 999, 1009, 99999, 2147483646}) {
+        std::string text = WordToText(n);
+        CountUp(text);
+        EXPECT_EQ(text, WordToText(n + 1)) << n;
+    }
+}
+
 TEST(UpperCase, ChangesOnlyTheLettersAToZ)
 {
     const std::pair<std::string, std::string> cases[] = {
