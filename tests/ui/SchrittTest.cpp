@@ -119,6 +119,30 @@ TEST_F(SchrittTest, TheMarkShowsOnTheCurrentCellToo)
     EXPECT_TRUE(Near(later.pixelColor(ground), grid.palette().color(QPalette::Highlight))) << "a plain selection again";
 }
 
+// Inserting or deleting rows moves the cells under the steps taken so far:
+// a step back afterwards would write an old text into a moved row.
+TEST_F(SchrittTest, RowsInsertedOrDeletedEndTheRunAndLeaveNothingToStepBack)
+{
+    for (const char* button : {"EinfuegenButton", "LoeschenButton"}) {
+        Click("ResetButton");
+        TypeProgram(kProgramm);
+        for (int step = 0; step < 3; ++step)
+            Key(Qt::Key_F8);
+        ASSERT_EQ(Cell(1, 8), "5") << "STO wrote 907";
+        PressCell(1);
+        Key(Qt::Key_Escape);
+        Click(button);
+        std::vector<std::string> moved;
+        for (int row = 1; row < Table().RowCount(); ++row)
+            moved.push_back(Cell(1, row));
+        Key(Qt::Key_F8, Qt::ShiftModifier);
+        for (int row = 1; row < Table().RowCount(); ++row)
+            EXPECT_EQ(Cell(1, row), moved[std::size_t(row - 1)]) << button << ", row " << row;
+        EXPECT_TRUE(Marked(kBefehlMarkeRole).empty()) << button;
+        EXPECT_TRUE(Marked(kGeschriebenMarkeRole).empty()) << button;
+    }
+}
+
 TEST_F(SchrittTest, F8InTheCellEditorClosesItAndTheStepReadsWhatWasTyped)
 {
     TypeProgram({"MOV 0", "5", "MOV 0", "1"});
