@@ -93,6 +93,8 @@ void TAssemblerForm::LoeschenButtonClick(QObject*)
 {
     if (vorfuehrung_->Spielt())
         return; // a demonstration takes no edits
+    // The rows move, so what a step back would write back no longer belongs where it was.
+    ablauf_.Vergessen();
     DeleteTwoRows(prgTable_);
 }
 
@@ -100,6 +102,8 @@ void TAssemblerForm::EinfuegenButtonClick(QObject*)
 {
     if (vorfuehrung_->Spielt())
         return; // a demonstration takes no edits
+    // The rows move, so what a step back would write back no longer belongs where it was.
+    ablauf_.Vergessen();
     InsertTwoRows(prgTable_);
 }
 

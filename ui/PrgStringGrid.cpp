@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 
 // The cell editor: every change of its text reaches the cell at once, and
 // its key presses go to the grid first. A cut text shows whole as a tooltip.
@@ -26,6 +27,29 @@ public:
         option->icon = QIcon(option->icon.pixmap(option->decorationSize)
                                  .scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         option->decorationSize = size;
+    }
+
+    // A marked cell keeps its mark while it is the current cell, so that the
+    // first step shows its command too; the selection then shows as a frame.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QVariant mark = index.data(Qt::BackgroundRole);
+        if (!(option.state & QStyle::State_Selected) || index.column() == 0 || !mark.isValid()) {
+            TCutTextDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem unselected(option);
+        unselected.state &= ~QStyle::State_Selected;
+        TCutTextDelegate::paint(painter, unselected, index);
+        const int width = Scaled(2, grid_->zoom_);
+        painter->save();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(option.palette.brush(QPalette::Text));
+        const QRect cell = option.rect;
+        const QRect inner = cell.adjusted(width, width, -width, -width);
+        painter->setClipRegion(QRegion(cell).subtracted(QRegion(inner)));
+        painter->drawRect(cell);
+        painter->restore();
     }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override

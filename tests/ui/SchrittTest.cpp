@@ -90,6 +90,59 @@ TEST_F(SchrittTest, F8StepsWithMarksAndShiftF8StepsBack)
     EXPECT_TRUE(Marked(kBefehlMarkeRole).empty());
 }
 
+// Whether two colours look the same; the style may lay a faint shade over a cell under the mouse.
+bool Near(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 40;
+}
+
+// The first step's command is the current cell at the start: it shows its
+// mark there, not the selection, with the selection as a frame around it.
+TEST_F(SchrittTest, TheMarkShowsOnTheCurrentCellToo)
+{
+    TypeProgram(kProgramm);
+    PressCell(1);
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_F8);
+    ASSERT_EQ(Marked(kBefehlMarkeRole), std::vector<int>{900});
+    TPrgStringGrid& grid = *form_->PrgStringGrid;
+    ASSERT_EQ(grid.currentIndex(), CellOf(900));
+    const QRect cell = grid.visualRect(CellOf(900));
+    const QImage shown = grid.viewport()->grab().toImage();
+    const QColor mark = CellOf(900).data(Qt::BackgroundRole).value<QColor>();
+    const QPoint ground(cell.right() - 4, cell.center().y()); // beside the text, inside the frame
+    EXPECT_TRUE(Near(shown.pixelColor(ground), mark)) << shown.pixelColor(ground).name().toStdString();
+    EXPECT_TRUE(Near(shown.pixelColor(cell.left(), cell.center().y()), grid.palette().color(QPalette::Text)));
+
+    Key(Qt::Key_F8);
+    const QImage later = grid.viewport()->grab().toImage();
+    EXPECT_TRUE(Near(later.pixelColor(ground), grid.palette().color(QPalette::Highlight))) << "a plain selection again";
+}
+
+// Inserting or deleting rows moves the cells under the steps taken so far:
+// a step back afterwards would write an old text into a moved row.
+TEST_F(SchrittTest, RowsInsertedOrDeletedEndTheRunAndLeaveNothingToStepBack)
+{
+    for (const char* button : {"EinfuegenButton", "LoeschenButton"}) {
+        Click("ResetButton");
+        TypeProgram(kProgramm);
+        for (int step = 0; step < 3; ++step)
+            Key(Qt::Key_F8);
+        ASSERT_EQ(Cell(1, 8), "5") << "STO wrote 907";
+        PressCell(1);
+        Key(Qt::Key_Escape);
+        Click(button);
+        std::vector<std::string> moved;
+        for (int row = 1; row < Table().RowCount(); ++row)
+            moved.push_back(Cell(1, row));
+        Key(Qt::Key_F8, Qt::ShiftModifier);
+        for (int row = 1; row < Table().RowCount(); ++row)
+            EXPECT_EQ(Cell(1, row), moved[std::size_t(row - 1)]) << button << ", row " << row;
+        EXPECT_TRUE(Marked(kBefehlMarkeRole).empty()) << button;
+        EXPECT_TRUE(Marked(kGeschriebenMarkeRole).empty()) << button;
+    }
+}
+
 TEST_F(SchrittTest, F8InTheCellEditorClosesItAndTheStepReadsWhatWasTyped)
 {
     TypeProgram({"MOV 0", "5", "MOV 0", "1"});
