@@ -2,10 +2,27 @@
 
 #include "Ansicht.h"
 #include "PrgStringGrid.h"
+#include "model/PrgTable.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+
+namespace {
+
+// The selection around a marked cell: a frame of the text's colour.
+void PaintFrame(QPainter& painter, const QRect& cell, int width, const QBrush& brush)
+{
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(brush);
+    const QRect inner = cell.adjusted(width, width, -width, -width);
+    painter.setClipRegion(QRegion(cell).subtracted(QRegion(inner)));
+    painter.drawRect(cell);
+    painter.restore();
+}
+
+} // namespace
 
 TCellEditorDelegate::TCellEditorDelegate(TPrgStringGrid* grid) : TCutTextDelegate(grid), grid_(grid) {}
 
@@ -25,22 +42,14 @@ void TCellEditorDelegate::initStyleOption(QStyleOptionViewItem* option, const QM
 void TCellEditorDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const QVariant mark = index.data(Qt::BackgroundRole);
-    if (!(option.state & QStyle::State_Selected) || index.column() == 0 || !mark.isValid()) {
+    if (!(option.state & QStyle::State_Selected) || index.column() == kLabelColumn || !mark.isValid()) {
         TCutTextDelegate::paint(painter, option, index);
         return;
     }
     QStyleOptionViewItem unselected(option);
     unselected.state &= ~QStyle::State_Selected;
     TCutTextDelegate::paint(painter, unselected, index);
-    const int width = Scaled(2, grid_->zoom_);
-    painter->save();
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(option.palette.brush(QPalette::Text));
-    const QRect cell = option.rect;
-    const QRect inner = cell.adjusted(width, width, -width, -width);
-    painter->setClipRegion(QRegion(cell).subtracted(QRegion(inner)));
-    painter->drawRect(cell);
-    painter->restore();
+    PaintFrame(*painter, option.rect, Scaled(2, grid_->zoom_), option.palette.brush(QPalette::Text));
 }
 
 QWidget* TCellEditorDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const

@@ -77,6 +77,12 @@ void TPrgStringGrid::SyncWithTable()
     if (focused && !HoldsFocus())
         setFocus();
     horizontalHeader()->setVisible(model_->HasHeaderRow());
+    ShowCurrentCell();
+    syncing_ = false;
+}
+
+void TPrgStringGrid::ShowCurrentCell()
+{
     const QModelIndex current = model_->CurrentCell();
     const bool moved = current != currentIndex();
     // Rows removed under the current cell take its mark with them.
@@ -84,7 +90,6 @@ void TPrgStringGrid::SyncWithTable()
         selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
     if (moved)
         scrollTo(current);
-    syncing_ = false;
 }
 
 bool TPrgStringGrid::HoldsFocus() const
