@@ -346,11 +346,16 @@ void TAssemblerForm::CreateMenus()
 
 void TAssemblerForm::ShowAbout()
 {
-    QMessageBox::about(this, QStringLiteral("Über Kelvaro"),
-                       QStringLiteral("Kelvaro " KELVARO_VERSION "\n\n"
-                                      "Ein Lernprogramm: eine gedachte Maschine mit Speicherzellen, "
-                                      "Akkumulator und Befehlszähler zeigt Schritt für Schritt, "
-                                      "was ein Prozessor tut."));
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Über Kelvaro"),
+                    QStringLiteral("Kelvaro " KELVARO_VERSION "\n\n"
+                                   "Ein Lernprogramm: eine gedachte Maschine mit Speicherzellen, "
+                                   "Akkumulator und Befehlszähler zeigt Schritt für Schritt, "
+                                   "was ein Prozessor tut."),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setIcon(QIcon()); // as on the program's other boxes
+    box.exec();
 }
 
 void TAssemblerForm::SetTabOrder()
