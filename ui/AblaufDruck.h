@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDate>
 #include <QString>
 
@@ -26,6 +27,12 @@ struct TDruckAngaben {
     const TAblaufProtokoll& protokoll;
     std::size_t protokollZeilen; // the first rows of the protocol to print
 };
+
+// Paper's type size, table lines and caption ground: the document and the
+// painted protocol look alike.
+inline constexpr qreal kDruckPunkte = 9.5;
+inline constexpr QRgb kDruckLinie = qRgb(150, 150, 150);
+inline constexpr QRgb kDruckKopfGrund = qRgb(225, 225, 225);
 
 // The text before the protocol: head, listing, settings and the protocol's heading.
 std::unique_ptr<QTextDocument> AblaufDokument(const TDruckAngaben& angaben);

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QSettings>
 
@@ -70,4 +71,9 @@ void TFileDialog::showEvent(QShowEvent* event)
 QLineEdit* TFileDialog::NameEdit() const
 {
     return findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+std::string LocalPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
 }

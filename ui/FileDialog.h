@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+#include <string>
+
 class QLineEdit;
 
 // A program file dialog: one "Assembler (*.asm)" filter, default suffix
@@ -33,3 +35,6 @@ private:
 
     QString fileName_;
 };
+
+// A chosen path as the file system spells it, for the file code below the UI.
+std::string LocalPath(const QString& path);
