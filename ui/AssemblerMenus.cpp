@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 
 QAction* TAssemblerForm::AddMenuItem(TMenu menu, const char* name, const QString& text, const QKeySequence& keys,
                                      void (TAssemblerForm::*handler)(QObject*))
@@ -63,9 +64,14 @@ void TAssemblerForm::CreateHilfeMenu()
 
 void TAssemblerForm::ShowAbout()
 {
-    QMessageBox::about(this, QStringLiteral("Über Kelvaro"),
-                       QStringLiteral("Kelvaro " KELVARO_VERSION "\n\n"
-                                      "Ein Lernprogramm: eine gedachte Maschine mit Speicherzellen, "
-                                      "Akkumulator und Befehlszähler zeigt Schritt für Schritt, "
-                                      "was ein Prozessor tut."));
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Über Kelvaro"),
+                    QStringLiteral("Kelvaro " KELVARO_VERSION "\n\n"
+                                   "Ein Lernprogramm: eine gedachte Maschine mit Speicherzellen, "
+                                   "Akkumulator und Befehlszähler zeigt Schritt für Schritt, "
+                                   "was ein Prozessor tut."),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setIcon(QIcon()); // as on the program's other boxes
+    box.exec();
 }
