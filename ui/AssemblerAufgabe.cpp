@@ -52,6 +52,7 @@ void TAssemblerForm::VorlageLaden(const std::string& path)
     TPrgTable vorlage;
     LabelAddresses(vorlage);
     LoadProgram(vorlage, path, TLoadSource::NoSpecialFile);
+    ablauf_.Vergessen(); // a load, as the load button's: no step back writes into the new program
     prgTable_ = std::move(vorlage);
     programmDatei_ = QFile::decodeName(QByteArray::fromStdString(path));
     PrgStringGrid->SyncWithTable();
