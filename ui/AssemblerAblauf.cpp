@@ -25,8 +25,7 @@ void TAssemblerForm::CreateAblaufMenu()
 {
     const auto item = [this](const char* name, const QString& text, const QKeySequence& keys,
                              void (TAssemblerForm::*handler)(QObject*)) {
-        return menus_->AddItem(TMenu::Ablauf, name, text, keys,
-                               [this, handler] { Ausfuehren([=, this] { (this->*handler)(this); }); });
+        return AddMenuItem(TMenu::Ablauf, name, text, keys, handler);
     };
     menus_->AddItem(TMenu::Ablauf, "StartenAction", QStringLiteral("Starten"), QKeySequence(Qt::Key_F9), [this] {
         // As a press of the button: a spin field being edited gives up the

@@ -22,7 +22,7 @@ namespace {
 bool HoldsNoProgram(const TPrgTable& table)
 {
     for (int32_t row = 1; row < table.RowCount(); ++row)
-        if (!table.GetCell(1, row).empty())
+        if (!table.GetCell(kContentColumn, row).empty())
             return false;
     return true;
 }
@@ -52,6 +52,7 @@ void TAssemblerForm::VorlageLaden(const std::string& path)
     TPrgTable vorlage;
     LabelAddresses(vorlage);
     LoadProgram(vorlage, path, TLoadSource::NoSpecialFile);
+    ablauf_.Vergessen(); // a load, as the load button's: no step back writes into the new program
     prgTable_ = std::move(vorlage);
     programmDatei_ = QFile::decodeName(QByteArray::fromStdString(path));
     PrgStringGrid->SyncWithTable();

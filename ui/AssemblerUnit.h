@@ -13,12 +13,14 @@
 
 class QAction;
 class QCheckBox;
+class QKeySequence;
 class QMenu;
 class QLabel;
 class QPushButton;
 class TAblaufListView;
 class TAufgabeForm;
 struct TDruckAngaben;
+enum class TMenu;
 class TFileDialog;
 class TMenuLeiste;
 class TInfoForm;
@@ -115,8 +117,17 @@ protected:
 
 private:
     void LoadFile(const QString& fileName);
+    // Title, icon, font, look and place: the window before its controls.
+    void SetUpFrame();
+    void CreateClientArea();
     void CreateControls(QWidget* client);
     void CreateMenus();
+    void CreateDateiMenu();
+    void CreateAufgabeMenu();
+    void CreateHilfeMenu();
+    // An item whose handler runs as its button's does, through Ausfuehren.
+    QAction* AddMenuItem(TMenu menu, const char* name, const QString& text, const QKeySequence& keys,
+                         void (TAssemblerForm::*handler)(QObject*));
     void CreateAblaufMenu();
     void CreateTempoMenu(QMenu* ablauf);
     void CreateStatusZeile();

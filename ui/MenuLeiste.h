@@ -25,7 +25,6 @@ public:
     // The bar belongs to the window; the shortcuts act in that window only.
     TMenuLeiste(QMenuBar* bar, QWidget* window);
 
-    QMenuBar* Bar() const { return bar_; }
     QMenu* Menu(TMenu menu);
     // An item at the end of the menu; its object name is how tests find it.
     QAction* AddItem(TMenu menu, const char* name, const QString& text, const QKeySequence& shortcut,

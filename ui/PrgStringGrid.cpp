@@ -1,97 +1,12 @@
 #include "PrgStringGrid.h"
 
 #include "Ansicht.h"
-#include "CutTextDelegate.h"
+#include "CellEditorDelegate.h"
 #include "PrgTableModel.h"
 #include "model/PrgTable.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QPainter>
-
-// The cell editor: every change of its text reaches the cell at once, and
-// its key presses go to the grid first. A cut text shows whole as a tooltip.
-class TCellEditorDelegate : public TCutTextDelegate {
-public:
-    explicit TCellEditorDelegate(TPrgStringGrid* grid) : TCutTextDelegate(grid), grid_(grid) {}
-
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        TCutTextDelegate::initStyleOption(option, index);
-        // The breakpoint's dot grows with the rows; an icon is never drawn
-        // larger than its picture, so the picture grows first.
-        if (grid_->zoom_ == 1.0 || option->icon.isNull())
-            return;
-        const QSize size = Scaled(option->decorationSize, grid_->zoom_);
-        option->icon = QIcon(option->icon.pixmap(option->decorationSize)
-                                 .scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        option->decorationSize = size;
-    }
-
-    // A marked cell keeps its mark while it is the current cell, so that the
-    // first step shows its command too; the selection then shows as a frame.
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const QVariant mark = index.data(Qt::BackgroundRole);
-        if (!(option.state & QStyle::State_Selected) || index.column() == 0 || !mark.isValid()) {
-            TCutTextDelegate::paint(painter, option, index);
-            return;
-        }
-        QStyleOptionViewItem unselected(option);
-        unselected.state &= ~QStyle::State_Selected;
-        TCutTextDelegate::paint(painter, unselected, index);
-        const int width = Scaled(2, grid_->zoom_);
-        painter->save();
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(option.palette.brush(QPalette::Text));
-        const QRect cell = option.rect;
-        const QRect inner = cell.adjusted(width, width, -width, -width);
-        painter->setClipRegion(QRegion(cell).subtracted(QRegion(inner)));
-        painter->drawRect(cell);
-        painter->restore();
-    }
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
-    {
-        auto* editor = new QLineEdit(parent);
-        editor->setFrame(false);
-        auto* self = const_cast<TCellEditorDelegate*>(this);
-        connect(editor, &QLineEdit::textEdited, self, [self, editor] { emit self->commitData(editor); });
-        return editor;
-    }
-
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override
-    {
-        // Setting the same text again would move the cursor while the user types.
-        auto* lineEdit = static_cast<QLineEdit*>(editor);
-        const QString text = index.data(Qt::EditRole).toString();
-        if (lineEdit->text() != text)
-            lineEdit->setText(text);
-    }
-
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
-    {
-        model->setData(index, static_cast<QLineEdit*>(editor)->text());
-    }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress)
-            return grid_->EditorKeyPress(static_cast<QWidget*>(object), static_cast<QKeyEvent*>(event))
-                || TCutTextDelegate::eventFilter(object, event);
-        // Another window coming to the front (a dialog, the info window)
-        // leaves the editor open, as it leaves the focus in it.
-        if (event->type() == QEvent::FocusOut
-            && static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
-            return false;
-        return TCutTextDelegate::eventFilter(object, event);
-    }
-
-private:
-    TPrgStringGrid* grid_;
-};
 
 namespace {
 
@@ -162,6 +77,12 @@ void TPrgStringGrid::SyncWithTable()
     if (focused && !HoldsFocus())
         setFocus();
     horizontalHeader()->setVisible(model_->HasHeaderRow());
+    ShowCurrentCell();
+    syncing_ = false;
+}
+
+void TPrgStringGrid::ShowCurrentCell()
+{
     const QModelIndex current = model_->CurrentCell();
     const bool moved = current != currentIndex();
     // Rows removed under the current cell take its mark with them.
@@ -169,7 +90,6 @@ void TPrgStringGrid::SyncWithTable()
         selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
     if (moved)
         scrollTo(current);
-    syncing_ = false;
 }
 
 bool TPrgStringGrid::HoldsFocus() const

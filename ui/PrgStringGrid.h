@@ -48,6 +48,9 @@ private:
     void ActOnKey(QKeyEvent* event);
     void LeaveByTab(QWidget* editor, const QKeyEvent* event);
     void MoveCurrentRow(int step);
+    // Follows the table's current cell: selected anew when it moved or lost
+    // its mark, scrolled to when it moved.
+    void ShowCurrentCell();
     // The table or its cell editor is the window's focus widget.
     bool HoldsFocus() const;
 

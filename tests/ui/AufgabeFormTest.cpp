@@ -126,6 +126,32 @@ TEST_F(AufgabeFormTest, TheTemplateDoesNotReplaceAProgram)
     EXPECT_EQ(Cell(1, 2), "5");
 }
 
+// The starting program is a load: what a step back of an earlier run would
+// write back belongs to the program that was there before.
+TEST_F(AufgabeFormTest, TheTemplateEndsTheRunSoThatNoStepBackSpoilsIt)
+{
+    TypeProgram({"SET 1", "903"});
+    Click("AblaufButton");
+    ASSERT_EQ(Cell(1, 4), "1");
+    for (int row : {1, 2, 4}) {
+        PressCell(row);
+        Key(Qt::Key_Escape);
+        Key(Qt::Key_F2);
+        Key(Qt::Key_A, Qt::ControlModifier);
+        Key(Qt::Key_Backspace);
+        Key(Qt::Key_Return);
+        ASSERT_EQ(Cell(1, row), "") << row;
+    }
+    File(QStringLiteral("start.asm"), "Inhalt\r\nMOV 1\r\n950\r\nADD 1\r\n951\r\n");
+    const QString task = File(QStringLiteral("summe.aufgabe"), kSummeTask);
+    TModalAnswers().FileNames({task}).While([&] { Choose("AufgabeMenu", "AufgabeOeffnenAction"); });
+    ASSERT_EQ(Cell(1, 4), "951");
+
+    Key(Qt::Key_F8, Qt::ShiftModifier);
+    EXPECT_EQ(Cell(1, 4), "951");
+    EXPECT_EQ(Cell(1, 1), "MOV 1");
+}
+
 TEST_F(AufgabeFormTest, ABadTaskGetsOneErrorBoxAndChangesNothing)
 {
     OpenTask(kSummeTask);

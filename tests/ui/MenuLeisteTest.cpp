@@ -6,14 +6,28 @@
 #include "ui/PrgStringGrid.h"
 #include "ui/SpinEdit.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyle>
 #include <QTest>
 
 namespace {
+
+class TButtonIconStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons
+                   ? 1
+                   : QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 class MenuLeisteTest : public FormTest {
 protected:
@@ -47,8 +61,19 @@ TEST_F(MenuLeisteTest, ItemsChosenWithTheMouseCallTheirHandlers)
     EXPECT_EQ(Cell(1, 1), "");
     EXPECT_EQ(Table().RowCount(), 5);
 
+    // As a desktop whose style puts pictures on dialog buttons.
+    const QString styleName = QApplication::style()->name();
+    QApplication::setStyle(new TButtonIconStyle);
     TModalAnswers answers;
+    bool buttonIcons = true;
+    answers.OnBox([&] {
+        buttonIcons = false;
+        for (const QAbstractButton* button : QApplication::activeModalWidget()->findChildren<QAbstractButton*>())
+            buttonIcons = buttonIcons || !button->icon().isNull();
+    });
     answers.While([&] { Choose("HilfeMenu", "UeberAction"); });
+    QApplication::setStyle(styleName);
+    EXPECT_FALSE(buttonIcons) << "no button bears the style's picture, as on the other boxes";
     ASSERT_EQ(answers.Boxes().size(), 1u);
     EXPECT_EQ(answers.Boxes().front().title, "Über Kelvaro");
     EXPECT_TRUE(answers.Boxes().front().text.startsWith("Kelvaro 1."));
