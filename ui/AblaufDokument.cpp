@@ -111,9 +111,22 @@ bool IstBefehl(int32_t row, const std::string& text)
 int32_t ProgrammZeilen(const TPrgTable& table)
 {
     int32_t last = table.RowCount() - 1;
-    while (last > 0 && table.GetCell(1, last).empty())
+    while (last > 0 && table.GetCell(kContentColumn, last).empty())
         --last;
     return last;
+}
+
+// One pair of columns: the captions, then the rows of its part of the program.
+void ListingPaar(QTextTable* listing, const TPrgTable& table, int paar, int zeilen, int zellen)
+{
+    Zelle(listing, 0, 2 * paar, ToQString(table.GetCell(kLabelColumn, 0)), true);
+    Zelle(listing, 0, 2 * paar + 1, ToQString(table.GetCell(kContentColumn, 0)), true);
+    for (int32_t row = paar * zeilen + 1; row <= std::min((paar + 1) * zeilen, zellen); ++row) {
+        const std::string& inhalt = table.GetCell(kContentColumn, row);
+        const int line = row - paar * zeilen;
+        Zelle(listing, line, 2 * paar, ToQString(table.GetCell(kLabelColumn, row)));
+        Zelle(listing, line, 2 * paar + 1, ToQString(inhalt), IstBefehl(row, inhalt));
+    }
 }
 
 // The program's rows side by side in up to three pairs of columns, read
@@ -129,16 +142,8 @@ void Listing(QTextCursor& cursor, const TPrgTable& table)
     for (int paar = 0; paar < paare; ++paar)
         breiten << 7 << 20;
     QTextTable* listing = Tabelle(cursor, zeilen + 1, breiten);
-    for (int paar = 0; paar < paare; ++paar) {
-        Zelle(listing, 0, 2 * paar, ToQString(table.GetCell(0, 0)), true);
-        Zelle(listing, 0, 2 * paar + 1, ToQString(table.GetCell(1, 0)), true);
-        for (int32_t row = paar * zeilen + 1; row <= std::min((paar + 1) * zeilen, zellen); ++row) {
-            const std::string& inhalt = table.GetCell(1, row);
-            const int line = row - paar * zeilen;
-            Zelle(listing, line, 2 * paar, ToQString(table.GetCell(0, row)));
-            Zelle(listing, line, 2 * paar + 1, ToQString(inhalt), IstBefehl(row, inhalt));
-        }
-    }
+    for (int paar = 0; paar < paare; ++paar)
+        ListingPaar(listing, table, paar, zeilen, zellen);
     cursor.movePosition(QTextCursor::End);
     if (zellen < programm)
         Absatz(cursor,

@@ -22,7 +22,7 @@ namespace {
 bool HoldsNoProgram(const TPrgTable& table)
 {
     for (int32_t row = 1; row < table.RowCount(); ++row)
-        if (!table.GetCell(1, row).empty())
+        if (!table.GetCell(kContentColumn, row).empty())
             return false;
     return true;
 }

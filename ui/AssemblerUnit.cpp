@@ -48,25 +48,13 @@ QIcon NoIcon()
 
 TAssemblerForm::TAssemblerForm(QWidget* parent) : QMainWindow(parent, kFrame)
 {
-    setObjectName(QStringLiteral("AssemblerForm"));
-    setWindowTitle(QStringLiteral("Kelvaro") + QString(16, u' ') + QStringLiteral("Lernprogramm - ")
-                   + MakerWebAddress());
-    setWindowIcon(NoIcon());
-    setFont(WindowFont());
-    UseLook(ansicht_.Look());
-    UseButtonFace(*this);
-    move(kPlace);
-
+    SetUpFrame();
     zoomStyle_ = new TZoomStyle;
     zoomStyle_->setParent(this);
     prgTableModel_ = new TPrgTableModel(prgTable_, haltepunkte_, this);
     vorfuehrung_ = new TVorfuehrung(this);
     protokollModel_ = new TProtokollModel(ablaufProtokoll_, this);
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("ClientArea"));
-    client->setFixedSize(kClientSize);
-    setCentralWidget(client);
-    CreateControls(client);
+    CreateClientArea();
     menus_ = new TMenuLeiste(menuBar(), this);
     CreateMenus();
     CreateStatusZeile();
@@ -83,6 +71,27 @@ TAssemblerForm::TAssemblerForm(QWidget* parent) : QMainWindow(parent, kFrame)
     connect(&ansicht_, &TAnsicht::LookChanged, this, [this] { ShowLook(ansicht_.Look()); });
     AblaufListView->setFocus();
     Ausfuehren([this] { FormCreate(this); });
+}
+
+void TAssemblerForm::SetUpFrame()
+{
+    setObjectName(QStringLiteral("AssemblerForm"));
+    setWindowTitle(QStringLiteral("Kelvaro") + QString(16, u' ') + QStringLiteral("Lernprogramm - ")
+                   + MakerWebAddress());
+    setWindowIcon(NoIcon());
+    setFont(WindowFont());
+    UseLook(ansicht_.Look());
+    UseButtonFace(*this);
+    move(kPlace);
+}
+
+void TAssemblerForm::CreateClientArea()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(kClientSize);
+    setCentralWidget(client);
+    CreateControls(client);
 }
 
 void TAssemblerForm::ShowZoom(double factor)

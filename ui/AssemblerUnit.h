@@ -117,6 +117,9 @@ protected:
 
 private:
     void LoadFile(const QString& fileName);
+    // Title, icon, font, look and place: the window before its controls.
+    void SetUpFrame();
+    void CreateClientArea();
     void CreateControls(QWidget* client);
     void CreateMenus();
     void CreateDateiMenu();

@@ -84,16 +84,23 @@ QVariant TPrgTableModel::data(const QModelIndex& index, int role) const
 QVariant TPrgTableModel::Mark(const QModelIndex& index, int role) const
 {
     const int32_t row = TableRow(index.row());
-    if (index.column() == kLabelColumn) {
-        const bool halt = haltepunkte_.Enthaelt(AddressOfRow(row));
-        switch (role) {
-        // The address column is a fixed column, drawn like the header.
-        case Qt::BackgroundRole: return QGuiApplication::palette().button();
-        case Qt::DecorationRole: return halt ? QVariant(HaltepunktBild()) : QVariant();
-        case kHaltepunktRole: return halt;
-        default: return {};
-        }
+    return index.column() == kLabelColumn ? LabelMark(row, role) : ContentMark(row, role);
+}
+
+QVariant TPrgTableModel::LabelMark(int32_t row, int role) const
+{
+    const bool halt = haltepunkte_.Enthaelt(AddressOfRow(row));
+    switch (role) {
+    // The address column is a fixed column, drawn like the header.
+    case Qt::BackgroundRole: return QGuiApplication::palette().button();
+    case Qt::DecorationRole: return halt ? QVariant(HaltepunktBild()) : QVariant();
+    case kHaltepunktRole: return halt;
+    default: return {};
     }
+}
+
+QVariant TPrgTableModel::ContentMark(int32_t row, int role) const
+{
     switch (role) {
     case kBefehlMarkeRole: return row == marken_.befehl;
     case kGeschriebenMarkeRole: return row == marken_.geschrieben;
@@ -124,10 +131,10 @@ void TPrgTableModel::SetEditierbar(bool editierbar)
 
 QString TPrgTableModel::AccessibleText(const QModelIndex& index) const
 {
-    const QString address = ToQString(table_.GetCell(0, TableRow(index.row())));
+    const QString address = ToQString(table_.GetCell(kLabelColumn, TableRow(index.row())));
     if (index.column() == 0)
         return QStringLiteral("HS ") + address;
-    return CellSpeech(address, ToQString(table_.GetCell(1, TableRow(index.row()))));
+    return CellSpeech(address, ToQString(table_.GetCell(kContentColumn, TableRow(index.row()))));
 }
 
 bool TPrgTableModel::setData(const QModelIndex& index, const QVariant& value, int role)

@@ -63,6 +63,10 @@ public:
 private:
     QString AccessibleText(const QModelIndex& index) const;
     QVariant Mark(const QModelIndex& index, int role) const;
+    // An address cell: the header's ground and the breakpoint.
+    QVariant LabelMark(int32_t row, int role) const;
+    // A content cell: the run's marks and their colours.
+    QVariant ContentMark(int32_t row, int role) const;
     int32_t TableRow(int modelRow) const { return modelRow + fixedRows_; }
     int ShownRows() const;
 

@@ -20,6 +20,13 @@ QDialogButtonBox* OkAbbrechen(QDialog& dialog)
     return buttons;
 }
 
+QRadioButton* Wahl(const QString& text, const char* name)
+{
+    auto* wahl = new QRadioButton(text);
+    wahl->setObjectName(QLatin1String(name));
+    return wahl;
+}
+
 } // namespace
 
 std::optional<std::size_t> ZeilenZumDrucken(std::size_t zeilen, QWidget* parent)
@@ -32,10 +39,8 @@ std::optional<std::size_t> ZeilenZumDrucken(std::size_t zeilen, QWidget* parent)
     auto* frage =
         new QLabel(QStringLiteral("Das Protokoll hat %1 Zeilen. Wie viele sollen gedruckt werden?").arg(zeilen));
     frage->setWordWrap(true);
-    auto* alle = new QRadioButton(QStringLiteral("&alle Zeilen"));
-    alle->setObjectName(QStringLiteral("AlleRadioButton"));
-    auto* erste = new QRadioButton(QStringLiteral("die &ersten Zeilen:"));
-    erste->setObjectName(QStringLiteral("ErsteRadioButton"));
+    auto* alle = Wahl(QStringLiteral("&alle Zeilen"), "AlleRadioButton");
+    auto* erste = Wahl(QStringLiteral("die &ersten Zeilen:"), "ErsteRadioButton");
     erste->setChecked(true);
     auto* anzahl = new QSpinBox;
     anzahl->setObjectName(QStringLiteral("ZeilenSpinBox"));

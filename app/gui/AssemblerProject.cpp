@@ -13,6 +13,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -26,11 +27,9 @@ constexpr const char* kUsage =
     "  --version       print the version and exit\n"
     "  --help          print this text and exit\n";
 
-} // namespace
-
-int main(int argc, char* argv[])
+// Answered before the window system is opened, so they need no display.
+std::optional<int> AnswerWithoutDisplay(int argc, char* argv[])
 {
-    // Answered before the window system is opened, so they need no display.
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--version") {
@@ -42,12 +41,26 @@ int main(int argc, char* argv[])
             return 0;
         }
     }
+    return std::nullopt;
+}
 
-    QApplication application(argc, argv);
+// Name, version and icon the boxes show, and Qt's own texts in German.
+void SetUpApplication()
+{
     QApplication::setApplicationName(BoxTitle());
     QApplication::setApplicationVersion(QStringLiteral(KELVARO_VERSION));
     QApplication::setWindowIcon(ProgramIcon());
     InstallQtGerman();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (const std::optional<int> answered = AnswerWithoutDisplay(argc, argv))
+        return *answered;
+    QApplication application(argc, argv);
+    SetUpApplication();
     // QApplication has taken its own options out of the arguments.
     TAnsicht start;
     QString programFile;
