@@ -48,11 +48,11 @@ inline int32_t TAblauf::Argument(bool adresse)
     return adresse ? zellen_.Wort(RowOfAddress(operand)) : operand;
 }
 
-inline void TAblauf::Write(int32_t& writtenRow, int32_t address, TSharedText text)
+inline void TAblauf::Write(int32_t& writtenRow, int32_t address, TSharedText text, std::optional<int32_t> wort)
 {
     const int32_t row = RowOfAddress(address);
     alt_.push_back(table_.ReplaceCell(kContentColumn, row, std::move(text)));
-    zellen_.Geschrieben(row);
+    zellen_.Geschrieben(row, wort);
     writtenRow = row;
 }
 
@@ -94,8 +94,8 @@ inline void TAblauf::Execute(const TBefehlInfo& befehl, TRueckgabe& rueck)
     case TOperation::Div: ac_ = Divide(ac_, Argument(adresse)); break;
     case TOperation::Jmp: next = Operand(); break;
     case TOperation::Cjp: if (ac_ <= 0) next = Operand(); break;
-    case TOperation::Sto: Write(rueck.row, Operand(), AcText()); break;
-    case TOperation::Set: Write(rueck.row, Operand(), std::string(befehl.geschrieben)); break;
+    case TOperation::Sto: Write(rueck.row, Operand(), AcText(), ac_); break;
+    case TOperation::Set: Write(rueck.row, Operand(), std::string(befehl.geschrieben), std::nullopt); break;
     }
     bz_ = next;
 }

@@ -43,7 +43,9 @@ public:
         return zelle.adresse;
     }
 
-    void Geschrieben(int32_t row);
+    // `wort`, when given, is the number the written text stands for, kept so
+    // that a counting loop does not read back the text it has just written.
+    void Geschrieben(int32_t row, std::optional<int32_t> wort = std::nullopt);
     void Leeren();
 
 private:

@@ -246,6 +246,21 @@ TEST_F(SchrittAblauf, ALoopReadsWhatWasChangedBetweenItsSteps)
     EXPECT_EQ(protokoll.Rows().back()[TAblaufSpalte::AC].Str(), "1");
 }
 
+// The run keeps the number it wrote; an edit of that cell while the run
+// pauses must win over it.
+TEST_F(SchrittAblauf, ReadsBackWhatTheCellHoldsAfterItsOwnWrite)
+{
+    Program({"MOV 0", "7", "STO", "990", "MOV 1", "990", "ADD 1", "990"});
+    ablauf.Starten(settings);
+    ablauf.Schritt();
+    ablauf.Schritt();
+    table.SetCell(1, RowOf(990), "5");
+    ablauf.Schritt();
+    EXPECT_EQ(ablauf.AC(), 5);
+    ablauf.Schritt();
+    EXPECT_EQ(ablauf.AC(), 10);
+}
+
 TEST_F(SchrittAblauf, SteppingBackRestoresANeverWrittenCellAsEmpty)
 {
     Program({"SET 1", "990", "STO", "990"});
