@@ -152,6 +152,9 @@ private:
     void CreateStatusZeile();
     void ConnectAblaufEvents();
     void VorfuehrTakt();
+    // Before a step by hand: the demonstration stops, an open editor's text
+    // is taken, and the step that follows is scrolled to.
+    void SchrittVorbereiten();
     // The marks, the status line and what may be edited, as the run stands.
     void ShowAblauf();
     TZellMarken Marken() const;
