@@ -161,6 +161,8 @@ private:
 
     // The program, a task and the protocol's output.
     void LoadFile(const QString& fileName);
+    // Inserts or deletes a pair of rows, unless a demonstration runs.
+    void ZeilenpaarAendern(void (*aendern)(TPrgTable&));
     // A task's starting program replaces the empty table; one that does not
     // load leaves the table as it was.
     void VorlageLaden(const std::string& path);
