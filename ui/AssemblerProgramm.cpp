@@ -53,6 +53,7 @@ void TAssemblerForm::AblaufButtonClick(QObject*)
 
 void TAssemblerForm::SpeichernSpeedButtonClick(QObject*)
 {
+    vorfuehrung_->Anhalten(); // a modal window stops the demonstration, as loading does
     if (!SaveDialog->Execute())
         return;
     SaveProgram(prgTable_, LocalPath(SaveDialog->FileName()));
