@@ -130,6 +130,7 @@ private:
 
     // The controls.
     void CreateControls(QWidget* client);
+    void CreateProgramDialogs();
     void CreateTeacherDialogs();
     void CreateSettingControls(QWidget* client);
     void ConnectEvents();
