@@ -126,23 +126,26 @@ void TAssemblerForm::ShowAblauf()
     }
 }
 
+void TAssemblerForm::SchrittVorbereiten()
+{
+    vorfuehrung_->Anhalten();
+    PrgStringGrid->CommitEditor();
+    schrittZeigen_ = true;
+}
+
 void TAssemblerForm::StartenClick(QObject* Sender)
 {
     if (!ablauf_.Laeuft())
         return AblaufButtonClick(Sender);
     // On from where the stepping run stands, to the next breakpoint or the end.
-    vorfuehrung_->Anhalten();
-    PrgStringGrid->CommitEditor();
-    schrittZeigen_ = true;
+    SchrittVorbereiten();
     ablauf_.BefehlNeuLesen();
     ablauf_.BisHaltepunkt(haltepunkte_, true);
 }
 
 void TAssemblerForm::EinzelschrittClick(QObject*)
 {
-    vorfuehrung_->Anhalten();
-    PrgStringGrid->CommitEditor();
-    schrittZeigen_ = true;
+    SchrittVorbereiten();
     if (!ablauf_.Laeuft())
         return ablauf_.Starten(AblaufSettings());
     ablauf_.BefehlNeuLesen();
@@ -151,9 +154,7 @@ void TAssemblerForm::EinzelschrittClick(QObject*)
 
 void TAssemblerForm::SchrittZurueckClick(QObject*)
 {
-    vorfuehrung_->Anhalten();
-    PrgStringGrid->CommitEditor();
-    schrittZeigen_ = true;
+    SchrittVorbereiten();
     ablauf_.Zurueck();
 }
 

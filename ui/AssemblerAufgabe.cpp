@@ -2,6 +2,8 @@
 // and check the table's program against its cases.
 #include "AssemblerUnit.h"
 
+#include "Vorfuehrung.h"
+
 #include "AufgabeUnit.h"
 #include "CellText.h"
 #include "FileDialog.h"
@@ -31,6 +33,7 @@ bool HoldsNoProgram(const TPrgTable& table)
 
 void TAssemblerForm::AufgabeOeffnenClick(QObject*)
 {
+    vorfuehrung_->Anhalten(); // a modal window stops the demonstration, as loading does
     if (!AufgabeDialog->Execute())
         return;
     // Read in full before anything changes: a bad task or starting program leaves all as it was.

@@ -70,11 +70,16 @@ void TAssemblerForm::CreateControls(QWidget* client)
     LoeschenButton = PushButton(client, "LoeschenButton", {144, 200, 105, 17},
                                 QStringLiteral("2 Zeilen löschen"));
     CreateSettingControls(client);
+    CreateProgramDialogs();
+    CreateTeacherDialogs();
+}
+
+void TAssemblerForm::CreateProgramDialogs()
+{
     OpenDialog = new TFileDialog(QStringLiteral("Assemblerprogramm laden"), QFileDialog::AcceptOpen, this);
     OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
     SaveDialog = new TFileDialog(QStringLiteral("Assemblerprogramm sichern"), QFileDialog::AcceptSave, this);
     SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
-    CreateTeacherDialogs();
 }
 
 void TAssemblerForm::CreateTeacherDialogs()

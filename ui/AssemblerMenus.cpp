@@ -2,6 +2,8 @@
 // its button runs.
 #include "AssemblerUnit.h"
 
+#include "Vorfuehrung.h"
+
 #include "AnsichtMenu.h"
 #include "MenuLeiste.h"
 
@@ -59,11 +61,13 @@ void TAssemblerForm::CreateHilfeMenu()
 {
     AddMenuItem(TMenu::Hilfe, "BefehleAction", QStringLiteral("Befehle"), QKeySequence(Qt::Key_F1),
                 &TAssemblerForm::InfoSpeedButtonClick);
-    menus_->AddItem(TMenu::Hilfe, "UeberAction", QStringLiteral("Über Kelvaro"), {}, [this] { ShowAbout(); });
+    menus_->AddItem(TMenu::Hilfe, "UeberAction", QStringLiteral("Über Kelvaro"), {},
+                    [this] { Ausfuehren([this] { ShowAbout(); }); });
 }
 
 void TAssemblerForm::ShowAbout()
 {
+    vorfuehrung_->Anhalten(); // a modal window stops the demonstration, as loading does
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Über Kelvaro"),
                     QStringLiteral("Kelvaro " KELVARO_VERSION "\n\n"
                                    "Ein Lernprogramm: eine gedachte Maschine mit Speicherzellen, "

@@ -53,6 +53,7 @@ void TAssemblerForm::AblaufButtonClick(QObject*)
 
 void TAssemblerForm::SpeichernSpeedButtonClick(QObject*)
 {
+    vorfuehrung_->Anhalten(); // a modal window stops the demonstration, as loading does
     if (!SaveDialog->Execute())
         return;
     SaveProgram(prgTable_, LocalPath(SaveDialog->FileName()));
@@ -89,22 +90,23 @@ void TAssemblerForm::ResetButtonClick(QObject*)
     ClearProgram(prgTable_);
 }
 
-void TAssemblerForm::LoeschenButtonClick(QObject*)
+void TAssemblerForm::ZeilenpaarAendern(void (*aendern)(TPrgTable&))
 {
     if (vorfuehrung_->Spielt())
         return; // a demonstration takes no edits
     // The rows move, so what a step back would write back no longer belongs where it was.
     ablauf_.Vergessen();
-    DeleteTwoRows(prgTable_);
+    aendern(prgTable_);
+}
+
+void TAssemblerForm::LoeschenButtonClick(QObject*)
+{
+    ZeilenpaarAendern(DeleteTwoRows);
 }
 
 void TAssemblerForm::EinfuegenButtonClick(QObject*)
 {
-    if (vorfuehrung_->Spielt())
-        return; // a demonstration takes no edits
-    // The rows move, so what a step back would write back no longer belongs where it was.
-    ablauf_.Vergessen();
-    InsertTwoRows(prgTable_);
+    ZeilenpaarAendern(InsertTwoRows);
 }
 
 void TAssemblerForm::InfoSpeedButtonClick(QObject*)

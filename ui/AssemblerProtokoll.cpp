@@ -2,6 +2,8 @@
 // on paper and as a PDF file.
 #include "AssemblerUnit.h"
 
+#include "Vorfuehrung.h"
+
 #include "AblaufDruck.h"
 #include "FileDialog.h"
 #include "base/KelvaroError.h"
@@ -26,6 +28,7 @@ void CheckCreatable(const QString& path)
 
 void TAssemblerForm::ProtokollExportierenClick(QObject*)
 {
+    vorfuehrung_->Anhalten(); // a modal window stops the demonstration, as loading does
     if (ExportDialog->Execute())
         CsvSpeichern(LocalPath(ExportDialog->FileName()), ProtokollTabelle(ablaufProtokoll_));
 }
@@ -37,6 +40,7 @@ TDruckAngaben TAssemblerForm::DruckAngaben(const TAblaufSettings& settings, std:
 
 void TAssemblerForm::DruckenClick(QObject*)
 {
+    vorfuehrung_->Anhalten(); // a modal window stops the demonstration, as loading does
     const std::optional<std::size_t> zeilen = ZeilenZumDrucken(ablaufProtokoll_.Rows().size(), this);
     if (!zeilen)
         return;
@@ -51,6 +55,7 @@ void TAssemblerForm::DruckenClick(QObject*)
 
 void TAssemblerForm::AlsPdfSpeichernClick(QObject*)
 {
+    vorfuehrung_->Anhalten(); // a modal window stops the demonstration, as loading does
     if (!PdfDialog->Execute())
         return;
     const std::optional<std::size_t> zeilen = ZeilenZumDrucken(ablaufProtokoll_.Rows().size(), this);

@@ -116,11 +116,28 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void LoadFile(const QString& fileName);
+    // The window as a whole.
     // Title, icon, font, look and place: the window before its controls.
     void SetUpFrame();
     void CreateClientArea();
+    void ShowZoom(double factor);
+    void ShowLook(TLook look);
+    // The one way an event reaches a handler: an error stops the handler,
+    // the views show what it did up to there, then the error box opens.
+    void Ausfuehren(const std::function<void()>& handler);
+    void SyncModels();
+    TAblaufSettings AblaufSettings() const;
+
+    // The controls.
     void CreateControls(QWidget* client);
+    void CreateProgramDialogs();
+    void CreateTeacherDialogs();
+    void CreateSettingControls(QWidget* client);
+    void ConnectEvents();
+    void SetTabOrder();
+    void ZoomControls(double factor);
+
+    // The menus.
     void CreateMenus();
     void CreateDateiMenu();
     void CreateAufgabeMenu();
@@ -128,31 +145,29 @@ private:
     // An item whose handler runs as its button's does, through Ausfuehren.
     QAction* AddMenuItem(TMenu menu, const char* name, const QString& text, const QKeySequence& keys,
                          void (TAssemblerForm::*handler)(QObject*));
+    void ShowAbout();
+
+    // The stepping run.
     void CreateAblaufMenu();
     void CreateTempoMenu(QMenu* ablauf);
     void CreateStatusZeile();
     void ConnectAblaufEvents();
     void VorfuehrTakt();
+    // Before a step by hand: the demonstration stops, an open editor's text
+    // is taken, and the step that follows is scrolled to.
+    void SchrittVorbereiten();
     // The marks, the status line and what may be edited, as the run stands.
     void ShowAblauf();
     TZellMarken Marken() const;
-    void CreateTeacherDialogs();
-    void CreateSettingControls(QWidget* client);
-    void ShowZoom(double factor);
-    void ZoomControls(double factor);
-    void ShowLook(TLook look);
-    void ConnectEvents();
-    void SetTabOrder();
-    void ShowAbout();
-    // The one way an event reaches a handler: an error stops the handler,
-    // the views show what it did up to there, then the error box opens.
-    void Ausfuehren(const std::function<void()>& handler);
-    void SyncModels();
-    TAblaufSettings AblaufSettings() const;
-    TDruckAngaben DruckAngaben(const TAblaufSettings& settings, std::size_t zeilen) const;
+
+    // The program, a task and the protocol's output.
+    void LoadFile(const QString& fileName);
+    // Inserts or deletes a pair of rows, unless a demonstration runs.
+    void ZeilenpaarAendern(void (*aendern)(TPrgTable&));
     // A task's starting program replaces the empty table; one that does not
     // load leaves the table as it was.
     void VorlageLaden(const std::string& path);
+    TDruckAngaben DruckAngaben(const TAblaufSettings& settings, std::size_t zeilen) const;
 
     TPrgTable prgTable_;
     TAblaufProtokoll ablaufProtokoll_;

@@ -108,6 +108,7 @@ void TAufgabeForm::SetZoom(double factor)
 {
     setFont(Zoomed(QApplication::font(this), factor));
     TitelLabel->setFont(TitelFont(font()));
+    ErgebnisView->horizontalHeader()->setFont(font());
     FitRows();
     ErgebnisView->resizeColumnsToContents();
     resize(Scaled(kSize, factor));

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QClipboard>
 #include <QLabel>
@@ -106,6 +107,7 @@ TEST_F(AufgabeFormTest, TheTaskWindowGrowsWithTheZoomOpenedBeforeOrAfter)
     EXPECT_GE(AufgabeWindow()->TextLabel->fontMetrics().height(), 2 * textHeight - 2);
     EXPECT_GE(AufgabeWindow()->TitelLabel->fontMetrics().height(), 2 * titleHeight - 2);
     EXPECT_GE(AufgabeWindow()->PruefenButton->fontMetrics().height(), 2 * textHeight - 2);
+    EXPECT_GE(AufgabeWindow()->ErgebnisView->horizontalHeader()->fontMetrics().height(), 2 * textHeight - 2);
     // Twice as large, unless the screen is smaller: then it shrinks to fit it.
     const QRect screen = form_->screen()->availableGeometry();
     const QSize frame = AufgabeWindow()->frameGeometry().size() - AufgabeWindow()->size();

@@ -289,6 +289,31 @@ TEST_F(SchrittTest, ADemonstrationPlaysPausesAndResumes)
     EXPECT_FALSE(Item("AnhaltenAction")->isEnabled());
 }
 
+// Behind a modal window nothing may change: saving, exporting, printing,
+// opening a task and the about box pause the demonstration, as loading does.
+TEST_F(SchrittTest, AModalWindowPausesADemonstration)
+{
+    const std::pair<const char*, const char*> items[] = {
+        {"DateiMenu", "SpeichernAction"},      {"DateiMenu", "ProtokollExportierenAction"},
+        {"DateiMenu", "DruckenAction"},        {"DateiMenu", "AlsPdfSpeichernAction"},
+        {"AufgabeMenu", "AufgabeOeffnenAction"}, {"HilfeMenu", "UeberAction"},
+    };
+    TypeProgram({"JMP", "900"});
+    Item("Tempo20Action")->trigger();
+    for (auto [menu, item] : items) {
+        const int before = ProtokollRows();
+        Key(Qt::Key_F7);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ProtokollRows() > before + 1; })) << item;
+        ASSERT_TRUE(Item("AnhaltenAction")->isEnabled()) << item;
+        TModalAnswers()
+            .FileNames({QString()})
+            .OnDialog([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); })
+            .While([&] { Choose(menu, item); });
+        EXPECT_FALSE(Item("AnhaltenAction")->isEnabled()) << item;
+        EXPECT_TRUE(Editable(900)) << item;
+    }
+}
+
 TEST_F(SchrittTest, ADemonstrationPausesAtABreakpoint)
 {
     TypeProgram(kProgramm);
