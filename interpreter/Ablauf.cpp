@@ -114,7 +114,13 @@ inline void TAblauf::ReadNextCommand()
 {
     int32_t row = RowOfAddress(bz_);
     if (row < table_.RowCount()) {
-        command_ = table_.GetText(kContentColumn, row);
+        // A loop reads the same cell again and again: copy its text only
+        // when another cell or a write may have changed it.
+        if (row != commandRow_ || table_.Writes() != commandAt_) {
+            command_ = table_.GetText(kContentColumn, row);
+            commandRow_ = row;
+            commandAt_ = table_.Writes();
+        }
         befehl_ = zellen_.Befehl(row);
     } else {
         hinterLetzterZeile_ = true;
@@ -181,6 +187,7 @@ void TAblauf::Starten(const TAblaufSettings& settings)
     watchedAt_ = table_.Writes() - 1;
     AppendRow(TSharedText());
     command_ = CellAt(bz_);
+    commandRow_ = -1;
     befehl_ = zellen_.Befehl(RowOfAddress(bz_));
     Weiter();
 }

@@ -120,6 +120,8 @@ private:
     bool unbekannt_ = false;
     bool hinterLetzterZeile_ = false;
     TSharedText command_;  // the text at BZ as the next step reads it
+    int32_t commandRow_ = -1; // the row it was copied from, -1 for none
+    uint64_t commandAt_ = 0;  // the table's writes when it was copied
     TBefehl befehl_ = TBefehl::bfUnbekannt; // what it names
     std::string stepText_; // steps_ as text, counted up in place
     int32_t acShown_ = 0;  // the AC that acText_ shows
