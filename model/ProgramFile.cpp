@@ -1,18 +1,13 @@
 #include "ProgramFile.h"
 
-#include "FileErrors.h"
+#include "FileSystem.h"
 #include "FileWriting.h"
-#include "base/KelvaroError.h"
 #include "base/Texts.h"
 #include "PrgTable.h"
 #include "ProgramLines.h"
 
 #include <cerrno>
 #include <cstdio>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -23,40 +18,11 @@ struct TFileBytes {
     int readError = 0;
 };
 
-bool IsFileOrFolder(const struct stat& node)
-{
-    return S_ISREG(node.st_mode) || S_ISDIR(node.st_mode);
-}
-
-// What is neither a file nor a folder is refused as access denied, looked
-// at before it is opened (a socket cannot be) and once more after: opened
-// without waiting, a FIFO that took a file's place is seen, not waited for.
-std::FILE* OpenOrdinaryFile(const std::string& path)
-{
-    struct stat node {};
-    if (::stat(path.c_str(), &node) == 0 && !IsFileOrFolder(node))
-        throw KelvaroError(FileErrors::IoErrorMessage(EACCES));
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        throw KelvaroError(FileErrors::OpenErrorMessage(errno, path));
-    const bool ordinary = ::fstat(fd, &node) == 0 && IsFileOrFolder(node);
-    std::FILE* file = ordinary ? ::fdopen(fd, "rb") : nullptr;
-    if (!file) {
-        const int code = ordinary ? errno : EACCES;
-        ::close(fd);
-        throw KelvaroError(FileErrors::IoErrorMessage(code));
-    }
-    return file;
-}
-
 std::FILE* OpenFile(const std::string& path, TLoadSource source)
 {
     if (source == TLoadSource::NoSpecialFile)
-        return OpenOrdinaryFile(path);
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        throw KelvaroError(FileErrors::OpenErrorMessage(errno, path));
-    return file;
+        return FileSystem::OpenOrdinaryFile(path);
+    return FileSystem::OpenForReading(path);
 }
 
 // Closes the file also when loading fails. Standard C file access keeps
