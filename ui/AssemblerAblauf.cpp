@@ -12,6 +12,7 @@
 #include "SpinEdit.h"
 #include "Vorfuehrung.h"
 #include "base/Conversion.h"
+#include "base/KelvaroError.h"
 #include "model/Address.h"
 
 #include <QAction>
@@ -118,7 +119,7 @@ void TAssemblerForm::ShowAblauf()
         PrgStringGrid->CommitEditor();
     anhaltenAction_->setEnabled(vorfuehrung_->Spielt());
     const bool fehler = ablauf_.Stand() == TAblaufStand::Fehler;
-    statusZeile_->setText(ToQString(fehler ? laufFehler_ : AblaufStatus(ablauf_)));
+    statusZeile_->setText(ToQString(fehler ? ErrorBoxText(laufFehler_) : AblaufStatus(ablauf_)));
     if (std::exchange(schrittZeigen_, false)) {
         if (marken.befehl >= 0)
             PrgStringGrid->scrollTo(prgTableModel_->ContentCell(marken.befehl));

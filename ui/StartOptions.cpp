@@ -4,6 +4,18 @@
 
 #include <QCommandLineParser>
 
+namespace {
+
+// False for a text that is no zoom percentage.
+bool ReadPercent(const QString& text, int& percent)
+{
+    bool number = false;
+    percent = text.toInt(&number);
+    return number && percent >= TAnsicht::kMinZoom && percent <= TAnsicht::kMaxZoom;
+}
+
+} // namespace
+
 std::optional<QString> ReadStartOptions(const QStringList& arguments, TAnsicht& ansicht, QString& programFile)
 {
     QCommandLineParser parser;
@@ -22,12 +34,8 @@ std::optional<QString> ReadStartOptions(const QStringList& arguments, TAnsicht& 
     if (parser.isSet(dunkel) && parser.isSet(kontrast))
         return QStringLiteral("--dunkel does not go with --kontrast");
     int percent = ansicht.Zoom();
-    if (parser.isSet(zoom)) {
-        bool number = false;
-        percent = parser.value(zoom).toInt(&number);
-        if (!number || percent < TAnsicht::kMinZoom || percent > TAnsicht::kMaxZoom)
-            return QStringLiteral("--zoom takes a percentage from 100 to 300, not '%1'").arg(parser.value(zoom));
-    }
+    if (parser.isSet(zoom) && !ReadPercent(parser.value(zoom), percent))
+        return QStringLiteral("--zoom takes a percentage from 100 to 300, not '%1'").arg(parser.value(zoom));
     ansicht.SetZoom(percent);
     if (parser.isSet(dunkel))
         ansicht.SetLook(TLook::Dunkel);

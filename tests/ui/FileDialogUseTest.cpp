@@ -45,8 +45,9 @@ TDialogStep TypeAndEnter(const QString& name, bool completionExpected)
 {
     return [=](TFileDialog& dialog) {
         TypeIntoWindow(dialog, name);
-        if (completionExpected)
+        if (completionExpected) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return NameEdit(dialog)->completer()->popup()->isVisible(); }));
+        }
         QTest::keyClick(dialog.windowHandle(), Qt::Key_Return);
     };
 }

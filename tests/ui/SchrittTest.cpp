@@ -252,14 +252,29 @@ TEST_F(SchrittTest, BreakpointsStayThroughEditingAndGoWithNeu)
     EXPECT_TRUE(Marked(kHaltepunktRole).empty());
 }
 
+// The status line shows the error as the error box does: with its period
+// and a long quoted cell text cut.
 TEST_F(SchrittTest, TheStatusLineShowsTheErrorThatEndedTheRun)
 {
-    TypeProgram({"MOV 0", "1", "DIV 0", "0"});
-    TModalAnswers answers;
-    answers.While([&] { Key(Qt::Key_F9); });
-    EXPECT_EQ(answers.Boxes().size(), 1u);
-    EXPECT_EQ(Status(), "Division durch Null");
-    EXPECT_EQ(ProtokollRows(), 2);
+    const QString seven200(200, u'7');
+    const struct {
+        QStringList program;
+        QString shown;
+        int rows;
+    } cases[] = {
+        {{"MOV 0", "1", "DIV 0", "0"}, "Division durch Null.", 2},
+        {{"MOV 0", seven200 + "8"}, "'" + seven200 + "…' ist kein gültiger Integerwert.", 1},
+    };
+    for (const auto& c : cases) {
+        Click("ResetButton");
+        TypeProgram(c.program);
+        TModalAnswers answers;
+        answers.While([&] { Key(Qt::Key_F9); });
+        ASSERT_EQ(answers.Boxes().size(), 1u) << c.shown.toStdString();
+        EXPECT_EQ(Status(), answers.Boxes().front().text);
+        EXPECT_EQ(Status(), c.shown);
+        EXPECT_EQ(ProtokollRows(), c.rows);
+    }
 }
 
 TEST_F(SchrittTest, ADemonstrationPlaysPausesAndResumes)
