@@ -132,7 +132,10 @@ void TAssemblerForm::ShowLook(TLook look)
 {
     UseLook(look);
     setPalette(WindowPalette(look));
+    for (QAbstractScrollArea* view : std::initializer_list<QAbstractScrollArea*>{PrgStringGrid, AblaufListView})
+        zoomStyle_->OutlineScrollHandles(*view, LookColours(look).scrollHandle);
     zoomStyle_->ShowGridLines(*PrgStringGrid, LookColours(look).gridLines);
+    PrgStringGrid->setFrameShadow(LookColours(look).flatTableFrame ? QFrame::Plain : QFrame::Sunken);
     if (infoForm_)
         infoForm_->ShowLook(look);
     AufgabeForm->setPalette(LookColours(look).palette);

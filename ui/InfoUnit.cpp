@@ -176,6 +176,8 @@ void TInfoForm::ShowLook(TLook look)
 {
     setPalette(WindowPalette(look));
     ShowAsLink(*Label18, LookColours(look).link);
+    zoomStyle_->OutlineScrollHandles(*findChild<QScrollArea*>(QStringLiteral("InfoScrollArea")),
+                                     LookColours(look).scrollHandle);
 }
 
 void TInfoForm::showEvent(QShowEvent* event)

@@ -68,7 +68,9 @@ TLookColours Hell()
             QColor(220, 0, 0),
             QColor(),
             QColor(0, 110, 0),
-            QColor(170, 0, 0)};
+            QColor(170, 0, 0),
+            QColor(),
+            false};
 }
 
 TLookColours Dunkel()
@@ -94,7 +96,9 @@ TLookColours Dunkel()
             QColor(0xFF, 0x60, 0x60),
             QColor(0x76, 0x76, 0x76),
             QColor(0x7C, 0xD9, 0x7C),
-            QColor(0xFF, 0x80, 0x80)};
+            QColor(0xFF, 0x80, 0x80),
+            QColor(),
+            false};
 }
 
 // Black on white, every line and frame black.
@@ -121,7 +125,9 @@ TLookColours HoherKontrast()
             QColor(0xC0, 0x00, 0x00),
             Qt::black,
             QColor(0x00, 0x60, 0x00),
-            QColor(0xA0, 0x00, 0x00)};
+            QColor(0xA0, 0x00, 0x00),
+            Qt::black,
+            true};
 }
 
 } // namespace

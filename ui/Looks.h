@@ -23,6 +23,8 @@ struct TLookColours {
     QColor gridLines;    // the table's lines; invalid: the style's own
     QColor bestanden;    // a passed case in a check's result table, on the cells' ground
     QColor nichtBestanden;
+    QColor scrollHandle; // the scroll bars' handle outline; invalid: the style's own
+    bool flatTableFrame; // the table's frame a line in the text colour: a sunken one's lower edges are light
 };
 
 TLookColours LookColours(TLook look);

@@ -46,6 +46,7 @@ TPrgStringGrid::TPrgStringGrid(QWidget* parent) : QTableView(parent)
     setWordWrap(false);
     setCornerButtonEnabled(false);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setLineWidth(2); // as thick as the sunken frame when a look draws it flat
     verticalHeader()->hide();
     SetZoom(1.0);
     horizontalHeader()->setSectionsClickable(false);

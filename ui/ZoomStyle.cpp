@@ -3,6 +3,7 @@
 #include "Ansicht.h"
 
 #include <QAbstractScrollArea>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionSpinBox>
 #include <QWidget>
@@ -20,12 +21,34 @@ void TZoomStyle::ShowGridLines(QWidget& table, const QColor& colour)
     table.setStyle(this);
 }
 
+void TZoomStyle::OutlineScrollHandles(QAbstractScrollArea& view, const QColor& colour)
+{
+    scrollHandle_ = colour;
+    ZoomScrollBars(*this, view, factor_);
+}
+
 int TZoomStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                           QStyleHintReturn* returnData) const
 {
     if (hint == SH_Table_GridLineColor && gridLines_.isValid())
         return int(gridLines_.rgba());
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+void TZoomStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                    const QWidget* widget) const
+{
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control != CC_ScrollBar || !scrollHandle_.isValid())
+        return;
+    const QRect handle = subControlRect(control, option, SC_ScrollBarSlider, widget);
+    if (handle.isEmpty())
+        return;
+    painter->save();
+    painter->setPen(scrollHandle_);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(handle.adjusted(0, 0, -1, -1));
+    painter->restore();
 }
 
 int TZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyleOption>
 #include <QTableView>
 #include <QToolTip>
@@ -183,6 +184,57 @@ TEST_P(LookContrastTest, TableLinesInTheLooksColour)
     if (GetParam() == TLook::HoherKontrast) {
         EXPECT_EQ(lines, QColor(Qt::black));
     }
+}
+
+// The handle of a scroll bar where the style draws it.
+QRect ScrollHandle(const QScrollBar& bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar.orientation();
+    if (bar.orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar);
+}
+
+// Black on white, the table's frame and its scroll bar's handle keep every
+// edge: each stands out 3 : 1 from what lies beside it.
+TEST_F(FormTest, HighContrastShowsTheTablesFrameAndScrollHandle)
+{
+    form_->Ansicht().SetLook(TLook::HoherKontrast);
+    TypeProgram(QStringList(40, QStringLiteral("0"))); // longer than the view: a handle to scroll it
+    TPrgStringGrid& grid = *form_->PrgStringGrid;
+    const QImage table = grid.grab().toImage();
+    const QColor face = form_->centralWidget()->palette().color(QPalette::Window);
+    QScrollBar& bar = *grid.verticalScrollBar();
+    ASSERT_GT(bar.maximum(), 0) << "the table longer than its view";
+    const QImage barImage = bar.grab().toImage();
+    const QRect handle = ScrollHandle(bar);
+    ASSERT_FALSE(handle.isEmpty());
+    const QColor handleFill = barImage.pixelColor(handle.center());
+    const struct {
+        const char* what;
+        QColor edge;
+        QColor beside;
+    } edges[] = {
+        {"frame, left", table.pixelColor(0, table.height() / 2), face},
+        {"frame, top", table.pixelColor(table.width() / 2, 0), face},
+        {"frame, right", table.pixelColor(table.width() - 1, table.height() / 2), face},
+        {"frame, bottom", table.pixelColor(table.width() / 2, table.height() - 1), face},
+        {"handle, left", barImage.pixelColor(handle.left(), handle.center().y()), handleFill},
+        {"handle, right", barImage.pixelColor(handle.right(), handle.center().y()), handleFill},
+        {"handle, bottom", barImage.pixelColor(handle.center().x(), handle.bottom()), handleFill},
+    };
+    for (const auto& e : edges)
+        EXPECT_GE(ContrastRatio(e.edge, e.beside), 3.0)
+            << e.what << ": " << e.edge.name().toStdString() << " beside " << e.beside.name().toStdString();
 }
 
 TEST_P(LookContrastTest, EachLookHasItsOwnGround)
