@@ -15,9 +15,8 @@
 
 namespace {
 
-QPixmap HaltepunktBild()
+QPixmap HaltepunktBild(const QColor& colour)
 {
-    const QColor colour = CurrentLookColours().haltepunkt;
     QPixmap dot(10, 10);
     dot.fill(Qt::transparent);
     QPainter painter(&dot);
@@ -93,7 +92,7 @@ QVariant TPrgTableModel::LabelMark(int32_t row, int role) const
     switch (role) {
     // The address column is a fixed column, drawn like the header.
     case Qt::BackgroundRole: return QGuiApplication::palette().button();
-    case Qt::DecorationRole: return halt ? QVariant(HaltepunktBild()) : QVariant();
+    case Qt::DecorationRole: return halt ? QVariant(Haltepunkt()) : QVariant();
     case kHaltepunktRole: return halt;
     default: return {};
     }
@@ -115,6 +114,16 @@ QVariant TPrgTableModel::ContentMark(int32_t row, int role) const
     }
     default: return {};
     }
+}
+
+const QPixmap& TPrgTableModel::Haltepunkt() const
+{
+    const QColor colour = CurrentLookColours().haltepunkt;
+    if (haltepunktBild_.isNull() || colour != haltepunktFarbe_) {
+        haltepunktBild_ = HaltepunktBild(colour);
+        haltepunktFarbe_ = colour;
+    }
+    return haltepunktBild_;
 }
 
 void TPrgTableModel::SetMarken(const TZellMarken& marken)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <QPixmap>
 
 #include <cstdint>
 
@@ -62,6 +64,9 @@ public:
 
 private:
     QString AccessibleText(const QModelIndex& index) const;
+    // The breakpoint's dot, drawn anew only when the look's colour changed:
+    // every repaint of a breakpoint's cell asks for it.
+    const QPixmap& Haltepunkt() const;
     QVariant Mark(const QModelIndex& index, int role) const;
     // An address cell: the header's ground and the breakpoint.
     QVariant LabelMark(int32_t row, int role) const;
@@ -74,6 +79,8 @@ private:
     const THaltepunkte& haltepunkte_;
     TZellMarken marken_;
     bool editierbar_ = true;
+    mutable QPixmap haltepunktBild_;
+    mutable QColor haltepunktFarbe_;
     int rows_;          // as last reported to the views
     int32_t fixedRows_; // likewise
 };
