@@ -128,6 +128,9 @@ const QPixmap& TPrgTableModel::Haltepunkt() const
 
 void TPrgTableModel::SetMarken(const TZellMarken& marken)
 {
+    // Every handler shows the marks again; most leave them as they were.
+    if (marken == marken_)
+        return;
     marken_ = marken;
     if (rows_ > 0)
         emit dataChanged(index(0, kLabelColumn), index(rows_ - 1, kContentColumn));
