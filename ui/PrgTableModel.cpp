@@ -204,6 +204,11 @@ void TPrgTableModel::Sync()
     emit headerDataChanged(Qt::Horizontal, kLabelColumn, kContentColumn);
 }
 
+QModelIndex TPrgTableModel::ContentCell(int32_t tableRow) const
+{
+    return index(tableRow - fixedRows_, kContentColumn);
+}
+
 QModelIndex TPrgTableModel::CurrentCell() const
 {
     return index(table_.CurrentRow() - fixedRows_, kContentColumn);

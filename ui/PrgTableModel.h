@@ -60,7 +60,7 @@ public:
     // While a demonstration plays the table takes no edits.
     void SetEditierbar(bool editierbar);
     // The model index of a table row's content cell.
-    QModelIndex ContentCell(int32_t tableRow) const { return index(tableRow - fixedRows_, 1); }
+    QModelIndex ContentCell(int32_t tableRow) const;
 
 private:
     QString AccessibleText(const QModelIndex& index) const;
