@@ -5,6 +5,8 @@
 #include "base/Conversion.h"
 #include "base/Texts.h"
 
+#include <algorithm>
+
 namespace {
 
 bool HasContent(const TPrgTable& table, int32_t row)
@@ -101,4 +103,12 @@ void InsertTwoRows(TPrgTable& table)
         MoveContent(table, k - 2, k);
     table.SetCell(kContentColumn, p, "");
     table.SetCell(kContentColumn, p + 1, "");
+}
+
+int32_t LastProgramRow(const TPrgTable& table)
+{
+    int32_t last = table.RowCount() - 1;
+    while (last > 0 && !HasContent(table, last))
+        --last;
+    return std::max(last, 0);
 }

@@ -13,6 +13,10 @@ void ClearProgram(TPrgTable& table);        // "Neu"
 void InsertTwoRows(TPrgTable& table);       // "2 Zeilen einfügen"
 void DeleteTwoRows(TPrgTable& table);       // "2 Zeilen löschen"
 
+// The last row whose content cell holds text; 0 (the header row) when the
+// table holds no program.
+int32_t LastProgramRow(const TPrgTable& table);
+
 // The header texts "HS" and "Inhalt" in row 0.
 void WriteHeaderRow(TPrgTable& table);
 

@@ -7,6 +7,7 @@
 #include "interpreter/Ablauf.h"
 #include "interpreter/Befehle.h"
 #include "model/Address.h"
+#include "model/Editing.h"
 #include "model/PrgTable.h"
 
 #include <QFileInfo>
@@ -107,15 +108,6 @@ bool IstBefehl(int32_t row, const std::string& text)
     return AddressOfRow(row) % 2 == 0 && !text.empty() && BefehlErkennen(UpperCase(text)) != TBefehl::bfUnbekannt;
 }
 
-// The rows holding the program: the shown rows without the empty ones at the end.
-int32_t ProgrammZeilen(const TPrgTable& table)
-{
-    int32_t last = table.RowCount() - 1;
-    while (last > 0 && table.GetCell(kContentColumn, last).empty())
-        --last;
-    return last;
-}
-
 // One pair of columns: the captions, then the rows of its part of the program.
 void ListingPaar(QTextTable* listing, const TPrgTable& table, int paar, int zeilen, int zellen)
 {
@@ -134,7 +126,7 @@ void ListingPaar(QTextTable* listing, const TPrgTable& table, int paar, int zeil
 void Listing(QTextCursor& cursor, const TPrgTable& table)
 {
     Ueberschrift(cursor, QStringLiteral("Programm"));
-    const int32_t programm = ProgrammZeilen(table);
+    const int32_t programm = LastProgramRow(table); // the rows without the empty ones at the end
     const int zellen = std::min(programm, kListingZeilen);
     const int paare = zellen <= 20 ? 1 : zellen <= 50 ? 2 : 3;
     const int zeilen = (zellen + paare - 1) / paare;

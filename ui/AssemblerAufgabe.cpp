@@ -18,19 +18,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
-
-// A task's starting program is loaded only into a table without a program.
-bool HoldsNoProgram(const TPrgTable& table)
-{
-    for (int32_t row = 1; row < table.RowCount(); ++row)
-        if (!table.GetCell(kContentColumn, row).empty())
-            return false;
-    return true;
-}
-
-} // namespace
-
 void TAssemblerForm::AufgabeOeffnenClick(QObject*)
 {
     vorfuehrung_->Anhalten(); // a modal window stops the demonstration, as loading does
@@ -42,7 +29,8 @@ void TAssemblerForm::AufgabeOeffnenClick(QObject*)
     if (datei.exists() && !datei.isFile())
         throw KelvaroError(std::string(Texts::kAccessDenied));
     TAufgabe aufgabe = AufgabeLesen(LocalPath(AufgabeDialog->FileName()));
-    if (aufgabe.vorlage && HoldsNoProgram(prgTable_))
+    // A task's starting program is loaded only into a table without a program.
+    if (aufgabe.vorlage && LastProgramRow(prgTable_) == 0)
         VorlageLaden(*aufgabe.vorlage);
     pruefung_.Oeffnen(std::move(aufgabe));
     pruefenAction_->setEnabled(true);

@@ -298,6 +298,17 @@ TEST(EditingOnRowZero, DeleteAndInsert)
     }
 }
 
+// Hidden texts beyond the shown rows belong to no program.
+TEST_F(EditingTable, LastProgramRowIsTheLastShownRowWithContent)
+{
+    EXPECT_EQ(LastProgramRow(table), 6);
+    EmptyRows5And6();
+    EXPECT_EQ(LastProgramRow(table), 4);
+    TPrgTable empty;
+    LabelAddresses(empty);
+    EXPECT_EQ(LastProgramRow(empty), 0);
+}
+
 TEST(GrowIfLastRowFilled, AddsOneLabelledRowPerCallWhileTheLastRowHoldsText)
 {
     TPrgTable table;
