@@ -165,7 +165,6 @@ void TAblauf::Starten(const TAblaufSettings& settings)
 {
     settings_ = settings;
     maxSchritte_ = settings.MaxSchritte();
-    begrenzer_ = settings.Begrenzer;
     ac_ = 0;
     bz_ = 900;
     steps_ = 0;
