@@ -2,12 +2,13 @@
 // a task of 10 cases, and the class report made. Run by hand:
 //   build/bench/kelvaro_class_bench
 
+#include "TestFiles.h"
+
 #include "task/Bericht.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,7 @@ std::vector<std::string> WriteHandIns(const fs::path& folder)
         if (pupil % 7 == 2)
             lines[5] = "902";
         paths.push_back((folder / ("schueler" + std::to_string(pupil) + ".asm")).string());
-        std::ofstream(paths.back(), std::ios::binary) << ProgramFile(lines);
+        WriteBytes(paths.back(), ProgramFile(lines));
     }
     return paths;
 }

@@ -7,27 +7,24 @@
 
 namespace {
 
-constexpr int32_t kLabel = kLabelColumn;
-constexpr int32_t kContent = kContentColumn;
-
 bool HasContent(const TPrgTable& table, int32_t row)
 {
-    return !table.GetCell(kContent, row).empty();
+    return !table.GetCell(kContentColumn, row).empty();
 }
 
 // Shared, not copied: a long text moves in constant time, and the source
 // stays valid whatever the store does while the target is written.
 void MoveContent(TPrgTable& table, int32_t from, int32_t to)
 {
-    table.SetCell(kContent, to, table.GetText(kContent, from));
+    table.SetCell(kContentColumn, to, table.GetText(kContentColumn, from));
 }
 
 // The label of a new row continues the old last row's label, so a label
 // that is no number stops the growth with the conversion error.
 void LabelAfter(TPrgTable& table, int32_t row)
 {
-    int32_t previous = TextToWord(table.GetCell(kLabel, row - 1));
-    table.SetCell(kLabel, row, WordToText(static_cast<int32_t>(static_cast<uint32_t>(previous) + 1u)));
+    int32_t previous = TextToWord(table.GetCell(kLabelColumn, row - 1));
+    table.SetCell(kLabelColumn, row, WordToText(static_cast<int32_t>(static_cast<uint32_t>(previous) + 1u)));
 }
 
 void GrowByTwoLabelledRows(TPrgTable& table)
@@ -47,15 +44,15 @@ std::string AddressLabel(int32_t row)
 
 void WriteHeaderRow(TPrgTable& table)
 {
-    table.SetCell(kLabel, 0, Texts::kLabelHeader);
-    table.SetCell(kContent, 0, Texts::kContentHeader);
+    table.SetCell(kLabelColumn, 0, Texts::kLabelHeader);
+    table.SetCell(kContentColumn, 0, Texts::kContentHeader);
 }
 
 void LabelAddresses(TPrgTable& table)
 {
     WriteHeaderRow(table);
     for (int32_t row = 1; row < table.RowCount(); ++row)
-        table.SetCell(kLabel, row, AddressLabel(row));
+        table.SetCell(kLabelColumn, row, AddressLabel(row));
 }
 
 void GrowIfLastRowFilled(TPrgTable& table)
@@ -64,13 +61,13 @@ void GrowIfLastRowFilled(TPrgTable& table)
         return;
     table.SetRowCount(table.RowCount() + 1);
     int32_t last = table.RowCount() - 1;
-    table.SetCell(kLabel, last, AddressLabel(last));
+    table.SetCell(kLabelColumn, last, AddressLabel(last));
 }
 
 void ClearProgram(TPrgTable& table)
 {
     for (int32_t row = 1; row < table.RowCount(); ++row)
-        table.SetCell(kContent, row, "");
+        table.SetCell(kContentColumn, row, "");
     table.SetRowCount(5);
 }
 
@@ -79,17 +76,17 @@ void DeleteTwoRows(TPrgTable& table)
     int32_t current = table.CurrentRow();
     int32_t p = current % 2 != 0 ? current : current - 1;
     if (p >= table.RowCount() - 2) {
-        table.SetCell(kContent, p, "");
+        table.SetCell(kContentColumn, p, "");
         table.SetRowCount(p + 1);
         return;
     }
     for (int32_t k = p; k <= table.RowCount() - 3; ++k)
         MoveContent(table, k + 2, k);
     int32_t n = table.RowCount();
-    table.SetCell(kLabel, n - 2, "");
-    table.SetCell(kLabel, n - 1, "");
-    table.SetCell(kContent, n - 2, "");
-    table.SetCell(kContent, n - 1, "");
+    table.SetCell(kLabelColumn, n - 2, "");
+    table.SetCell(kLabelColumn, n - 1, "");
+    table.SetCell(kContentColumn, n - 2, "");
+    table.SetCell(kContentColumn, n - 1, "");
     table.SetRowCount(n - 2);
 }
 
@@ -102,6 +99,6 @@ void InsertTwoRows(TPrgTable& table)
         GrowByTwoLabelledRows(table);
     for (int32_t k = table.RowCount() - 1; k >= p + 2; --k)
         MoveContent(table, k - 2, k);
-    table.SetCell(kContent, p, "");
-    table.SetCell(kContent, p + 1, "");
+    table.SetCell(kContentColumn, p, "");
+    table.SetCell(kContentColumn, p + 1, "");
 }

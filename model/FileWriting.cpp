@@ -8,8 +8,6 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include <optional>
-
 namespace FileSystem {
 
 void CannotCreate(const std::string& path)
@@ -31,14 +29,14 @@ using namespace FileSystem;
 // The text goes into a new file beside the old one, which takes the old
 // one's place only once every byte is written: a full disk leaves the saved
 // program as it was. False when the folder takes no new file.
-bool ReplaceWhole(const std::string& path, const std::string& bytes, std::optional<unsigned> oldPermissions)
+bool ReplaceWhole(const std::string& path, const std::string& bytes, const TSaveTarget& target)
 {
     QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (oldPermissions)
-        KeepPermissions(file.handle(), *oldPermissions);
+    if (target.kind == TTargetKind::Regular)
+        KeepPermissions(file.handle(), target.permissions);
     const auto size = static_cast<qint64>(bytes.size());
     if (file.write(bytes.data(), size) != size || !file.commit())
         WriteFailed();
@@ -54,12 +52,9 @@ void WriteProgramFile(const std::string& path, const std::string& bytes)
         WriteIntoSpecialFile(path, bytes);
         return;
     }
-    std::optional<unsigned> oldPermissions;
-    if (target.kind == TTargetKind::Regular)
-        oldPermissions = target.permissions;
-    if (ReplaceWhole(path, bytes, oldPermissions))
+    if (ReplaceWhole(path, bytes, target))
         return;
-    if (!oldPermissions)
+    if (target.kind == TTargetKind::Missing)
         CannotCreate(path);
     OverwriteInPlace(path, bytes);
 }

@@ -25,9 +25,6 @@ public:
     // Rows from 0 to rows - 1 will be written.
     void Reserve(int32_t rows);
 
-    // Rows that hold a text.
-    std::size_t Filled() const { return blockFilled_ + map_.size(); }
-
 private:
     const TSharedText& FromMap(int32_t row) const;
     bool BlockReaches(int32_t row) const;

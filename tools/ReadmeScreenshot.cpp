@@ -6,13 +6,10 @@
 #include "ui/Ansicht.h"
 #include "ui/AssemblerUnit.h"
 #include "ui/InfoUnit.h"
-#include "ui/SpeedButton.h"
-#include "ui/SpinEdit.h"
 #include "ui/StartOptions.h"
 
 #include "ScreenshotSupport.h"
 
-#include <QCheckBox>
 #include <QPushButton>
 #include <QTemporaryFile>
 
@@ -21,12 +18,6 @@
 namespace {
 
 constexpr auto kUsage = "usage: readme_screenshot [--zoom N] [--dunkel | --kontrast] PROGRAM.asm PICTURE.png\n";
-
-void Watch(QCheckBox* box, TSpinEdit* address, int32_t cell)
-{
-    box->setChecked(true);
-    address->SetValue(cell);
-}
 
 // A screen on which both windows fit whole at every zoom, so that neither
 // is moved or shrunk to fit.
@@ -73,10 +64,8 @@ int main(int argc, char* argv[])
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
 
-    screenshot::AnswerFileDialog(programPath);
-    QTest::mouseClick(form.LadenSpeedButton, Qt::LeftButton);
-    Watch(form.Speicher1CheckBox, form.Speicher1SpinEdit, 931);
-    Watch(form.Speicher2CheckBox, form.Speicher2SpinEdit, 933);
+    screenshot::LoadThroughButton(form, programPath);
+    screenshot::WatchCells(form, 931, 933);
     QTest::mouseClick(form.AblaufButton, Qt::LeftButton);
     QTest::mouseClick(form.InfoSpeedButton, Qt::LeftButton);
     QTest::qWait(200);

@@ -4,12 +4,8 @@
 // schritt_screenshot PROGRAM.asm PICTURE.png
 #include "ui/AssemblerUnit.h"
 #include "ui/PrgStringGrid.h"
-#include "ui/SpeedButton.h"
-#include "ui/SpinEdit.h"
 
 #include "ScreenshotSupport.h"
-
-#include <QCheckBox>
 
 #include <cstdio>
 
@@ -27,17 +23,13 @@ int main(int argc, char* argv[])
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
 
-    screenshot::AnswerFileDialog(QString::fromLocal8Bit(argv[1]));
-    QTest::mouseClick(form.LadenSpeedButton, Qt::LeftButton);
+    screenshot::LoadThroughButton(form, QString::fromLocal8Bit(argv[1]));
     // The menu's shortcuts act in the active window only, and the test
     // platform gives no activation back after the file dialog.
     form.activateWindow();
     if (!QTest::qWaitForWindowActive(&form))
         return 1;
-    form.Speicher1CheckBox->setChecked(true);
-    form.Speicher1SpinEdit->SetValue(931);
-    form.Speicher2CheckBox->setChecked(true);
-    form.Speicher2SpinEdit->SetValue(933);
+    screenshot::WatchCells(form, 931, 933);
     // A breakpoint on the loop's test at 906, reached from the table.
     TPrgStringGrid* grid = form.PrgStringGrid;
     grid->setFocus();

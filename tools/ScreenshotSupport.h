@@ -1,9 +1,15 @@
 #pragma once
 
 // What the picture programs share: answering a file dialog as a user would,
-// and drawing windows under a caption bar side by side.
+// loading a program and watching cells as a user does, and drawing windows
+// under a caption bar side by side.
+
+#include "ui/AssemblerUnit.h"
+#include "ui/SpeedButton.h"
+#include "ui/SpinEdit.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
@@ -31,6 +37,22 @@ inline void AnswerFileDialog(const QString& path)
         name->setText(path);
         QTest::keyClick(name, Qt::Key_Return);
     });
+}
+
+// Loads the program file through the window's load button.
+inline void LoadThroughButton(TAssemblerForm& form, const QString& path)
+{
+    AnswerFileDialog(path);
+    QTest::mouseClick(form.LadenSpeedButton, Qt::LeftButton);
+}
+
+// Watches the two cells in watch slots 1 and 2.
+inline void WatchCells(TAssemblerForm& form, int32_t first, int32_t second)
+{
+    form.Speicher1CheckBox->setChecked(true);
+    form.Speicher1SpinEdit->SetValue(first);
+    form.Speicher2CheckBox->setChecked(true);
+    form.Speicher2SpinEdit->SetValue(second);
 }
 
 inline QImage Framed(QWidget& window)

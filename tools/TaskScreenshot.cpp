@@ -4,13 +4,10 @@
 // Usage: task_screenshot TASK.aufgabe PROGRAM.asm PICTURE.png [RUN.pdf]
 #include "ui/AssemblerUnit.h"
 #include "ui/AufgabeUnit.h"
-#include "ui/SpeedButton.h"
-#include "ui/SpinEdit.h"
 
 #include "ScreenshotSupport.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QPushButton>
 
 #include <cstdio>
@@ -38,15 +35,11 @@ int main(int argc, char* argv[])
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
 
-    screenshot::AnswerFileDialog(QString::fromLocal8Bit(argv[2]));
-    QTest::mouseClick(form.LadenSpeedButton, Qt::LeftButton);
+    screenshot::LoadThroughButton(form, QString::fromLocal8Bit(argv[2]));
     screenshot::AnswerFileDialog(QString::fromLocal8Bit(argv[1]));
     Choose(form, "AufgabeOeffnenAction");
     Choose(form, "PruefenAction");
-    form.Speicher1CheckBox->setChecked(true);
-    form.Speicher1SpinEdit->SetValue(935);
-    form.Speicher2CheckBox->setChecked(true);
-    form.Speicher2SpinEdit->SetValue(937);
+    screenshot::WatchCells(form, 935, 937);
     QTest::mouseClick(form.AblaufButton, Qt::LeftButton);
     QTest::qWait(200);
     if (argc == 5) {

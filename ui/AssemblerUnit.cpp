@@ -131,14 +131,15 @@ void TAssemblerForm::resizeEvent(QResizeEvent* event)
 void TAssemblerForm::ShowLook(TLook look)
 {
     UseLook(look);
+    const TLookColours& colours = CurrentLookColours();
     setPalette(WindowPalette(look));
     for (QAbstractScrollArea* view : std::initializer_list<QAbstractScrollArea*>{PrgStringGrid, AblaufListView})
-        zoomStyle_->OutlineScrollHandles(*view, LookColours(look).scrollHandle);
-    zoomStyle_->ShowGridLines(*PrgStringGrid, LookColours(look).gridLines);
-    PrgStringGrid->setFrameShadow(LookColours(look).flatTableFrame ? QFrame::Plain : QFrame::Sunken);
+        zoomStyle_->OutlineScrollHandles(*view, colours.scrollHandle);
+    zoomStyle_->ShowGridLines(*PrgStringGrid, colours.gridLines);
+    PrgStringGrid->setFrameShadow(colours.flatTableFrame ? QFrame::Plain : QFrame::Sunken);
     if (infoForm_)
         infoForm_->ShowLook(look);
-    AufgabeForm->setPalette(LookColours(look).palette);
+    AufgabeForm->setPalette(colours.palette);
     // The address column and the verdicts take their colours from the models, which tell no view
     // of a new palette.
     PrgStringGrid->viewport()->update();

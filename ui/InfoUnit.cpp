@@ -174,10 +174,10 @@ void TInfoForm::SetZoom(double factor)
 
 void TInfoForm::ShowLook(TLook look)
 {
+    const TLookColours colours = LookColours(look);
     setPalette(WindowPalette(look));
-    ShowAsLink(*Label18, LookColours(look).link);
-    zoomStyle_->OutlineScrollHandles(*findChild<QScrollArea*>(QStringLiteral("InfoScrollArea")),
-                                     LookColours(look).scrollHandle);
+    ShowAsLink(*Label18, colours.link);
+    zoomStyle_->OutlineScrollHandles(*findChild<QScrollArea*>(QStringLiteral("InfoScrollArea")), colours.scrollHandle);
 }
 
 void TInfoForm::showEvent(QShowEvent* event)

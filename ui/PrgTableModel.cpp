@@ -15,9 +15,8 @@
 
 namespace {
 
-QPixmap HaltepunktBild()
+QPixmap HaltepunktBild(const QColor& colour)
 {
-    const QColor colour = CurrentLookColours().haltepunkt;
     QPixmap dot(10, 10);
     dot.fill(Qt::transparent);
     QPainter painter(&dot);
@@ -93,7 +92,7 @@ QVariant TPrgTableModel::LabelMark(int32_t row, int role) const
     switch (role) {
     // The address column is a fixed column, drawn like the header.
     case Qt::BackgroundRole: return QGuiApplication::palette().button();
-    case Qt::DecorationRole: return halt ? QVariant(HaltepunktBild()) : QVariant();
+    case Qt::DecorationRole: return halt ? QVariant(Haltepunkt()) : QVariant();
     case kHaltepunktRole: return halt;
     default: return {};
     }
@@ -117,8 +116,21 @@ QVariant TPrgTableModel::ContentMark(int32_t row, int role) const
     }
 }
 
+const QPixmap& TPrgTableModel::Haltepunkt() const
+{
+    const QColor colour = CurrentLookColours().haltepunkt;
+    if (haltepunktBild_.isNull() || colour != haltepunktFarbe_) {
+        haltepunktBild_ = HaltepunktBild(colour);
+        haltepunktFarbe_ = colour;
+    }
+    return haltepunktBild_;
+}
+
 void TPrgTableModel::SetMarken(const TZellMarken& marken)
 {
+    // Every handler shows the marks again; most leave them as they were.
+    if (marken == marken_)
+        return;
     marken_ = marken;
     if (rows_ > 0)
         emit dataChanged(index(0, kLabelColumn), index(rows_ - 1, kContentColumn));
@@ -190,6 +202,11 @@ void TPrgTableModel::Sync()
     if (rows_ > 0)
         emit dataChanged(index(0, kLabelColumn), index(rows_ - 1, kContentColumn));
     emit headerDataChanged(Qt::Horizontal, kLabelColumn, kContentColumn);
+}
+
+QModelIndex TPrgTableModel::ContentCell(int32_t tableRow) const
+{
+    return index(tableRow - fixedRows_, kContentColumn);
 }
 
 QModelIndex TPrgTableModel::CurrentCell() const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <QPixmap>
 
 #include <cstdint>
 
@@ -58,10 +60,13 @@ public:
     // While a demonstration plays the table takes no edits.
     void SetEditierbar(bool editierbar);
     // The model index of a table row's content cell.
-    QModelIndex ContentCell(int32_t tableRow) const { return index(tableRow - fixedRows_, 1); }
+    QModelIndex ContentCell(int32_t tableRow) const;
 
 private:
     QString AccessibleText(const QModelIndex& index) const;
+    // The breakpoint's dot, drawn anew only when the look's colour changed:
+    // every repaint of a breakpoint's cell asks for it.
+    const QPixmap& Haltepunkt() const;
     QVariant Mark(const QModelIndex& index, int role) const;
     // An address cell: the header's ground and the breakpoint.
     QVariant LabelMark(int32_t row, int role) const;
@@ -74,6 +79,8 @@ private:
     const THaltepunkte& haltepunkte_;
     TZellMarken marken_;
     bool editierbar_ = true;
+    mutable QPixmap haltepunktBild_;
+    mutable QColor haltepunktFarbe_;
     int rows_;          // as last reported to the views
     int32_t fixedRows_; // likewise
 };

@@ -14,7 +14,6 @@ class TZoomStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
-    double Factor() const { return factor_; }
     // Takes the factor into the widget: it measures and lays itself out anew.
     void Zoom(QWidget& widget, double factor);
     // Grid lines in this colour; an invalid colour gives the base style's.

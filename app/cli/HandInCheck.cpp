@@ -1,7 +1,7 @@
 #include "HandInCheck.h"
+#include "Runner.h"
 
 #include "base/Cp1252.h"
-#include "base/KelvaroError.h"
 #include "task/Bericht.h"
 #include "task/TaskTexts.h"
 
@@ -25,13 +25,10 @@ void PrintHandIn(const TAbgabe& abgabe, std::ostream& out)
 // A failure of reading the task or writing the report ends the check.
 bool Succeeds(const std::function<void()>& step, std::ostream& err)
 {
-    try {
-        step();
-        return true;
-    } catch (const KelvaroError& error) {
-        err << "kelvaro-run: " << Cp1252ToUtf8(ErrorBoxText(error.Message())) << '\n';
-        return false;
-    }
+    const std::optional<std::string> failure = FailureOf(step);
+    if (failure)
+        err << "kelvaro-run: " << *failure << '\n';
+    return !failure;
 }
 
 } // namespace

@@ -66,8 +66,8 @@ private:
     bool lineStart_ = true;
 };
 
-// Like the application frame, the runner is where errors end: the message
-// of the error that stopped the step, as the error box shows it.
+} // namespace
+
 std::optional<std::string> FailureOf(const std::function<void()>& step)
 {
     try {
@@ -77,8 +77,6 @@ std::optional<std::string> FailureOf(const std::function<void()>& step)
         return Cp1252ToUtf8(ErrorBoxText(error.Message()));
     }
 }
-
-} // namespace
 
 TAblaufSettings SettingsOf(const TRunnerOptions& options)
 {

@@ -3,11 +3,18 @@
 #include "RunnerOptions.h"
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
+#include <optional>
+#include <string>
 #include <vector>
 
 class TAblaufProtokoll;
 struct TAblaufSettings;
+
+// Like the application frame, the runner is where errors end: the message
+// of the error that stopped the step, in UTF-8 as the error box shows it.
+std::optional<std::string> FailureOf(const std::function<void()>& step);
 
 // The run settings the window's controls would give: the limiter on with
 // the limit, one watch slot per watched address.

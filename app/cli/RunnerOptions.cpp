@@ -3,6 +3,8 @@
 #include "interpreter/AblaufProtokoll.h"
 
 #include <charconv>
+#include <string_view>
+#include <utility>
 
 const char* const kRunnerUsage =
     "usage: kelvaro-run [--limit N] [--watch ADDR]... [--check] [--csv] [--reason] [--save FILE] PROGRAM.asm\n"
@@ -30,6 +32,26 @@ std::optional<int32_t> NumberIn(const std::string& text, int32_t lowest, int32_t
     if (error != std::errc() || end != text.data() + text.size() || value < lowest || value > highest)
         return std::nullopt;
     return value;
+}
+
+// The options that are only given or not, and those that name a file.
+constexpr std::pair<std::string_view, bool TRunnerOptions::*> kFlags[] = {
+    {"--check", &TRunnerOptions::check}, {"--csv", &TRunnerOptions::csv}, {"--reason", &TRunnerOptions::reason}};
+constexpr std::pair<std::string_view, std::optional<std::string> TRunnerOptions::*> kPaths[] = {
+    {"--save", &TRunnerOptions::savePath}, {"--task", &TRunnerOptions::task}, {"--report", &TRunnerOptions::reportPath}};
+
+template <typename Member, std::size_t N>
+Member MemberOf(const std::pair<std::string_view, Member> (&table)[N], const std::string& option)
+{
+    for (const auto& [name, member] : table)
+        if (name == option)
+            return member;
+    return nullptr;
+}
+
+bool TakesValue(const std::string& arg)
+{
+    return arg == "--limit" || arg == "--watch" || MemberOf(kPaths, arg);
 }
 
 class TArgumentParser {
@@ -64,7 +86,7 @@ std::optional<TRunnerOptions> TArgumentParser::Parse(std::string* fault)
             programs_.insert(programs_.end(), args_.begin() + static_cast<std::ptrdiff_t>(pos) + 1, args_.end());
             break;
         }
-        bool taken = arg == "--limit" || arg == "--watch" || arg == "--save" || arg == "--task" || arg == "--report"
+        bool taken = TakesValue(arg)
                          ? (pos + 1 < args_.size() ? TakeValue(arg, args_[++pos]) : Fail(arg + " needs a value"))
                          : Take(arg);
         if (!taken) {
@@ -81,12 +103,8 @@ std::optional<TRunnerOptions> TArgumentParser::Parse(std::string* fault)
 
 bool TArgumentParser::Take(const std::string& arg)
 {
-    if (arg == "--check" || arg == "--csv") {
-        (arg == "--check" ? options_.check : options_.csv) = true;
-        return true;
-    }
-    if (arg == "--reason") {
-        options_.reason = true;
+    if (bool TRunnerOptions::*flag = MemberOf(kFlags, arg)) {
+        options_.*flag = true;
         return true;
     }
     if (arg.size() > 1 && arg[0] == '-')
@@ -97,8 +115,8 @@ bool TArgumentParser::Take(const std::string& arg)
 
 bool TArgumentParser::TakeValue(const std::string& option, const std::string& value)
 {
-    if (option == "--save" || option == "--task" || option == "--report") {
-        (option == "--save" ? options_.savePath : option == "--task" ? options_.task : options_.reportPath) = value;
+    if (std::optional<std::string> TRunnerOptions::*path = MemberOf(kPaths, option)) {
+        options_.*path = value;
         return true;
     }
     if (option == "--watch")
