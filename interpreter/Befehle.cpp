@@ -43,7 +43,7 @@ std::size_t PositionInBefehlsListe(std::string_view upperText)
 TBefehl BefehlErkennen(std::string_view text)
 {
     // A text longer than the list cannot occur in it; a shorter one is
-    // upper-cased on the stack, as the run recognises a command every step.
+    // upper-cased on the stack, with no allocation.
     if (text.size() > BefehlsListeLaenge())
         return TBefehl::bfUnbekannt;
     std::array<char, BefehlsListeLaenge()> upper;
