@@ -57,14 +57,6 @@ private:
     size_t pos_ = 0;
 };
 
-void WriteFile(const std::string& path, const std::string& bytes)
-{
-    FILE* file = std::fopen(path.c_str(), "wb");
-    Require(file != nullptr);
-    Require(bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size());
-    std::fclose(file);
-}
-
 TAblaufSettings SettingsFrom(TInput& input)
 {
     const uint8_t flags = input.Byte();
@@ -146,7 +138,7 @@ void Operate(TPrgTable& table, TInput& input, const TFuzzFiles& files)
     case 6: {
         std::string bytes = input.Text();
         bytes += input.Text(); // two pieces: files longer than one length byte
-        WriteFile(files.input, bytes);
+        WriteFuzzFile(files.input, bytes);
         LoadProgram(table, files.input);
         break;
     }

@@ -1,8 +1,20 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <unistd.h>
+
+// Writes the bytes as the whole file; a file that cannot be written ends
+// the fuzzing, as it would check nothing.
+inline void WriteFuzzFile(const std::string& path, std::string_view bytes)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file || (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()))
+        std::abort();
+    std::fclose(file);
+}
 
 // The two files of one fuzzing process, rewritten for every input and
 // removed when the process ends.

@@ -17,16 +17,6 @@
 
 namespace {
 
-void WriteFile(const std::string& path, const uint8_t* data, size_t size)
-{
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        std::abort();
-    if (size > 0 && std::fwrite(data, 1, size, file) != size)
-        std::abort();
-    std::fclose(file);
-}
-
 TAblaufSettings FuzzSettings()
 {
     TAblaufSettings settings;
@@ -57,7 +47,7 @@ void CheckRoundTrip(const TPrgTable& table, const std::string& savedPath)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const TFuzzFiles files("fuzz");
-    WriteFile(files.input, data, size);
+    WriteFuzzFile(files.input, {reinterpret_cast<const char*>(data), size});
 
     TPrgTable table;
     LabelAddresses(table);

@@ -165,7 +165,6 @@ void TAblauf::Starten(const TAblaufSettings& settings)
 {
     settings_ = settings;
     maxSchritte_ = settings.MaxSchritte();
-    begrenzer_ = settings.Begrenzer;
     ac_ = 0;
     bz_ = 900;
     steps_ = 0;
@@ -291,12 +290,11 @@ TAblaufEnde AblaufStarten(TPrgTable& table, const TAblaufSettings& settings, TAb
 
 namespace {
 
-std::string Zahl(int32_t word) { return WordToText(word); }
-
 std::string Maschine(const TAblauf& ablauf)
 {
-    return Filled(Texts::kStatusSchritt.View(), Zahl(ablauf.Schritte()))
-        + Filled(Texts::kStatusBz.View(), Zahl(ablauf.BZ())) + Filled(Texts::kStatusAc.View(), Zahl(ablauf.AC()))
+    return Filled(Texts::kStatusSchritt.View(), WordToText(ablauf.Schritte()))
+        + Filled(Texts::kStatusBz.View(), WordToText(ablauf.BZ()))
+        + Filled(Texts::kStatusAc.View(), WordToText(ablauf.AC()))
         + Filled(Texts::kStatusNaechsterBefehl.View(), ablauf.NaechsterBefehl());
 }
 
@@ -304,7 +302,7 @@ std::string EndeGrund(const TAblauf& ablauf)
 {
     if (ablauf.Stand() == TAblaufStand::Abgebrochen)
         return Texts::kEndeAbgebrochen;
-    const std::string bz = Zahl(ablauf.BZ());
+    const std::string bz = WordToText(ablauf.BZ());
     switch (ablauf.Ende()) {
     case TAblaufEnde::LeererBefehl: return Filled(Texts::kEndeLeereBefehlszelle.View(), bz);
     case TAblaufEnde::UnbekannterBefehl:
@@ -314,7 +312,7 @@ std::string EndeGrund(const TAblauf& ablauf)
     case TAblaufEnde::Begrenzer: break;
     }
     return Filled(ablauf.Begrenzer() ? Texts::kEndeBegrenzer.View() : Texts::kEndeSchrittgrenze.View(),
-                  Zahl(ablauf.MaxSchritte()));
+                  WordToText(ablauf.MaxSchritte()));
 }
 
 } // namespace
@@ -325,13 +323,14 @@ std::string AblaufStatus(const TAblauf& ablauf)
     case TAblaufStand::KeinAblauf:
     case TAblaufStand::Fehler: return {};
     case TAblaufStand::Laeuft:
-        return ablauf.AmHaltepunkt() ? Filled(Texts::kStatusHaltepunkt.View(), Zahl(ablauf.BZ())) + Maschine(ablauf)
-                                     : Maschine(ablauf);
+        return ablauf.AmHaltepunkt()
+            ? Filled(Texts::kStatusHaltepunkt.View(), WordToText(ablauf.BZ())) + Maschine(ablauf)
+            : Maschine(ablauf);
     case TAblaufStand::Beendet:
     case TAblaufStand::Abgebrochen: break;
     }
     const std::string ende = ablauf.Schritte() == 1
         ? std::string(Texts::kEndeNachEinemSchritt)
-        : Filled(Texts::kEndeNachSchritten.View(), Zahl(ablauf.Schritte()));
+        : Filled(Texts::kEndeNachSchritten.View(), WordToText(ablauf.Schritte()));
     return ende + EndeGrund(ablauf);
 }

@@ -75,7 +75,7 @@ public:
     int32_t BZ() const { return bz_; }
     int32_t Schritte() const { return steps_; }
     int32_t MaxSchritte() const { return maxSchritte_; }
-    bool Begrenzer() const { return begrenzer_; }
+    bool Begrenzer() const { return settings_.Begrenzer; }
     // The upper-cased command text at BZ, as the next step reads it.
     std::string NaechsterBefehl() const;
     // The table row that the last step wrote, or -1.
@@ -110,7 +110,6 @@ private:
     TAblaufProtokoll& protokoll_;
     TAblaufSettings settings_;
     int32_t maxSchritte_ = 0;
-    bool begrenzer_ = false;
     TAblaufStand stand_ = TAblaufStand::KeinAblauf;
     TAblaufEnde ende_ = TAblaufEnde::LeererBefehl;
     bool amHaltepunkt_ = false;

@@ -1,6 +1,5 @@
 #include "Befehle.h"
 
-
 namespace {
 
 struct TListe {
@@ -26,14 +25,6 @@ const TListe& Liste()
     return liste;
 }
 
-std::size_t PositionIn(std::string_view upperText)
-{
-    if (upperText.empty())
-        return 0;
-    std::size_t found = std::string_view(Liste().text).find(upperText);
-    return found == std::string_view::npos ? 0 : found + 1;
-}
-
 } // namespace
 
 const std::string& BefehlsListe()
@@ -41,15 +32,18 @@ const std::string& BefehlsListe()
     return Liste().text;
 }
 
-std::size_t PositionInBefehlsListe(const std::string& upperText)
+std::size_t PositionInBefehlsListe(std::string_view upperText)
 {
-    return PositionIn(upperText);
+    if (upperText.empty())
+        return 0;
+    std::size_t found = std::string_view(Liste().text).find(upperText);
+    return found == std::string_view::npos ? 0 : found + 1;
 }
 
 TBefehl BefehlErkennen(std::string_view text)
 {
     // A text longer than the list cannot occur in it; a shorter one is
-    // upper-cased on the stack, as the run recognises a command every step.
+    // upper-cased on the stack, with no allocation.
     if (text.size() > BefehlsListeLaenge())
         return TBefehl::bfUnbekannt;
     std::array<char, BefehlsListeLaenge()> upper;
@@ -57,7 +51,7 @@ TBefehl BefehlErkennen(std::string_view text)
         const char c = text[i];
         upper[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     }
-    return Liste().atPosition[PositionIn(std::string_view(upper.data(), text.size()))];
+    return Liste().atPosition[PositionInBefehlsListe(std::string_view(upper.data(), text.size()))];
 }
 
 const TBefehlInfo& BefehlInfo(TBefehl befehl)

@@ -75,7 +75,7 @@ const std::string& BefehlsListe();
 
 // Position (from 1) of the first occurrence of the upper-cased text in
 // BefehlsListe, 0 when it does not occur.
-std::size_t PositionInBefehlsListe(const std::string& upperText);
+std::size_t PositionInBefehlsListe(std::string_view upperText);
 
 // The command whose name begins at the text's position, or bfUnbekannt.
 TBefehl BefehlErkennen(std::string_view text);

@@ -2,12 +2,8 @@
 
 #include "base/Conversion.h"
 #include "base/Cp1252.h"
-#include "base/KelvaroError.h"
-#include "base/Texts.h"
-#include "model/FileErrors.h"
-
-#include <fstream>
 #include "interpreter/AblaufProtokoll.h"
+#include "model/FileWriting.h"
 
 namespace {
 
@@ -54,14 +50,10 @@ std::string CsvText(const TTextTabelle& rows)
     return text;
 }
 
+// Written as a program is saved: a failed write leaves the old file whole.
 void CsvSpeichern(const std::string& path, const TTextTabelle& rows)
 {
-    const std::string bytes = CsvText(rows);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file)
-        throw KelvaroError(FileErrors::CannotCreateMessage(path));
-    if (!file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !file.flush())
-        throw KelvaroError(Texts::kStreamWriteError);
+    WriteProgramFile(path, CsvText(rows));
 }
 
 TTextTabelle ProtokollTabelle(const TAblaufProtokoll& protokoll)

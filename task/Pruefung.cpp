@@ -42,7 +42,7 @@ std::string Erhalten(const TLauf& lauf, const TErwartung& erwartung)
     switch (erwartung.ort) {
     case TErwartung::TOrt::AC: return lauf.AC();
     case TErwartung::TOrt::Schritte: return lauf.Schritte();
-    default: return lauf.table.GetCell(1, RowOfAddress(erwartung.adresse));
+    default: return lauf.table.GetCell(kContentColumn, RowOfAddress(erwartung.adresse));
     }
 }
 
@@ -87,7 +87,7 @@ TFallErgebnis FallPruefen(const TPrgTable& table, const TAufgabe& aufgabe, const
 {
     TLauf lauf{table, {}, {}, {}};
     for (const TZellwert& zelle : fall.vorher)
-        lauf.table.SetCell(1, RowOfAddress(zelle.adresse), zelle.text);
+        lauf.table.SetCell(kContentColumn, RowOfAddress(zelle.adresse), zelle.text);
     Starten(lauf, aufgabe.schritte);
     if (!lauf.ende && !fall.fehler)
         return {TFallErgebnis::TArt::Fehler, {}, {}, {}, lauf.meldung};

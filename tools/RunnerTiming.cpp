@@ -11,6 +11,8 @@
 // Figures to read, not a test. Pin it for steadier figures:
 //   taskset -c 3,4 build/tools/runner_timing 21
 
+#include "TestFiles.h"
+
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,7 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -96,11 +97,6 @@ std::vector<TProcessCost> Runs(int count, const std::vector<std::string>& comman
     return runs;
 }
 
-void Write(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 // "JMP 900" at 900 and texts in two of the watched cells, as in the benchmark.
 std::string JmpLoop()
 {
@@ -127,12 +123,12 @@ void TimeProgram(int runs, const std::string& runner, const std::string& folder,
 {
     const std::string programPath = folder + "/" + name + ".asm";
     const std::string printedPath = folder + "/" + name + ".out";
-    Write(programPath, program);
+    WriteBytes(programPath, program);
     const std::vector<std::string> command = {runner, "--watch", "901", "--watch", "950", "--watch", "999",
                                               programPath};
     std::string printed;
     const auto kelvaro = Runs(runs, command, &printed);
-    Write(printedPath, printed);
+    WriteBytes(printedPath, printed);
     const auto floor = Runs(runs, {"/bin/cat", printedPath});
     std::printf("%s (%zu bytes printed)\n", name, printed.size());
     Report("  kelvaro-run", kelvaro);
