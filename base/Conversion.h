@@ -3,15 +3,16 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The one rule by which cell texts, labels and spin fields become numbers:
 // leading blanks, an optional sign and decimal digits, or a hexadecimal
 // number after "$", "x", "X", "0x" or "0X". Throws with the untrimmed text.
-int32_t TextToWord(const std::string& text);
+int32_t TextToWord(std::string_view text);
 
 // The same rule for a reader that takes a text that does not convert as
 // no number at all rather than as an error (the spin fields).
-std::optional<int32_t> TryTextToWord(const std::string& text);
+std::optional<int32_t> TryTextToWord(std::string_view text);
 
 // Shortest decimal form, "-" before a negative value.
 std::string WordToText(int32_t word);
@@ -21,4 +22,4 @@ std::string WordToText(int32_t word);
 void CountUp(std::string& decimal);
 
 // Changes only the letters a to z.
-std::string UpperCase(std::string text);
+std::string UpperCase(std::string_view text);

@@ -59,7 +59,7 @@ inline void TAblauf::Write(int32_t& writtenRow, int32_t address, TSharedText tex
 inline const TSharedText& TAblauf::AcText()
 {
     if (ac_ != acShown_ || acText_.empty()) {
-        acText_ = TSharedText::HeldOnce(WordToText(ac_));
+        acText_ = WordToText(ac_);
         acShown_ = ac_;
     }
     return acText_;
@@ -76,8 +76,8 @@ inline void TAblauf::ReadWatched()
         if (!speicher.Aufgelistet)
             continue;
         const TSharedText& cell = CellAt(speicher.Adresse);
-        if (cell.Str() != watched_[slot].Str())
-            watched_[slot] = cell.empty() ? TSharedText() : cell.HeldCopy();
+        if (!(cell == watched_[slot]))
+            watched_[slot] = cell;
     }
     watchedAt_ = table_.Writes();
 }
@@ -95,7 +95,7 @@ inline void TAblauf::Execute(const TBefehlInfo& befehl, TRueckgabe& rueck)
     case TOperation::Jmp: next = Operand(); break;
     case TOperation::Cjp: if (ac_ <= 0) next = Operand(); break;
     case TOperation::Sto: Write(rueck.row, Operand(), AcText(), ac_); break;
-    case TOperation::Set: Write(rueck.row, Operand(), std::string(befehl.geschrieben), std::nullopt); break;
+    case TOperation::Set: Write(rueck.row, Operand(), befehl.geschrieben, std::nullopt); break;
     }
     bz_ = next;
 }

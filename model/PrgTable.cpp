@@ -69,6 +69,6 @@ std::vector<std::string> TPrgTable::ColumnTexts(int32_t column) const
     std::vector<std::string> texts;
     texts.reserve(static_cast<std::size_t>(rowCount_));
     for (int32_t row = 0; row < rowCount_; ++row)
-        texts.push_back(GetCell(column, row));
+        texts.emplace_back(GetCell(column, row));
     return texts;
 }
