@@ -93,10 +93,25 @@ int32_t TextToWord(std::string_view text)
 
 std::string WordToText(int32_t word)
 {
-    return std::to_string(word);
+    TWortZeichen room;
+    return std::string(WordToChars(word, room));
 }
 
-void CountUp(std::string& decimal)
+std::string_view WordToChars(int32_t word, TWortZeichen& room)
+{
+    char* const end = room.data() + room.size();
+    char* at = end;
+    uint32_t magnitude = word < 0 ? 0u - static_cast<uint32_t>(word) : static_cast<uint32_t>(word);
+    do {
+        *--at = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (word < 0)
+        *--at = '-';
+    return {at, static_cast<std::size_t>(end - at)};
+}
+
+void CountUpCarrying(std::string& decimal)
 {
     for (auto digit = decimal.rbegin(); digit != decimal.rend(); ++digit) {
         if (*digit != '9') {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,10 +17,22 @@ std::optional<int32_t> TryTextToWord(std::string_view text);
 
 // Shortest decimal form, "-" before a negative value.
 std::string WordToText(int32_t word);
+// The same written into `room`, for a reader that keeps no std::string.
+using TWortZeichen = std::array<char, 11>;
+std::string_view WordToChars(int32_t word, TWortZeichen& room);
 
+// CountUp where the last digit is a 9.
+void CountUpCarrying(std::string& decimal);
 // The shortest decimal form of a number from 0 up made one more in place:
-// "9" -> "10", "129" -> "130", without a conversion.
-void CountUp(std::string& decimal);
+// "9" -> "10", "129" -> "130", without a conversion. Done every step of a
+// run, so the usual case is inline.
+inline void CountUp(std::string& decimal)
+{
+    if (!decimal.empty() && decimal.back() != '9')
+        ++decimal.back();
+    else
+        CountUpCarrying(decimal);
+}
 
 // Changes only the letters a to z.
 std::string UpperCase(std::string_view text);

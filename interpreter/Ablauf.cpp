@@ -59,7 +59,8 @@ inline void TAblauf::Write(int32_t& writtenRow, int32_t address, TSharedText tex
 inline const TSharedText& TAblauf::AcText()
 {
     if (ac_ != acShown_ || acText_.empty()) {
-        acText_ = WordToText(ac_);
+        TWortZeichen room;
+        acText_ = WordToChars(ac_, room);
         acShown_ = ac_;
     }
     return acText_;

@@ -48,7 +48,7 @@ public:
     {
         if (const Block* block = Held())
             return {block->Chars(), block->size};
-        return {bytes_.chars, bytes_.chars[kTagAt]};
+        return {bytes_.chars, static_cast<unsigned char>(bytes_.chars[kTagAt])};
     }
     std::string Str() const { return std::string(View()); }
     bool empty() const { return bytes_.chars[kTagAt] == 0; }
@@ -60,6 +60,7 @@ public:
             return true;
         return a.Held() && b.Held() && a.View() == b.View();
     }
+    friend void swap(TSharedText& a, TSharedText& b) noexcept { a.Swap(b); }
     friend std::ostream& operator<<(std::ostream& out, const TSharedText& text) { return out << text.View(); }
 
 private:
@@ -92,8 +93,7 @@ private:
     void Hold(std::string_view text)
     {
         if (text.size() <= kInlineLength) {
-            std::memcpy(bytes_.chars, text.data(), text.size());
-            bytes_.chars[kTagAt] = static_cast<char>(text.size());
+            CopyShort(text);
             return;
         }
         auto* block = static_cast<Block*>(::operator new(sizeof(Block) + text.size()));
@@ -102,6 +102,26 @@ private:
         std::memcpy(block->Chars(), text.data(), text.size());
         std::memcpy(bytes_.chars, &block, sizeof block);
         bytes_.chars[kTagAt] = kHeldTag;
+    }
+    // Most cell texts are a few characters: two overlapping fixed-size
+    // copies instead of a call to memcpy.
+    void CopyShort(std::string_view text)
+    {
+        const std::size_t n = text.size();
+        char* to = bytes_.chars;
+        const char* from = text.data();
+        if (n >= 8) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + n - 8, from + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + n - 4, from + n - 4, 4);
+        } else if (n > 0) {
+            to[0] = from[0];
+            to[n / 2] = from[n / 2];
+            to[n - 1] = from[n - 1];
+        }
+        bytes_.chars[kTagAt] = static_cast<char>(n);
     }
     void AddUser()
     {
