@@ -272,7 +272,7 @@ void TAblauf::BefehlNeuLesen()
 
 std::string TAblauf::NaechsterBefehl() const
 {
-    return UpperCase(command_.Str());
+    return UpperCase(command_.View());
 }
 
 std::size_t TAblauf::UndoBytes() const
