@@ -3,6 +3,7 @@
 #include "KelvaroError.h"
 #include "Texts.h"
 
+#include <charconv>
 #include <optional>
 
 namespace {
@@ -99,16 +100,9 @@ std::string WordToText(int32_t word)
 
 std::string_view WordToChars(int32_t word, TWortZeichen& room)
 {
-    char* const end = room.data() + room.size();
-    char* at = end;
-    uint32_t magnitude = word < 0 ? 0u - static_cast<uint32_t>(word) : static_cast<uint32_t>(word);
-    do {
-        *--at = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (word < 0)
-        *--at = '-';
-    return {at, static_cast<std::size_t>(end - at)};
+    // Eleven characters hold every word, so to_chars cannot fail.
+    const auto written = std::to_chars(room.data(), room.data() + room.size(), word);
+    return {room.data(), static_cast<std::size_t>(written.ptr - room.data())};
 }
 
 void CountUpCarrying(std::string& decimal)

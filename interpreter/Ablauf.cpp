@@ -51,9 +51,18 @@ inline int32_t TAblauf::Argument(bool adresse)
 inline void TAblauf::Write(int32_t& writtenRow, int32_t address, TSharedText text, std::optional<int32_t> wort)
 {
     const int32_t row = RowOfAddress(address);
-    alt_.push_back(table_.ReplaceCell(kContentColumn, row, std::move(text)));
+    // With no other write since the watched texts were read, only a slot
+    // watching this very cell changes: no need to read all of them again.
+    const bool nurDieser = watchedAt_ == table_.Writes();
+    alt_.push_back(table_.ReplaceCell(kContentColumn, row, text));
     zellen_.Geschrieben(row, wort);
     writtenRow = row;
+    if (!nurDieser)
+        return;
+    for (std::size_t slot = 0; slot < kSpeicherSlots; ++slot)
+        if (settings_.Speicher[slot].Aufgelistet && settings_.Speicher[slot].Adresse == address)
+            watched_[slot] = text;
+    watchedAt_ = table_.Writes();
 }
 
 inline const TSharedText& TAblauf::AcText()
@@ -145,10 +154,11 @@ inline void TAblauf::Weiter()
         stand_ = TAblaufStand::Laeuft;
 }
 
-inline void TAblauf::Step()
+[[gnu::flatten]] inline void TAblauf::Step()
 {
     // Stays so when the step raises an error.
     stand_ = TAblaufStand::Fehler;
+    zellen_.Auffrischen();
     TRueckgabe rueck{ac_, bz_, -1};
     if (befehl_ == TBefehl::bfUnbekannt)
         unbekannt_ = true;
@@ -188,6 +198,7 @@ void TAblauf::Starten(const TAblaufSettings& settings)
     AppendRow(TSharedText());
     command_ = CellAt(bz_);
     commandRow_ = -1;
+    zellen_.Auffrischen();
     befehl_ = zellen_.Befehl(RowOfAddress(bz_));
     Weiter();
 }
@@ -229,6 +240,7 @@ bool TAblauf::Zurueck()
         return false;
     const TRueckgabe rueck = undo_.back();
     undo_.pop_back();
+    zellen_.Auffrischen();
     if (rueck.row >= 0) {
         table_.ReplaceCell(kContentColumn, rueck.row, std::move(alt_.back()));
         zellen_.Geschrieben(rueck.row);
@@ -266,6 +278,7 @@ void TAblauf::BefehlNeuLesen()
 {
     if (!Laeuft())
         return;
+    zellen_.Auffrischen();
     ReadNextCommand();
     Weiter();
 }
