@@ -40,7 +40,7 @@ bool TLineReader::NextLineIsWhole() const
     return !cut_ || AtEnd() || bytes_.find('\n', pos_) != std::string_view::npos;
 }
 
-std::string TLineReader::ReadLine()
+TSharedText TLineReader::ReadLine()
 {
     // The header line too is read where a Ctrl-Z may end the file.
     if (AtEnd())
@@ -51,9 +51,10 @@ std::string TLineReader::ReadLine()
     // Mostly the CR of a CR LF line end, the only one in the line.
     if (!text.empty() && text.back() == '\r')
         text.remove_suffix(1);
+    if (text.find('\r') == std::string_view::npos)
+        return text;
     std::string line(text);
-    if (line.find('\r') != std::string::npos)
-        std::erase(line, '\r');
+    std::erase(line, '\r');
     return line;
 }
 
@@ -73,7 +74,7 @@ void LoadLines(TPrgTable& table, std::string_view bytes, int readError)
     while (!lines.AtEnd()) {
         table.SetRowCount(table.RowCount() + 1);
         int32_t row = table.RowCount() - 1;
-        std::string line = readNextLine();
+        TSharedText line = readNextLine();
         // The labels count up from 900 until the addresses wrap around.
         if (row > 1 && AddressOfRow(row) > 0 && AddressOfRow(row - 1) > 0)
             CountUp(label);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SharedText.h"
+
 #include <string>
 #include <string_view>
 
@@ -18,7 +20,7 @@ public:
     // Whether the next line lies whole within the bytes that were read.
     bool NextLineIsWhole() const;
     // At the end, the empty text.
-    std::string ReadLine();
+    TSharedText ReadLine();
 
 private:
     std::string_view bytes_;
