@@ -30,16 +30,22 @@ public:
 
     TSharedText(const TSharedText& other) noexcept : bytes_(other.bytes_) { AddUser(); }
     TSharedText(TSharedText&& other) noexcept : bytes_(other.bytes_) { other.bytes_ = {}; }
+    // The 16 bytes are copied whole: built from their parts on the stack,
+    // they made the processor wait for the parts at every copy of a cell.
     TSharedText& operator=(const TSharedText& other) noexcept
     {
-        TSharedText copy(other);
-        Swap(copy);
+        other.AddUser(); // first, for a text assigned to itself
+        DropUser();
+        bytes_ = other.bytes_;
         return *this;
     }
     TSharedText& operator=(TSharedText&& other) noexcept
     {
-        TSharedText taken(std::move(other));
-        Swap(taken);
+        if (this != &other) {
+            DropUser();
+            bytes_ = other.bytes_;
+            other.bytes_ = {};
+        }
         return *this;
     }
     ~TSharedText() { DropUser(); }
@@ -66,7 +72,7 @@ public:
 private:
     // The characters follow the block.
     struct Block {
-        std::size_t users;
+        mutable std::size_t users;
         std::size_t size;
         const char* Chars() const { return reinterpret_cast<const char*>(this + 1); }
         char* Chars() { return reinterpret_cast<char*>(this + 1); }
@@ -88,7 +94,6 @@ private:
         std::memcpy(&block, bytes_.chars, sizeof block);
         return block;
     }
-    Block* Held() { return const_cast<Block*>(std::as_const(*this).Held()); }
 
     void Hold(std::string_view text)
     {
@@ -123,15 +128,15 @@ private:
         }
         bytes_.chars[kTagAt] = static_cast<char>(n);
     }
-    void AddUser()
+    void AddUser() const
     {
-        if (Block* block = Held())
+        if (const Block* block = Held())
             ++block->users;
     }
     void DropUser()
     {
-        if (Block* block = Held(); block && --block->users == 0)
-            ::operator delete(block);
+        if (const Block* block = Held(); block && --block->users == 0)
+            ::operator delete(const_cast<Block*>(block));
     }
     void Swap(TSharedText& other) noexcept { std::swap(bytes_, other.bytes_); }
 
