@@ -3,11 +3,12 @@
 #include "KelvaroError.h"
 #include "Texts.h"
 
+#include <charconv>
 #include <optional>
 
 namespace {
 
-[[noreturn]] void ThrowNotAnInteger(const std::string& text)
+[[noreturn]] void ThrowNotAnInteger(std::string_view text)
 {
     throw KelvaroError(Filled(Texts::kNotAnInteger.View(), text));
 }
@@ -23,7 +24,7 @@ int HexDigit(char c)
     return -1;
 }
 
-std::optional<int32_t> ParseHex(const std::string& text, std::size_t pos)
+std::optional<int32_t> ParseHex(std::string_view text, std::size_t pos)
 {
     if (pos == text.size())
         return std::nullopt;
@@ -37,7 +38,7 @@ std::optional<int32_t> ParseHex(const std::string& text, std::size_t pos)
     return static_cast<int32_t>(value);
 }
 
-std::optional<int32_t> ParseDecimal(const std::string& text, std::size_t pos, bool negative)
+std::optional<int32_t> ParseDecimal(std::string_view text, std::size_t pos, bool negative)
 {
     if (pos == text.size())
         return std::nullopt;
@@ -53,7 +54,7 @@ std::optional<int32_t> ParseDecimal(const std::string& text, std::size_t pos, bo
     return static_cast<int32_t>(negative ? 0u - value : value);
 }
 
-bool IsHexPrefix(const std::string& text, std::size_t pos, std::size_t& digitsAt)
+bool IsHexPrefix(std::string_view text, std::size_t pos, std::size_t& digitsAt)
 {
     char c = text[pos];
     if (c == '$' || c == 'x' || c == 'X') {
@@ -69,10 +70,10 @@ bool IsHexPrefix(const std::string& text, std::size_t pos, std::size_t& digitsAt
 
 } // namespace
 
-std::optional<int32_t> TryTextToWord(const std::string& text)
+std::optional<int32_t> TryTextToWord(std::string_view text)
 {
     std::size_t pos = text.find_first_not_of(' ');
-    if (pos == std::string::npos)
+    if (pos == std::string_view::npos)
         return std::nullopt;
     char first = text[pos];
     if (first == '-' || first == '+')
@@ -83,7 +84,7 @@ std::optional<int32_t> TryTextToWord(const std::string& text)
     return ParseDecimal(text, pos, false);
 }
 
-int32_t TextToWord(const std::string& text)
+int32_t TextToWord(std::string_view text)
 {
     std::optional<int32_t> word = TryTextToWord(text);
     if (!word)
@@ -93,10 +94,18 @@ int32_t TextToWord(const std::string& text)
 
 std::string WordToText(int32_t word)
 {
-    return std::to_string(word);
+    TWortZeichen room;
+    return std::string(WordToChars(word, room));
 }
 
-void CountUp(std::string& decimal)
+std::string_view WordToChars(int32_t word, TWortZeichen& room)
+{
+    // Eleven characters hold every word, so to_chars cannot fail.
+    const auto written = std::to_chars(room.data(), room.data() + room.size(), word);
+    return {room.data(), static_cast<std::size_t>(written.ptr - room.data())};
+}
+
+void CountUpCarrying(std::string& decimal)
 {
     for (auto digit = decimal.rbegin(); digit != decimal.rend(); ++digit) {
         if (*digit != '9') {
@@ -108,10 +117,11 @@ void CountUp(std::string& decimal)
     decimal.insert(0, 1, '1');
 }
 
-std::string UpperCase(std::string text)
+std::string UpperCase(std::string_view text)
 {
-    for (char& c : text)
+    std::string upper(text);
+    for (char& c : upper)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
-    return text;
+    return upper;
 }

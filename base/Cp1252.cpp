@@ -66,7 +66,7 @@ void AppendCp1252AsUtf8(std::string& out, std::string_view text)
     out.resize(static_cast<std::size_t>(WriteCp1252AsUtf8(out.data() + start, text) - out.data()));
 }
 
-std::string Cp1252ToUtf8(const std::string& text)
+std::string Cp1252ToUtf8(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
@@ -74,7 +74,7 @@ std::string Cp1252ToUtf8(const std::string& text)
     return out;
 }
 
-std::string Utf8ToCp1252(const std::string& text)
+std::string Utf8ToCp1252(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());

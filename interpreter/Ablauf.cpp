@@ -51,15 +51,25 @@ inline int32_t TAblauf::Argument(bool adresse)
 inline void TAblauf::Write(int32_t& writtenRow, int32_t address, TSharedText text, std::optional<int32_t> wort)
 {
     const int32_t row = RowOfAddress(address);
-    alt_.push_back(table_.ReplaceCell(kContentColumn, row, std::move(text)));
+    // With no other write since the watched texts were read, only a slot
+    // watching this very cell changes: no need to read all of them again.
+    const bool nurDieser = watchedAt_ == table_.Writes();
+    alt_.push_back(table_.ReplaceCell(kContentColumn, row, text));
     zellen_.Geschrieben(row, wort);
     writtenRow = row;
+    if (!nurDieser)
+        return;
+    for (std::size_t slot = 0; slot < kSpeicherSlots; ++slot)
+        if (settings_.Speicher[slot].Aufgelistet && settings_.Speicher[slot].Adresse == address)
+            watched_[slot] = text;
+    watchedAt_ = table_.Writes();
 }
 
 inline const TSharedText& TAblauf::AcText()
 {
     if (ac_ != acShown_ || acText_.empty()) {
-        acText_ = TSharedText::HeldOnce(WordToText(ac_));
+        TWortZeichen room;
+        acText_ = WordToChars(ac_, room);
         acShown_ = ac_;
     }
     return acText_;
@@ -76,8 +86,8 @@ inline void TAblauf::ReadWatched()
         if (!speicher.Aufgelistet)
             continue;
         const TSharedText& cell = CellAt(speicher.Adresse);
-        if (cell.Str() != watched_[slot].Str())
-            watched_[slot] = cell.empty() ? TSharedText() : cell.HeldCopy();
+        if (!(cell == watched_[slot]))
+            watched_[slot] = cell;
     }
     watchedAt_ = table_.Writes();
 }
@@ -95,7 +105,7 @@ inline void TAblauf::Execute(const TBefehlInfo& befehl, TRueckgabe& rueck)
     case TOperation::Jmp: next = Operand(); break;
     case TOperation::Cjp: if (ac_ <= 0) next = Operand(); break;
     case TOperation::Sto: Write(rueck.row, Operand(), AcText(), ac_); break;
-    case TOperation::Set: Write(rueck.row, Operand(), std::string(befehl.geschrieben), std::nullopt); break;
+    case TOperation::Set: Write(rueck.row, Operand(), befehl.geschrieben, std::nullopt); break;
     }
     bz_ = next;
 }
@@ -144,10 +154,11 @@ inline void TAblauf::Weiter()
         stand_ = TAblaufStand::Laeuft;
 }
 
-inline void TAblauf::Step()
+[[gnu::flatten]] inline void TAblauf::Step()
 {
     // Stays so when the step raises an error.
     stand_ = TAblaufStand::Fehler;
+    zellen_.Auffrischen();
     TRueckgabe rueck{ac_, bz_, -1};
     if (befehl_ == TBefehl::bfUnbekannt)
         unbekannt_ = true;
@@ -187,6 +198,7 @@ void TAblauf::Starten(const TAblaufSettings& settings)
     AppendRow(TSharedText());
     command_ = CellAt(bz_);
     commandRow_ = -1;
+    zellen_.Auffrischen();
     befehl_ = zellen_.Befehl(RowOfAddress(bz_));
     Weiter();
 }
@@ -228,6 +240,7 @@ bool TAblauf::Zurueck()
         return false;
     const TRueckgabe rueck = undo_.back();
     undo_.pop_back();
+    zellen_.Auffrischen();
     if (rueck.row >= 0) {
         table_.ReplaceCell(kContentColumn, rueck.row, std::move(alt_.back()));
         zellen_.Geschrieben(rueck.row);
@@ -265,13 +278,14 @@ void TAblauf::BefehlNeuLesen()
 {
     if (!Laeuft())
         return;
+    zellen_.Auffrischen();
     ReadNextCommand();
     Weiter();
 }
 
 std::string TAblauf::NaechsterBefehl() const
 {
-    return UpperCase(command_.Str());
+    return UpperCase(command_.View());
 }
 
 std::size_t TAblauf::UndoBytes() const

@@ -53,8 +53,3 @@ TBefehl BefehlErkennen(std::string_view text)
     }
     return Liste().atPosition[PositionInBefehlsListe(std::string_view(upper.data(), text.size()))];
 }
-
-const TBefehlInfo& BefehlInfo(TBefehl befehl)
-{
-    return kBefehle[static_cast<std::size_t>(befehl) - 1];
-}

@@ -80,4 +80,8 @@ std::size_t PositionInBefehlsListe(std::string_view upperText);
 // The command whose name begins at the text's position, or bfUnbekannt.
 TBefehl BefehlErkennen(std::string_view text);
 
-const TBefehlInfo& BefehlInfo(TBefehl befehl);
+// Looked up every step: inline.
+inline const TBefehlInfo& BefehlInfo(TBefehl befehl)
+{
+    return kBefehle[static_cast<std::size_t>(befehl) - 1];
+}

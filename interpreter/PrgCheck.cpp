@@ -10,7 +10,7 @@ std::vector<int32_t> PrgCheck(const TPrgTable& table)
 {
     std::vector<int32_t> unknown;
     for (int32_t row = 1; row < table.RowCount(); row += 2) {
-        const std::string& text = table.GetCell(kContentColumn, row);
+        const std::string_view text = table.GetCell(kContentColumn, row);
         if (!text.empty() && PositionInBefehlsListe(UpperCase(text)) == 0)
             unknown.push_back(AddressOfRow(row));
     }

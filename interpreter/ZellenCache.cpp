@@ -22,7 +22,7 @@ void TZellenCache::Umwandeln(TZelle& zelle) const
 
 void TZellenCache::Benennen(TZelle& zelle)
 {
-    zelle.adresse = TSharedText::HeldOnce(WordToText(AddressOfRow(zelle.row)));
+    zelle.adresse = WordToText(AddressOfRow(zelle.row));
 }
 
 void TZellenCache::Geschrieben(int32_t row, std::optional<int32_t> wort)

@@ -11,8 +11,9 @@
 // What a run works out of the content cells it reads, once per text rather
 // than once per step: the command a cell names, its number, and the
 // address text of its row for the protocol. Any write to the table drops
-// all of it; the run's own writes, announced through Geschrieben, drop
-// only the row written. Read every step, so the lookups are inline.
+// all of it, seen by Auffrischen before the lookups; the run's own writes,
+// announced through Geschrieben, drop only the row written. Read every
+// step, so the lookups are inline.
 class TZellenCache {
 public:
     explicit TZellenCache(const TPrgTable& table) : table_(table), writesSeen_(table.Writes()) {}
@@ -43,6 +44,13 @@ public:
         return zelle.adresse;
     }
 
+    // Drops all when the table was written since the last look. The table
+    // changes only between steps, so a step asks once, not at every lookup.
+    void Auffrischen()
+    {
+        if (table_.Writes() != writesSeen_)
+            Leeren();
+    }
     // `wort`, when given, is the number the written text stands for, kept so
     // that a counting loop does not read back the text it has just written.
     void Geschrieben(int32_t row, std::optional<int32_t> wort = std::nullopt);
@@ -60,8 +68,6 @@ private:
 
     TZelle& Zelle(int32_t row)
     {
-        if (table_.Writes() != writesSeen_)
-            Leeren();
         TZelle& zelle = zellen_[static_cast<uint32_t>(row) % kZellen];
         if (zelle.row != row)
             Belegen(zelle, row);

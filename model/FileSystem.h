@@ -19,9 +19,12 @@ struct TSaveTarget {
 // (a loop of symbolic links among others).
 TSaveTarget InspectSaveTarget(const std::string& path);
 
-// Gives the new file behind the handle the permissions of the one it
-// replaces.
-void KeepPermissions(int handle, unsigned permissions);
+// Writes the bytes into a new file beside the file the path names (through
+// symbolic links) and puts it in that file's place once every byte is on
+// the disk: a full disk leaves the saved program as it was. A replaced
+// file keeps its permissions. False, with nothing changed, when the folder
+// takes no new file.
+bool ReplaceWhole(const std::string& path, const std::string& bytes, const TSaveTarget& target);
 
 // Writes into a device, FIFO or socket, which stays what it is.
 void WriteIntoSpecialFile(const std::string& path, const std::string& bytes);

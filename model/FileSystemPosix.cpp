@@ -4,6 +4,10 @@
 #include "base/KelvaroError.h"
 
 #include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <utility>
 
 #include <csignal>
 #include <ctime>
@@ -25,6 +29,7 @@ public:
         if (fd_ < 0)
             CannotCreate(path);
     }
+    explicit TDescriptor(int fd) : fd_(fd) {}
     ~TDescriptor()
     {
         if (fd_ >= 0)
@@ -127,6 +132,60 @@ bool IsFileOrFolder(const struct stat& node)
     return S_ISREG(node.st_mode) || S_ISDIR(node.st_mode);
 }
 
+// The file a save through a symbolic link replaces: the one the link
+// names, so that the link stays a link.
+std::string FinalTarget(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::path final(path);
+    for (int hop = 0; hop < 40 && std::filesystem::is_symlink(final, error); ++hop) {
+        const std::filesystem::path target = std::filesystem::read_symlink(final, error);
+        if (error)
+            break;
+        final = target.is_absolute() ? target : final.parent_path() / target;
+    }
+    return final.string();
+}
+
+// A new file beside `final` that nobody else holds, made as an ordinary
+// new file is (0666 less the umask); -1 when the folder takes none.
+int CreateBeside(const std::string& final, std::string& temp)
+{
+    const auto seed = static_cast<unsigned long>(::getpid()) * 2654435761u
+        ^ static_cast<unsigned long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    for (unsigned long attempt = 0; attempt < 100; ++attempt) {
+        temp = final + "." + std::to_string((seed + attempt * 40503u) % 1000000u);
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// Removes the new file unless it took the old one's place.
+class TNewFile {
+public:
+    explicit TNewFile(std::string path) : path_(std::move(path)) {}
+    ~TNewFile()
+    {
+        if (!placed_)
+            ::unlink(path_.c_str());
+    }
+    TNewFile(const TNewFile&) = delete;
+    TNewFile& operator=(const TNewFile&) = delete;
+
+    void PutInPlaceOf(const std::string& final)
+    {
+        if (::rename(path_.c_str(), final.c_str()) != 0)
+            WriteFailed();
+        placed_ = true;
+    }
+
+private:
+    std::string path_;
+    bool placed_ = false;
+};
+
 } // namespace
 
 TSaveTarget InspectSaveTarget(const std::string& path)
@@ -142,10 +201,23 @@ TSaveTarget InspectSaveTarget(const std::string& path)
     return {};
 }
 
-void KeepPermissions(int handle, unsigned permissions)
+bool ReplaceWhole(const std::string& path, const std::string& bytes, const TSaveTarget& target)
 {
-    if (::fchmod(handle, static_cast<mode_t>(permissions)) != 0)
+    const std::string final = FinalTarget(path);
+    std::string temp;
+    const int fd = CreateBeside(final, temp);
+    if (fd < 0)
+        return false;
+    TNewFile newFile(temp);
+    TDescriptor file(fd);
+    if (target.kind == TTargetKind::Regular && ::fchmod(fd, static_cast<mode_t>(target.permissions)) != 0)
         WriteFailed();
+    file.WriteAll(bytes);
+    if (::fsync(fd) != 0)
+        WriteFailed();
+    file.Close();
+    newFile.PutInPlaceOf(final);
+    return true;
 }
 
 // Opened without waiting: a FIFO that nobody reads fails at once instead of

@@ -4,6 +4,8 @@
 #include "base/KelvaroError.h"
 
 #include <cerrno>
+#include <chrono>
+#include <io.h>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -65,8 +67,34 @@ TSaveTarget InspectSaveTarget(const std::string& path)
     return {TTargetKind::Regular};
 }
 
-// A new file takes its permissions from the folder.
-void KeepPermissions(int, unsigned) {}
+// A new file takes its permissions from the folder. Opened with "x", it is
+// one that nobody else made; the rename replaces the old file at once.
+bool ReplaceWhole(const std::string& path, const std::string& bytes, const TSaveTarget&)
+{
+    const std::filesystem::path final = Native(path);
+    std::filesystem::path temp;
+    TFile file;
+    for (unsigned attempt = 0; !file && attempt < 100; ++attempt) {
+        temp = final;
+        temp += L"." + std::to_wstring((std::chrono::steady_clock::now().time_since_epoch().count() + attempt) % 1000000);
+        file.reset(::_wfopen(temp.c_str(), L"wbx"));
+        if (!file && errno != EEXIST)
+            return false;
+    }
+    if (!file)
+        return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size()
+        && std::fflush(file.get()) == 0 && ::_commit(::_fileno(file.get())) == 0;
+    const bool closed = std::fclose(file.release()) == 0;
+    std::error_code error;
+    if (written && closed)
+        std::filesystem::rename(temp, final, error);
+    if (!written || !closed || error) {
+        std::filesystem::remove(temp, error);
+        WriteFailed();
+    }
+    return true;
+}
 
 void WriteIntoSpecialFile(const std::string& path, const std::string& bytes)
 {

@@ -5,9 +5,6 @@
 #include "base/KelvaroError.h"
 #include "base/Texts.h"
 
-#include <QFile>
-#include <QSaveFile>
-
 namespace FileSystem {
 
 void CannotCreate(const std::string& path)
@@ -22,28 +19,7 @@ void WriteFailed()
 
 } // namespace FileSystem
 
-namespace {
-
 using namespace FileSystem;
-
-// The text goes into a new file beside the old one, which takes the old
-// one's place only once every byte is written: a full disk leaves the saved
-// program as it was. False when the folder takes no new file.
-bool ReplaceWhole(const std::string& path, const std::string& bytes, const TSaveTarget& target)
-{
-    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (target.kind == TTargetKind::Regular)
-        KeepPermissions(file.handle(), target.permissions);
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size || !file.commit())
-        WriteFailed();
-    return true;
-}
-
-} // namespace
 
 void WriteProgramFile(const std::string& path, const std::string& bytes)
 {

@@ -10,13 +10,7 @@ void TPrgTable::ThrowIndexError(int32_t row)
 
 void TPrgTable::SetCell(int32_t column, int32_t row, TSharedText text)
 {
-    CheckRow(row);
-    ++writes_;
-    const bool filled = !text.empty();
-    const bool held = columns_[static_cast<std::size_t>(column)].Set(row, std::move(text));
-    // The row's count changes only when its last text goes or its first comes.
-    if (held != filled && columns_[static_cast<std::size_t>(kContentColumn - column)].Get(row).empty())
-        storedRows_ += std::size_t(filled) - std::size_t(held);
+    ReplaceCell(column, row, std::move(text));
 }
 
 void TPrgTable::ReserveRows(int32_t rows)
@@ -27,8 +21,14 @@ void TPrgTable::ReserveRows(int32_t rows)
 
 TSharedText TPrgTable::ReplaceCell(int32_t column, int32_t row, TSharedText text)
 {
-    TSharedText old = GetText(column, row);
-    SetCell(column, row, std::move(text));
+    CheckRow(row);
+    ++writes_;
+    const bool filled = !text.empty();
+    TSharedText old = columns_[static_cast<std::size_t>(column)].Set(row, std::move(text));
+    const bool held = !old.empty();
+    // The row's count changes only when its last text goes or its first comes.
+    if (held != filled && columns_[static_cast<std::size_t>(kContentColumn - column)].Get(row).empty())
+        storedRows_ += std::size_t(filled) - std::size_t(held);
     return old;
 }
 
@@ -69,6 +69,6 @@ std::vector<std::string> TPrgTable::ColumnTexts(int32_t column) const
     std::vector<std::string> texts;
     texts.reserve(static_cast<std::size_t>(rowCount_));
     for (int32_t row = 0; row < rowCount_; ++row)
-        texts.push_back(GetCell(column, row));
+        texts.emplace_back(GetCell(column, row));
     return texts;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The two columns of the program table.
@@ -22,8 +23,8 @@ public:
     int32_t CurrentRow() const { return currentRow_; }
 
     // Empty for a row that was never written; throws for a negative row.
-    // The reference lasts until the next write.
-    const std::string& GetCell(int32_t column, int32_t row) const { return GetText(column, row).Str(); }
+    // The characters last until the cell is written.
+    std::string_view GetCell(int32_t column, int32_t row) const { return GetText(column, row).View(); }
     // The same text as a value that can be kept and stored again without a copy.
     const TSharedText& GetText(int32_t column, int32_t row) const
     {

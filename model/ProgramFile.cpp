@@ -6,6 +6,7 @@
 #include "PrgTable.h"
 #include "ProgramLines.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -40,18 +41,20 @@ private:
     std::FILE* file_;
 };
 
-// One pass into memory, in large blocks.
+// One pass into memory, in blocks that grow with what was read: a small
+// program is not read into a megabyte cleared for it.
 TFileBytes TReadFile::ReadAll() const
 {
-    constexpr std::size_t kChunk = 1 << 20;
+    constexpr std::size_t kFirstChunk = 1 << 16;
     TFileBytes file;
     std::size_t used = 0;
     for (;;) {
-        file.bytes.resize(used + kChunk);
+        const std::size_t chunk = std::max(kFirstChunk, used);
+        file.bytes.resize(used + chunk);
         errno = 0;
-        std::size_t got = std::fread(file.bytes.data() + used, 1, kChunk, file_);
+        std::size_t got = std::fread(file.bytes.data() + used, 1, chunk, file_);
         used += got;
-        if (got < kChunk) {
+        if (got < chunk) {
             if (std::ferror(file_))
                 file.readError = errno ? errno : EIO;
             file.bytes.resize(used);

@@ -1,70 +1,141 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
+#include <cstdint>
+#include <cstring>
+#include <new>
 #include <ostream>
 #include <string>
-#include <type_traits>
-#include <variant>
+#include <string_view>
+#include <utility>
 
-// An immutable text that copies share. A long cell text watched over a run
-// of 16000 steps is then held once, not once per protocol row; a short text
-// stays inside the object, as std::string keeps it, without an allocation.
+// An immutable text in 16 bytes that copies share. A text of up to 15
+// characters lies inside the object; a longer one lies once on the heap
+// with a count of its users, so that a long cell text watched over a run of
+// 16000 steps is held once, not once per protocol row. A table of a million
+// rows then takes 16 bytes per cell, and a protocol row of six texts 96.
+// The count is not atomic: texts are made and shared on one thread.
 class TSharedText {
 public:
-    TSharedText() = default;
-    TSharedText(std::string&& text) : text_(Hold(std::move(text))) {}
-    TSharedText(const std::string& text) : text_(Hold(text)) {}
-    TSharedText(const char* text) : text_(Hold(std::string(text))) {}
-    // Whatever else gives a std::string, such as the fixed texts.
+    TSharedText() noexcept = default;
+    TSharedText(std::string_view text) { Hold(text); }
+    TSharedText(const std::string& text) : TSharedText(std::string_view(text)) {}
+    TSharedText(const char* text) : TSharedText(std::string_view(text)) {}
+    // Whatever else gives a text, such as the fixed texts.
     template <typename Text>
-        requires std::is_convertible_v<const Text&, std::string>
-    TSharedText(const Text& text) : text_(Hold(std::string(text)))
+        requires requires(const Text& text) { text.View(); }
+    TSharedText(const Text& text) : TSharedText(std::string_view(text.View()))
     {
     }
 
-    // A text that is copied very often, such as one that stands in every
-    // row of a run's protocol: held once whatever its length, so that a
-    // copy only counts one more user.
-    static TSharedText HeldOnce(std::string text)
+    TSharedText(const TSharedText& other) noexcept : bytes_(other.bytes_) { AddUser(); }
+    TSharedText(TSharedText&& other) noexcept : bytes_(other.bytes_) { other.bytes_ = {}; }
+    TSharedText& operator=(const TSharedText& other) noexcept
     {
-        TSharedText held;
-        held.text_.emplace<Shared>(std::make_shared<const std::string>(std::move(text)));
-        return held;
+        TSharedText copy(other);
+        Swap(copy);
+        return *this;
     }
-
-    // A copy held once: sharing this one's characters where they are held
-    // already, else holding a copy of them.
-    TSharedText HeldCopy() const
+    TSharedText& operator=(TSharedText&& other) noexcept
     {
-        return std::holds_alternative<Shared>(text_) ? *this : HeldOnce(Str());
+        TSharedText taken(std::move(other));
+        Swap(taken);
+        return *this;
     }
+    ~TSharedText() { DropUser(); }
 
-    const std::string& Str() const
+    std::string_view View() const
     {
-        if (const auto* shared = std::get_if<Shared>(&text_))
-            return **shared;
-        return *std::get_if<std::string>(&text_); // read every step: no check that throws
+        if (const Block* block = Held())
+            return {block->Chars(), block->size};
+        return {bytes_.chars, static_cast<unsigned char>(bytes_.chars[kTagAt])};
     }
-    bool empty() const { return Str().empty(); }
+    std::string Str() const { return std::string(View()); }
+    bool empty() const { return bytes_.chars[kTagAt] == 0; }
 
-    friend bool operator==(const TSharedText& a, const TSharedText& b) { return a.Str() == b.Str(); }
-    friend std::ostream& operator<<(std::ostream& out, const TSharedText& text) { return out << text.Str(); }
+    friend bool operator==(const TSharedText& a, const TSharedText& b)
+    {
+        // The same bytes are the same text; a text has one form by its length.
+        if (std::memcmp(&a.bytes_, &b.bytes_, sizeof a.bytes_) == 0)
+            return true;
+        return a.Held() && b.Held() && a.View() == b.View();
+    }
+    friend void swap(TSharedText& a, TSharedText& b) noexcept { a.Swap(b); }
+    friend std::ostream& operator<<(std::ostream& out, const TSharedText& text) { return out << text.View(); }
 
 private:
-    using Shared = std::shared_ptr<const std::string>;
-    // What std::string holds without an allocation of its own.
+    // The characters follow the block.
+    struct Block {
+        std::size_t users;
+        std::size_t size;
+        const char* Chars() const { return reinterpret_cast<const char*>(this + 1); }
+        char* Chars() { return reinterpret_cast<char*>(this + 1); }
+    };
     static constexpr std::size_t kInlineLength = 15;
+    static constexpr std::size_t kTagAt = kInlineLength; // the length, or kHeldTag
+    static constexpr char kHeldTag = char(0x80);
 
-    using Holder = std::variant<std::string, Shared>;
+    // Unused bytes stay 0, so that equal short texts have equal bytes.
+    struct alignas(8) Bytes {
+        char chars[16];
+    };
 
-    template <typename Text>
-    static Holder Hold(Text&& text)
+    const Block* Held() const
     {
-        if (text.size() > kInlineLength)
-            return Holder(std::in_place_type<Shared>, std::make_shared<const std::string>(std::forward<Text>(text)));
-        return Holder(std::in_place_type<std::string>, std::forward<Text>(text));
+        if (bytes_.chars[kTagAt] != kHeldTag)
+            return nullptr;
+        Block* block;
+        std::memcpy(&block, bytes_.chars, sizeof block);
+        return block;
     }
+    Block* Held() { return const_cast<Block*>(std::as_const(*this).Held()); }
 
-    Holder text_;
+    void Hold(std::string_view text)
+    {
+        if (text.size() <= kInlineLength) {
+            CopyShort(text);
+            return;
+        }
+        auto* block = static_cast<Block*>(::operator new(sizeof(Block) + text.size()));
+        block->users = 1;
+        block->size = text.size();
+        std::memcpy(block->Chars(), text.data(), text.size());
+        std::memcpy(bytes_.chars, &block, sizeof block);
+        bytes_.chars[kTagAt] = kHeldTag;
+    }
+    // Most cell texts are a few characters: two overlapping fixed-size
+    // copies instead of a call to memcpy.
+    void CopyShort(std::string_view text)
+    {
+        const std::size_t n = text.size();
+        char* to = bytes_.chars;
+        const char* from = text.data();
+        if (n >= 8) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + n - 8, from + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + n - 4, from + n - 4, 4);
+        } else if (n > 0) {
+            to[0] = from[0];
+            to[n / 2] = from[n / 2];
+            to[n - 1] = from[n - 1];
+        }
+        bytes_.chars[kTagAt] = static_cast<char>(n);
+    }
+    void AddUser()
+    {
+        if (Block* block = Held())
+            ++block->users;
+    }
+    void DropUser()
+    {
+        if (Block* block = Held(); block && --block->users == 0)
+            ::operator delete(block);
+    }
+    void Swap(TSharedText& other) noexcept { std::swap(bytes_, other.bytes_); }
+
+    Bytes bytes_{};
 };
+
+static_assert(sizeof(TSharedText) == 16, "a cell text takes 16 bytes");

@@ -12,26 +12,32 @@ const TSharedText& TTextColumn::FromMap(int32_t row) const
     return it == map_.end() ? kEmpty : it->second;
 }
 
-bool TTextColumn::Set(int32_t row, TSharedText&& text)
+TSharedText TTextColumn::Set(int32_t row, TSharedText&& text)
 {
     const auto index = static_cast<std::size_t>(row);
     if (index >= block_.size() && !text.empty() && BlockReaches(row))
         GrowBlockTo(row);
     if (index < block_.size()) {
         TSharedText& cell = block_[index];
-        const bool held = !cell.empty();
-        blockFilled_ += std::size_t(!held) - std::size_t(text.empty());
-        cell = std::move(text);
-        return held;
+        blockFilled_ += std::size_t(cell.empty()) - std::size_t(text.empty());
+        swap(cell, text);
+        return std::move(text);
     }
-    if (text.empty())
-        return map_.erase(row) != 0; // emptying never allocates
+    if (text.empty()) {
+        // Emptying never allocates.
+        auto it = map_.find(row);
+        if (it == map_.end())
+            return {};
+        TSharedText old = std::move(it->second);
+        map_.erase(it);
+        return old;
+    }
     auto [it, added] = map_.try_emplace(row, std::move(text));
     if (!added)
-        it->second = std::move(text); // try_emplace left it whole
+        swap(it->second, text); // try_emplace left it whole
     else if (map_.size() >= 64 && (map_.size() & (map_.size() - 1)) == 0)
         GrowOverMap();
-    return !added;
+    return std::move(text);
 }
 
 // Rows written beyond a gap (empty lines of a program) went to the map;

@@ -20,8 +20,8 @@ public:
         const auto index = static_cast<std::size_t>(row);
         return index < block_.size() ? block_[index] : FromMap(row);
     }
-    // Whether the cell held a text before.
-    bool Set(int32_t row, TSharedText&& text);
+    // Gives back the text the cell held before, empty for none.
+    TSharedText Set(int32_t row, TSharedText&& text);
     // Rows from 0 to rows - 1 will be written.
     void Reserve(int32_t rows);
 

@@ -25,7 +25,7 @@ TAbgabe AbgabePruefen(const std::string& datei, const TAufgabe& aufgabe)
 
 TTextTabelle BerichtTabelle(const TAufgabe& aufgabe, const std::vector<TAbgabe>& abgaben)
 {
-    std::vector<std::string> kopf{Cp1252ToUtf8(TaskTexts::kDateiSpalte), Cp1252ToUtf8(TaskTexts::kErgebnisSpalte)};
+    std::vector<std::string> kopf{Cp1252ToUtf8(TaskTexts::kDateiSpalte.View()), Cp1252ToUtf8(TaskTexts::kErgebnisSpalte.View())};
     for (std::size_t fall = 1; fall <= aufgabe.faelle.size(); ++fall)
         kopf.push_back(Cp1252ToUtf8(Filled(TaskTexts::kFallNummer, {std::to_string(fall)})));
     TTextTabelle rows{std::move(kopf)};

@@ -62,7 +62,7 @@ TTextTabelle ProtokollTabelle(const TAblaufProtokoll& protokoll)
     for (const TAblaufRow& row : protokoll.Rows()) {
         std::vector<std::string> fields;
         for (const TSharedText& field : row.All())
-            fields.push_back(Cp1252ToUtf8(field.Str()));
+            fields.push_back(Cp1252ToUtf8(field.View()));
         rows.push_back(std::move(fields));
     }
     return rows;

@@ -42,7 +42,7 @@ std::string Erhalten(const TLauf& lauf, const TErwartung& erwartung)
     switch (erwartung.ort) {
     case TErwartung::TOrt::AC: return lauf.AC();
     case TErwartung::TOrt::Schritte: return lauf.Schritte();
-    default: return lauf.table.GetCell(kContentColumn, RowOfAddress(erwartung.adresse));
+    default: return std::string(lauf.table.GetCell(kContentColumn, RowOfAddress(erwartung.adresse)));
     }
 }
 

@@ -1,4 +1,5 @@
-// Prints how long loading and saving a program file of a million lines take.
+// Prints how long loading and saving a program file of a million lines
+// take, and the heap the loaded table keeps per row (mallinfo2, glibc).
 #include "TestFiles.h"
 
 #include "model/Editing.h"
@@ -6,6 +7,8 @@
 #include "model/ProgramFile.h"
 
 #include <QTemporaryDir>
+
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -18,6 +21,12 @@ double MillisecondsOf(const std::function<void()>& work)
     auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+long long HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>(info.uordblks + info.hblkhd);
 }
 
 } // namespace
@@ -34,10 +43,12 @@ int main()
     for (int round = 1; round <= 3; ++round) {
         TPrgTable table;
         LabelAddresses(table);
+        const long long heapBefore = HeapInUse();
         double load = MillisecondsOf([&] { LoadProgram(table, path); });
+        const double perRow = double(HeapInUse() - heapBefore) / kLines;
         double save = MillisecondsOf([&] { SaveProgram(table, path); });
-        std::printf("round %d: load %d lines (%zu bytes) %.1f ms, save %.1f ms, rows %d\n", round, kLines,
-                    text.size(), load, save, table.RowCount());
+        std::printf("round %d: load %d lines (%zu bytes) %.1f ms, store %.1f bytes a row, save %.1f ms, rows %d\n",
+                    round, kLines, text.size(), load, perRow, save, table.RowCount());
     }
     return 0;
 }

@@ -103,7 +103,7 @@ void Kopf(QTextCursor& cursor, const TDruckAngaben& angaben)
            Schrift(), 12);
 }
 
-bool IstBefehl(int32_t row, const std::string& text)
+bool IstBefehl(int32_t row, std::string_view text)
 {
     return AddressOfRow(row) % 2 == 0 && !text.empty() && BefehlErkennen(UpperCase(text)) != TBefehl::bfUnbekannt;
 }
@@ -114,7 +114,7 @@ void ListingPaar(QTextTable* listing, const TPrgTable& table, int paar, int zeil
     Zelle(listing, 0, 2 * paar, ToQString(table.GetCell(kLabelColumn, 0)), true);
     Zelle(listing, 0, 2 * paar + 1, ToQString(table.GetCell(kContentColumn, 0)), true);
     for (int32_t row = paar * zeilen + 1; row <= std::min((paar + 1) * zeilen, zellen); ++row) {
-        const std::string& inhalt = table.GetCell(kContentColumn, row);
+        const std::string_view inhalt = table.GetCell(kContentColumn, row);
         const int line = row - paar * zeilen;
         Zelle(listing, line, 2 * paar, ToQString(table.GetCell(kLabelColumn, row)));
         Zelle(listing, line, 2 * paar + 1, ToQString(inhalt), IstBefehl(row, inhalt));

@@ -115,7 +115,7 @@ private:
     void Zeile(qreal y, std::size_t row)
     {
         for (std::size_t i = 0; seiten_.Maler() && i < spalten_.size(); ++i)
-            Zelle(y, i, ToQString(protokoll_.Rows()[row][TAblaufSpalte(spalten_[i])].Str()), false);
+            Zelle(y, i, ToQString(protokoll_.Rows()[row][TAblaufSpalte(spalten_[i])].View()), false);
     }
     // As in the window: the step number left, the figures and cell texts
     // centred. Called only while painting.

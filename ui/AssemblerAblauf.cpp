@@ -105,7 +105,7 @@ TZellMarken TAssemblerForm::Marken() const
     }
     const int chosen = AblaufListView->currentIndex().row();
     if (chosen > 0 && chosen < int(ablaufProtokoll_.Rows().size()))
-        if (auto address = TryTextToWord(ablaufProtokoll_.Rows()[chosen][TAblaufSpalte::BZ].Str()))
+        if (auto address = TryTextToWord(ablaufProtokoll_.Rows()[chosen][TAblaufSpalte::BZ].View()))
             marken.gewaehlt = std::max(RowOfAddress(*address), -1);
     return marken;
 }

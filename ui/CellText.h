@@ -4,10 +4,11 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 // Cell texts, captions and messages are Windows-1252 bytes; Qt shows and
 // edits Unicode. Characters Windows-1252 cannot hold become "?".
-inline QString ToQString(const std::string& cp1252)
+inline QString ToQString(std::string_view cp1252)
 {
     return QString::fromStdString(Cp1252ToUtf8(cp1252));
 }
@@ -17,7 +18,7 @@ inline QString ToQString(const std::string& cp1252)
 // out a text of 1 MB for each cell held the window for seconds at every
 // repaint. The cell keeps its whole text, and its editor shows it.
 inline constexpr std::size_t kShownLength = 1000;
-inline QString ShownText(const std::string& cp1252)
+inline QString ShownText(std::string_view cp1252)
 {
     return ToQString(cp1252.size() > kShownLength ? cp1252.substr(0, kShownLength) : cp1252);
 }

@@ -35,9 +35,9 @@ QVariant TProtokollModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return ShownText(protokoll_.Rows()[index.row()][TAblaufSpalte(index.column())].Str());
+        return ShownText(protokoll_.Rows()[index.row()][TAblaufSpalte(index.column())].View());
     case Qt::EditRole:
-        return ToQString(protokoll_.Rows()[index.row()][TAblaufSpalte(index.column())].Str());
+        return ToQString(protokoll_.Rows()[index.row()][TAblaufSpalte(index.column())].View());
     case Qt::TextAlignmentRole:
         return Alignment(index.column());
     case Qt::AccessibleTextRole:
@@ -45,7 +45,7 @@ QVariant TProtokollModel::data(const QModelIndex& index, int role) const
         if (index.column() == 0)
             return ProtokollRowSpeech(protokoll_, index.row());
         return ToQString(protokoll_.Captions()[index.column()]) + u' '
-            + ToQString(protokoll_.Rows()[index.row()][TAblaufSpalte(index.column())].Str());
+            + ToQString(protokoll_.Rows()[index.row()][TAblaufSpalte(index.column())].View());
     default:
         return {};
     }

@@ -28,7 +28,7 @@ QString ProtokollRowSpeech(const TAblaufProtokoll& protokoll, int row)
     for (std::size_t column = 0; column < kAblaufSpalten; ++column) {
         const bool watched = column >= std::size_t(TAblaufSpalte::Speicher1);
         const QString caption = ToQString(protokoll.Captions()[column]);
-        const QString value = ToQString(fields[TAblaufSpalte(column)].Str());
+        const QString value = ToQString(fields[TAblaufSpalte(column)].View());
         if (caption.isEmpty() || (column > 0 && !watched && value.isEmpty()))
             continue; // an unwatched slot, or the starting row's empty BZ
         parts << (watched ? QStringLiteral("HS %1 Inhalt %2").arg(caption, SpokenValue(value))

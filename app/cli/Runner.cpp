@@ -26,7 +26,7 @@ public:
     ~TLinePrinter() { Flush(); }
 
     // The fields of a line are tab-separated, in UTF-8.
-    void Field(const std::string& text)
+    void Field(std::string_view text)
     {
         char* out = Room(1 + kUtf8BytesPerCp1252Byte * text.size());
         if (!lineStart_)
@@ -96,7 +96,7 @@ void PrintProtocol(const TAblaufProtokoll& protokoll, std::ostream& out)
     printer.EndLine();
     for (const TAblaufRow& row : protokoll.Rows()) {
         for (const TSharedText& field : row.All())
-            printer.Field(field.Str());
+            printer.Field(field.View());
         printer.EndLine();
     }
 }

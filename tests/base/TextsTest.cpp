@@ -22,7 +22,7 @@ TEST(TCp1252TextTest, AgreesWithTheConversionAtRunTime)
 {
     const std::string utf8 = "€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ äöüÄÖÜß ÿ";
     EXPECT_EQ(std::string(kHighCharacters), Utf8ToCp1252(utf8));
-    EXPECT_EQ(Cp1252ToUtf8(kHighCharacters), utf8);
+    EXPECT_EQ(Cp1252ToUtf8(kHighCharacters.View()), utf8);
 }
 
 TEST(FilledTest, ReplacesThePlaceholdersInOrder)

@@ -48,7 +48,7 @@ protected:
         for (const auto& [address, text] : cells)
             Store(address, text);
     }
-    std::string Cell(int32_t address) const { return table.GetCell(1, RowOf(address)); }
+    std::string Cell(int32_t address) const { return std::string(table.GetCell(1, RowOf(address))); }
     void Limit(int32_t grenze)
     {
         settings.Begrenzer = true;
@@ -624,12 +624,12 @@ TEST_F(Run, RowsShareAWatchedTextUntilTheRunChangesIt)
     Program({"MOV 0", "7", "MOV 0", "8", "STO", "950", "JMP", "906"});
     Store(950, std::string(1 << 20, 'x'));
     Watch(2, 950);
-    const std::string* held = &table.GetCell(1, RowOf(950));
+    const char* held = table.GetCell(1, RowOf(950)).data();
     StartOk();
     const auto& rows = protokoll.Rows();
     ASSERT_EQ(rows.size(), 16001u);
     for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(&rows[i][SpeicherSpalte(1)].Str(), held) << "row " << i;
+        EXPECT_EQ(rows[i][SpeicherSpalte(1)].View().data(), held) << "row " << i;
     EXPECT_EQ(Cell(950), "8");
     for (std::size_t i = 3; i < rows.size(); ++i)
         ASSERT_EQ(rows[i][SpeicherSpalte(1)], "8") << "row " << i;

@@ -73,7 +73,7 @@ protected:
     {
         TZustand z{table.RowCount(), table.StoredRows(), table.ColumnTexts(1), {}, {}, error};
         for (const auto& entry : GetParam().data)
-            z.far.push_back(table.GetCell(1, RowOf(entry.first)));
+            z.far.emplace_back(table.GetCell(1, RowOf(entry.first)));
         for (const TAblaufRow& row : protokoll.Rows()) {
             std::vector<std::string> texts;
             for (const TSharedText& field : row.All())

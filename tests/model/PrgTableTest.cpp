@@ -189,7 +189,7 @@ TEST(PrgTable, ATextStoredAgainIsSharedAndKeptWhenItsFirstCellIsOverwritten)
     t.SetCell(1, 1, big);
     TSharedText kept = t.GetText(1, 1);
     t.SetCell(1, 2, kept);
-    EXPECT_EQ(&t.GetCell(1, 2), &t.GetCell(1, 1));
+    EXPECT_EQ(t.GetCell(1, 2).data(), t.GetCell(1, 1).data());
     t.SetCell(1, 1, "7");
     t.SetCell(1, 2, "");
     EXPECT_EQ(t.GetCell(1, 1), "7");

@@ -537,6 +537,35 @@ TEST_F(ProgramFileTest, SaveKeepsTheModeOfTheFileItReplaces)
     }
 }
 
+// A new file is made as any program makes one: 0666 less the umask.
+TEST_F(ProgramFileTest, SaveMakesANewFileWithTheUsualMode)
+{
+    const mode_t before = ::umask(027);
+    const std::string path = PathOf("new.asm");
+    SaveProgram(table, path);
+    ::umask(before);
+    struct stat saved {};
+    ASSERT_EQ(::stat(path.c_str(), &saved), 0);
+    EXPECT_EQ(saved.st_mode & 07777, 0640u);
+}
+
+// A save through a symbolic link (also one relative to its folder, and a
+// chain of two) replaces the file it names; the links stay links.
+TEST_F(ProgramFileTest, SaveThroughASymbolicLinkReplacesTheFileItNames)
+{
+    const std::string target = FileWith("Inhalt\r\nold\r\n");
+    const std::string near = PathOf("near.asm");
+    const std::string far = PathOf("far.asm");
+    ASSERT_EQ(::symlink(std::filesystem::path(target).filename().c_str(), near.c_str()), 0);
+    ASSERT_EQ(::symlink(near.c_str(), far.c_str()), 0);
+    table.SetCell(1, 1, "new");
+    SaveProgram(table, far);
+    EXPECT_TRUE(std::filesystem::is_symlink(near));
+    EXPECT_TRUE(std::filesystem::is_symlink(far));
+    EXPECT_EQ(ReadBytes(target), "Inhalt\r\nnew\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(PathOf("")), {}), 3);
+}
+
 // A real failing write: the child may write no file larger than 64 bytes,
 // as on a disk that fills up while saving.
 TEST_F(ProgramFileTest, FailedWriteKeepsTheOldFile)

@@ -23,8 +23,8 @@ inline TableState StateOf(const TPrgTable& table, int32_t rows = 12)
 {
     TableState state{table.RowCount(), table.FixedRows(), table.CurrentRow(), {}, {}};
     for (int32_t row = 0; row < rows; ++row) {
-        state.labels.push_back(table.GetCell(0, row));
-        state.contents.push_back(table.GetCell(1, row));
+        state.labels.emplace_back(table.GetCell(0, row));
+        state.contents.emplace_back(table.GetCell(1, row));
     }
     return state;
 }

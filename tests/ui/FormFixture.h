@@ -73,7 +73,7 @@ protected:
     }
 
     const TPrgTable& Table() const;
-    std::string Cell(int column, int row) const { return Table().GetCell(column, row); }
+    std::string Cell(int column, int row) const { return std::string(Table().GetCell(column, row)); }
     // What the protocol list shows.
     int ProtokollRows() const;
     QString ProtokollText(int row, int column) const;
