@@ -18,14 +18,17 @@
 #include "base/KelvaroError.h"
 #include "model/PrgTable.h"
 #include "TestSupport.h"
+#include "TightReference.h"
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -223,12 +226,20 @@ void BM_Run16000StepsReusedProtocol(benchmark::State& state)
 BENCHMARK(BM_Run16000StepsReusedProtocol)->Unit(benchmark::kMillisecond);
 
 // A counting loop that converts and writes in every pass (MOV 1, SUB 0, STO,
-// CJP, JMP), cut off by the 16000-step limit.
+// CJP, JMP), its counter at 950 from 1000000 down.
+TPrgTable CountdownLoop()
+{
+    TPrgTable table;
+    LoadCells(table, {"MOV 1", "950", "SUB 0", "1", "STO", "950", "CJP", "910", "JMP", "900", "", ""});
+    table.SetCell(kContentColumn, RowOf(950), "1000000");
+    return table;
+}
+
+// The counting loop, cut off by the 16000-step limit.
 void BM_Run16000StepsCountdownLoop(benchmark::State& state)
 {
     const TAblaufSettings settings = ThreeWatchesLimiterOff(950, 900, 951);
-    TPrgTable table;
-    LoadCells(table, {"MOV 1", "950", "SUB 0", "1", "STO", "950", "CJP", "910", "JMP", "900", "", ""});
+    TPrgTable table = CountdownLoop();
     std::size_t rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -245,15 +256,107 @@ void BM_Run16000StepsCountdownLoop(benchmark::State& state)
 }
 BENCHMARK(BM_Run16000StepsCountdownLoop)->Unit(benchmark::kMillisecond);
 
+// ---------------------------------------------------------------------------
+// The tight reference: the same runs on a machine written only to compare
+// against (TightReference.h), the limit that plain C++ sets.
+
+// The same cells in the tight machine's table: the shown rows, and the
+// hidden ones up to address 999, the last one a watch can show.
+tight::TTable TightTableOf(const TPrgTable& table)
+{
+    tight::TTable tightTable;
+    for (int32_t row = 0; row < table.RowCount(); ++row)
+        tightTable.AppendRow(table.GetCell(kContentColumn, row));
+    for (int32_t row = table.RowCount(); row <= RowOf(999); ++row)
+        if (!table.GetCell(kContentColumn, row).empty())
+            tightTable.SetCell(row, table.GetCell(kContentColumn, row));
+    return tightTable;
+}
+
+tight::TWatches TightWatchesOf(const TAblaufSettings& settings)
+{
+    tight::TWatches watches;
+    for (std::size_t slot = 0; slot < tight::kWatches; ++slot)
+        if (settings.Speicher[slot].Aufgelistet)
+            watches[slot] = settings.Speicher[slot].Adresse;
+    return watches;
+}
+
+bool SameRows(const std::vector<TAblaufRow>& rows, const tight::TProtocol& protocol)
+{
+    return std::equal(rows.begin(), rows.end(), protocol.begin(), protocol.end(),
+                      [](const TAblaufRow& row, const tight::TRow& tightRow) {
+                          return std::equal(row.All().begin(), row.All().end(), tightRow.begin(), tightRow.end(),
+                                            [](const TSharedText& text, const tight::TShortText& tightText) {
+                                                return text.Str() == tightText.View();
+                                            });
+                      });
+}
+
+bool SameCells(const TPrgTable& table, tight::TTable& tightTable)
+{
+    for (int32_t row = 0; row < std::max(table.RowCount(), tightTable.StoredRows()); ++row)
+        if (table.GetCell(kContentColumn, row) != tightTable.Text(row).View())
+            return false;
+    return true;
+}
+
+// One run of each, on copies: the same protocol rows and the same cells after.
+bool TightRunsAsKelvaro(TPrgTable table, tight::TTable tightTable, const TAblaufSettings& settings)
+{
+    TAblaufProtokoll protokoll;
+    AblaufStarten(table, settings, protokoll);
+    tight::TProtocol protocol;
+    tight::Run(tightTable, TightWatchesOf(settings), settings.MaxSchritte(), protocol);
+    return SameRows(protokoll.Rows(), protocol) && SameCells(table, tightTable);
+}
+
+// Times the tight machine on the program, into a new protocol each time, as
+// BM_Run16000Steps does; prepare, when given, readies the table before each
+// run, untimed.
+void TimeTightRuns(benchmark::State& state, const TPrgTable& program, const TAblaufSettings& settings,
+                   const std::function<void(tight::TTable&)>& prepare = {})
+{
+    tight::TTable table = TightTableOf(program);
+    if (!TightRunsAsKelvaro(program, table, settings))
+        state.SkipWithError("the tight machine's protocol or table differs from Kelvaro's");
+    const tight::TWatches watches = TightWatchesOf(settings);
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        if (prepare) {
+            state.PauseTiming();
+            prepare(table);
+            state.ResumeTiming();
+        }
+        tight::TProtocol protocol;
+        tight::Run(table, watches, settings.MaxSchritte(), protocol);
+        rows = protocol.size();
+        benchmark::DoNotOptimize(protocol.data());
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    state.SetItemsProcessed(state.iterations() * 16000);
+}
+
+void BM_Tight16000Steps(benchmark::State& state)
+{
+    TimeTightRuns(state, JmpLoopWithWatchedTexts(), ThreeWatchesLimiterOff(901, 950, 999));
+}
+BENCHMARK(BM_Tight16000Steps)->Unit(benchmark::kMillisecond);
+
+void BM_Tight16000StepsCountdownLoop(benchmark::State& state)
+{
+    TimeTightRuns(state, CountdownLoop(), ThreeWatchesLimiterOff(950, 900, 951),
+                  [](tight::TTable& table) { table.SetCell(RowOf(950), "1000000"); });
+}
+BENCHMARK(BM_Tight16000StepsCountdownLoop)->Unit(benchmark::kMillisecond);
+
 // The same loop driven one step at a time, as single stepping does, then
 // stepped back to its start; counts what the undo entries of 16000 steps
 // (3200 of them writes) take.
 void BM_Stepped16000StepsCountdownLoopAndBack(benchmark::State& state)
 {
     const TAblaufSettings settings = ThreeWatchesLimiterOff(950, 900, 951);
-    TPrgTable table;
-    LoadCells(table, {"MOV 1", "950", "SUB 0", "1", "STO", "950", "CJP", "910", "JMP", "900", "", ""});
-    table.SetCell(kContentColumn, RowOf(950), "1000000");
+    TPrgTable table = CountdownLoop();
     std::size_t undoBytes = 0;
     for (auto _ : state) {
         TAblaufProtokoll protokoll;

@@ -3,10 +3,12 @@
 //   - the 16000-step "JMP 900" loop with three watched cells, and
 //   - the same loop at the head of a program of 1,000,000 lines, which adds
 //     the load of a large file.
-// Beside each, the same bytes merely copied to the output by cat: the floor
+// Beside each, the tight runner, a reference written only to compare
+// against, which must print the very same bytes, with kelvaro-run's ratio
+// to it; and the same bytes merely copied to the output by cat: the floor
 // any runner pays for starting a process and writing its protocol.
 //
-//   build/tools/runner_timing [RUNS] [KELVARO_RUN]
+//   build/tools/runner_timing [RUNS] [KELVARO_RUN] [TIGHT_RUNNER]
 //
 // Figures to read, not a test. Pin it for steadier figures:
 //   taskset -c 3,4 build/tools/runner_timing 21
@@ -118,21 +120,48 @@ std::string MillionLines()
     return text;
 }
 
-void TimeProgram(int runs, const std::string& runner, const std::string& folder, const char* name,
+void ReportRatio(const char* what, const std::vector<TProcessCost>& runs, const std::vector<TProcessCost>& to)
+{
+    const auto wall = [](const TProcessCost& c) { return c.wallMs; };
+    const auto cpu = [](const TProcessCost& c) { return c.cpuMs; };
+    std::printf("%-34s wall %6.2fx               cpu %6.2fx\n", what,
+                MedianAndMin(runs, wall).first / MedianAndMin(to, wall).first,
+                MedianAndMin(runs, cpu).first / MedianAndMin(to, cpu).first);
+}
+
+// The commands of the runners under test.
+struct TRunners {
+    std::string kelvaro;
+    std::string tight;
+};
+
+void TimeProgram(int runs, const TRunners& runners, const std::string& folder, const char* name,
                  const std::string& program)
 {
     const std::string programPath = folder + "/" + name + ".asm";
     const std::string printedPath = folder + "/" + name + ".out";
     WriteBytes(programPath, program);
-    const std::vector<std::string> command = {runner, "--watch", "901", "--watch", "950", "--watch", "999",
-                                              programPath};
+    const std::vector<std::string> options = {"--watch", "901", "--watch", "950", "--watch", "999", programPath};
+    const auto command = [&](const std::string& runner) {
+        std::vector<std::string> line = {runner};
+        line.insert(line.end(), options.begin(), options.end());
+        return line;
+    };
     std::string printed;
-    const auto kelvaro = Runs(runs, command, &printed);
+    const auto kelvaro = Runs(runs, command(runners.kelvaro), &printed);
+    std::string tightPrinted;
+    const auto tight = Runs(runs, command(runners.tight), &tightPrinted);
     WriteBytes(printedPath, printed);
     const auto floor = Runs(runs, {"/bin/cat", printedPath});
     std::printf("%s (%zu bytes printed)\n", name, printed.size());
     Report("  kelvaro-run", kelvaro);
+    Report("  tight runner", tight);
     Report("  cat of the same bytes", floor);
+    ReportRatio("  kelvaro-run / tight runner", kelvaro, tight);
+    if (tightPrinted != printed)
+        std::printf("  WARNING: the tight runner printed other bytes than kelvaro-run (%zu, not %zu): "
+                    "its figures compare nothing\n",
+                    tightPrinted.size(), printed.size());
 }
 
 } // namespace
@@ -140,11 +169,11 @@ void TimeProgram(int runs, const std::string& runner, const std::string& folder,
 int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
-    const std::string runner = argc > 2 ? argv[2] : KELVARO_RUN_PATH;
+    const TRunners runners = {argc > 2 ? argv[2] : KELVARO_RUN_PATH, argc > 3 ? argv[3] : TIGHT_RUNNER_PATH};
     char folderTemplate[] = "/tmp/kelvaro-runner-timing-XXXXXX";
     const std::string folder = mkdtemp(folderTemplate);
-    TimeProgram(runs, runner, folder, "jmp-loop-16000-steps", JmpLoop());
-    TimeProgram(runs, runner, folder, "million-lines", MillionLines());
+    TimeProgram(runs, runners, folder, "jmp-loop-16000-steps", JmpLoop());
+    TimeProgram(runs, runners, folder, "million-lines", MillionLines());
     std::filesystem::remove_all(folder);
     return 0;
 }
