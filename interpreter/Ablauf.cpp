@@ -48,7 +48,7 @@ inline int32_t TAblauf::Argument(bool adresse)
     return adresse ? zellen_.Wort(RowOfAddress(operand)) : operand;
 }
 
-inline void TAblauf::Write(int32_t& writtenRow, int32_t address, TSharedText text, std::optional<int32_t> wort)
+inline void TAblauf::Write(int32_t& writtenRow, int32_t address, const TSharedText& text, std::optional<int32_t> wort)
 {
     const int32_t row = RowOfAddress(address);
     // With no other write since the watched texts were read, only a slot
@@ -69,7 +69,7 @@ inline const TSharedText& TAblauf::AcText()
 {
     if (ac_ != acShown_ || acText_.empty()) {
         TWortZeichen room;
-        acText_ = WordToChars(ac_, room);
+        acText_.Assign(WordToChars(ac_, room));
         acShown_ = ac_;
     }
     return acText_;
@@ -105,7 +105,7 @@ inline void TAblauf::Execute(const TBefehlInfo& befehl, TRueckgabe& rueck)
     case TOperation::Jmp: next = Operand(); break;
     case TOperation::Cjp: if (ac_ <= 0) next = Operand(); break;
     case TOperation::Sto: Write(rueck.row, Operand(), AcText(), ac_); break;
-    case TOperation::Set: Write(rueck.row, Operand(), befehl.geschrieben, std::nullopt); break;
+    case TOperation::Set: Write(rueck.row, Operand(), TSharedText(befehl.geschrieben), std::nullopt); break;
     }
     bz_ = next;
 }

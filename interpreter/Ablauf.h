@@ -95,7 +95,7 @@ private:
     const TSharedText& CellAt(int32_t address) const;
     int32_t Operand();
     int32_t Argument(bool adresse);
-    void Write(int32_t& writtenRow, int32_t address, TSharedText text, std::optional<int32_t> wort);
+    void Write(int32_t& writtenRow, int32_t address, const TSharedText& text, std::optional<int32_t> wort);
     void Execute(const TBefehlInfo& befehl, TRueckgabe& rueck);
     // AC as text, made anew only when AC changed.
     const TSharedText& AcText();

@@ -25,21 +25,6 @@ void TZellenCache::Benennen(TZelle& zelle)
     zelle.adresse = WordToText(AddressOfRow(zelle.row));
 }
 
-void TZellenCache::Geschrieben(int32_t row, std::optional<int32_t> wort)
-{
-    // Only this write happened since the last look: the rest still holds.
-    if (table_.Writes() != writesSeen_ + 1)
-        Leeren();
-    writesSeen_ = table_.Writes();
-    TZelle& zelle = zellen_[static_cast<uint32_t>(row) % kZellen];
-    if (zelle.row == row || wort)
-        zelle = TZelle{};
-    if (wort) {
-        zelle.row = row;
-        zelle.wort = wort;
-    }
-}
-
 void TZellenCache::Leeren()
 {
     zellen_.fill(TZelle{});

@@ -53,7 +53,22 @@ public:
     }
     // `wort`, when given, is the number the written text stands for, kept so
     // that a counting loop does not read back the text it has just written.
-    void Geschrieben(int32_t row, std::optional<int32_t> wort = std::nullopt);
+    void Geschrieben(int32_t row, std::optional<int32_t> wort = std::nullopt)
+    {
+        // Only this write happened since the last look: the rest still holds.
+        if (table_.Writes() != writesSeen_ + 1)
+            Leeren();
+        writesSeen_ = table_.Writes();
+        TZelle& zelle = zellen_[static_cast<uint32_t>(row) % kZellen];
+        if (zelle.row == row) {
+            // The row's address text stays; what its text meant goes.
+            zelle.befehlGelesen = false;
+            zelle.wort = wort;
+        } else if (wort) {
+            Belegen(zelle, row);
+            zelle.wort = wort;
+        }
+    }
     void Leeren();
 
 private:
