@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -114,28 +115,51 @@ private:
         block->users = 1;
         block->size = text.size();
         std::memcpy(block->Chars(), text.data(), text.size());
-        std::memcpy(bytes_.chars, &block, sizeof block);
-        bytes_.chars[kTagAt] = kHeldTag;
+        uint64_t low;
+        std::memcpy(&low, &block, sizeof block);
+        StoreWords(low, Byte(kHeldTag) << 56);
     }
-    // Most cell texts are a few characters: two overlapping fixed-size
-    // copies instead of a call to memcpy.
+
+    // Most cell texts are a few characters, put together in two machine
+    // words from overlapping fixed-size reads, without a call to memcpy.
+    // Byte i of the text is bits 8i of the words: a little-endian layout.
     void CopyShort(std::string_view text)
     {
+        static_assert(std::endian::native == std::endian::little, "short texts are laid out little-endian");
         const std::size_t n = text.size();
-        char* to = bytes_.chars;
         const char* from = text.data();
+        uint64_t low = 0;
+        uint64_t high = 0;
         if (n >= 8) {
-            std::memcpy(to, from, 8);
-            std::memcpy(to + n - 8, from + n - 8, 8);
+            low = Read<uint64_t>(from);
+            high = n == 8 ? 0 : Read<uint64_t>(from + n - 8) >> (8 * (16 - n));
         } else if (n >= 4) {
-            std::memcpy(to, from, 4);
-            std::memcpy(to + n - 4, from + n - 4, 4);
+            low = Read<uint32_t>(from) | uint64_t{Read<uint32_t>(from + n - 4)} << (8 * (n - 4));
         } else if (n > 0) {
-            to[0] = from[0];
-            to[n / 2] = from[n / 2];
-            to[n - 1] = from[n - 1];
+            low = Byte(from[0]) | Byte(from[n / 2]) << (8 * (n / 2)) | Byte(from[n - 1]) << (8 * (n - 1));
         }
-        bytes_.chars[kTagAt] = static_cast<char>(n);
+        StoreWords(low, high | uint64_t{n} << 56);
+    }
+    template <typename Word>
+    static Word Read(const char* at)
+    {
+        Word word;
+        std::memcpy(&word, at, sizeof word);
+        return word;
+    }
+    static uint64_t Byte(char c) { return static_cast<unsigned char>(c); }
+    // In one store where the compiler can: a text that is read whole right
+    // after it was written in parts makes the processor wait for the parts.
+    void StoreWords(uint64_t low, uint64_t high)
+    {
+#if defined(__GNUC__)
+        using TWords = uint64_t __attribute__((vector_size(16)));
+        const TWords words = {low, high};
+        std::memcpy(&bytes_, &words, sizeof words);
+#else
+        std::memcpy(bytes_.chars, &low, sizeof low);
+        std::memcpy(bytes_.chars + sizeof low, &high, sizeof high);
+#endif
     }
     void AddUser() const
     {
