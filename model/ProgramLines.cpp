@@ -21,7 +21,11 @@ int32_t LinesUpToCtrlZ(std::string_view bytes)
 {
     if (!bytes.empty() && bytes.front() == kCtrlZ)
         return 1;
-    const std::string_view lines = bytes.substr(0, bytes.find("\n\x1A"));
+    // Looked for as the rare byte it is, not at every line end.
+    std::size_t ctrlZ = bytes.find(kCtrlZ);
+    while (ctrlZ != std::string_view::npos && bytes[ctrlZ - 1] != '\n')
+        ctrlZ = bytes.find(kCtrlZ, ctrlZ + 1);
+    const std::string_view lines = bytes.substr(0, ctrlZ == std::string_view::npos ? ctrlZ : ctrlZ - 1);
     const auto count = std::count(lines.begin(), lines.end(), '\n') + 1;
     return static_cast<int32_t>(std::min<std::ptrdiff_t>(count, INT32_MAX));
 }
