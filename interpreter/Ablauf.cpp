@@ -69,7 +69,7 @@ inline const TSharedText& TAblauf::AcText()
 {
     if (ac_ != acShown_ || acText_.empty()) {
         TWortZeichen room;
-        acText_.Assign(WordToChars(ac_, room));
+        acText_ = TSharedText(WordToChars(ac_, room));
         acShown_ = ac_;
     }
     return acText_;

@@ -49,15 +49,6 @@ public:
         }
         return *this;
     }
-    // Takes another text, made in place rather than through a second one:
-    // the run's AC text changes every few steps.
-    TSharedText& Assign(std::string_view text)
-    {
-        DropUser();
-        bytes_ = {};
-        Hold(text);
-        return *this;
-    }
     ~TSharedText() { DropUser(); }
 
     std::string_view View() const
