@@ -29,7 +29,9 @@ public:
     {
     }
 
-    TSharedText(const TSharedText& other) noexcept : bytes_(other.bytes_) { AddUser(); }
+    // The source is asked whether it is held: the copy just stored would make
+    // the question wait for the store.
+    TSharedText(const TSharedText& other) noexcept : bytes_(other.bytes_) { other.AddUser(); }
     TSharedText(TSharedText&& other) noexcept : bytes_(other.bytes_) { other.bytes_ = {}; }
     // The 16 bytes are copied whole: built from their parts on the stack,
     // they made the processor wait for the parts at every copy of a cell.
