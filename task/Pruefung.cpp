@@ -42,8 +42,9 @@ std::string Erhalten(const TLauf& lauf, const TErwartung& erwartung)
     switch (erwartung.ort) {
     case TErwartung::TOrt::AC: return lauf.AC();
     case TErwartung::TOrt::Schritte: return lauf.Schritte();
-    default: return std::string(lauf.table.GetCell(kContentColumn, RowOfAddress(erwartung.adresse)));
+    case TErwartung::TOrt::Zelle: break;
     }
+    return std::string(lauf.table.GetCell(kContentColumn, RowOfAddress(erwartung.adresse)));
 }
 
 bool Stimmt(const TErwartung& erwartung, const std::string& erhalten)
