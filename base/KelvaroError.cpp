@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr char kEllipsis = '\x85'; // "…" in Windows-1252
+// Written as UTF-8 and held as Windows-1252, as every text of the core.
+constexpr TCp1252Text kEllipsis{"…"};
 
 // The quote runs from the first apostrophe to the last: the quoted cell
 // text may hold apostrophes itself, the rest of a message holds none.
@@ -17,7 +18,7 @@ std::string WithQuoteCut(const std::string& message)
     if (open == std::string::npos || close == open || close - open - 1 <= kQuoteShown)
         return message;
     std::string cut = message.substr(0, open + 1 + kQuoteShown);
-    cut += kEllipsis;
+    cut += kEllipsis.View();
     cut.append(message, close);
     return cut;
 }
