@@ -4,6 +4,7 @@
 #include "model/Editing.h"
 #include "model/PrgTable.h"
 #include "ui/AblaufDruck.h"
+#include "OffscreenPlatform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,8 +15,7 @@
 
 int main(int argc, char* argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    OffscreenUnlessChosen();
     QApplication application(argc, argv);
     TPrgTable table;
     LabelAddresses(table);

@@ -6,13 +6,13 @@
 #include "ui/PrgStringGrid.h"
 
 #include "ScreenshotSupport.h"
+#include "OffscreenPlatform.h"
 
 #include <cstdio>
 
 int main(int argc, char* argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    OffscreenUnlessChosen();
     QApplication application(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: schritt_screenshot PROGRAM.asm PICTURE.png\n");

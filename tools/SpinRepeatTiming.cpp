@@ -1,6 +1,7 @@
 // Holds the up arrow of a spin field for two seconds and prints when each
 // step came, measured from the press.
 #include "ui/SpinEdit.h"
+#include "OffscreenPlatform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,8 +14,7 @@
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    OffscreenUnlessChosen();
     QApplication app(argc, argv);
     TSpinEdit field(0, 1000, 0);
     field.resize(73, 22);

@@ -6,6 +6,7 @@
 #include "ui/AufgabeUnit.h"
 
 #include "ScreenshotSupport.h"
+#include "OffscreenPlatform.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -23,8 +24,7 @@ void Choose(TAssemblerForm& form, const char* item)
 
 int main(int argc, char* argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    OffscreenUnlessChosen();
     QApplication application(argc, argv);
     if (argc != 4 && argc != 5) {
         std::fprintf(stderr, "usage: task_screenshot TASK.aufgabe PROGRAM.asm PICTURE.png [RUN.pdf]\n");

@@ -15,6 +15,7 @@
 #include "interpreter/Haltepunkte.h"
 #include "ui/PrgTableModel.h"
 #include "ui/ProtokollModel.h"
+#include "OffscreenPlatform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -128,8 +129,7 @@ void TimeLoad()
 
 int main(int argc, char* argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    OffscreenUnlessChosen();
     QApplication application(argc, argv);
     TimeRun();
     TimeRunButton();

@@ -1,6 +1,7 @@
 // The window tests run on a QApplication. A complaint of the item model
 // tester becomes a failure of the test that caused it.
 #include "ui/QtGerman.h"
+#include "OffscreenPlatform.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -23,8 +24,7 @@ void FailOnModelTesterMessage(QtMsgType type, const QMessageLogContext& context,
 int main(int argc, char* argv[])
 {
     // Also when the build lists the tests, where no display may exist.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    OffscreenUnlessChosen();
     QApplication application(argc, argv);
     InstallQtGerman(); // as the program does
     previousHandler = qInstallMessageHandler(FailOnModelTesterMessage);

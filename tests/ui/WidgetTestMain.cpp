@@ -1,3 +1,5 @@
+#include "OffscreenPlatform.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -6,8 +8,7 @@ int main(int argc, char** argv)
 {
     // The windows are real but need no screen; test discovery at build
     // time runs this program too, without the test's environment.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    OffscreenUnlessChosen();
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
