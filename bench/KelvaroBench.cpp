@@ -17,6 +17,7 @@
 #include "base/Conversion.h"
 #include "base/KelvaroError.h"
 #include "model/PrgTable.h"
+#include "HeapInUse.h"
 #include "TestSupport.h"
 #include "TightReference.h"
 
@@ -60,12 +61,6 @@ long long ResidentBytes()
         std::fclose(f);
     }
     return resident * sysconf(_SC_PAGESIZE);
-}
-
-long long HeapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<long long>(info.uordblks + info.hblkhd);
 }
 
 void MemoryCounters(benchmark::State& state, long long rows, long long rss, long long heap)

@@ -86,7 +86,7 @@ inline void TAblauf::ReadWatched()
         if (!speicher.Aufgelistet)
             continue;
         const TSharedText& cell = CellAt(speicher.Adresse);
-        if (!(cell == watched_[slot]))
+        if (cell != watched_[slot])
             watched_[slot] = cell;
     }
     watchedAt_ = table_.Writes();

@@ -1,5 +1,6 @@
 // Prints how long loading and saving a program file of a million lines
-// take, and the heap the loaded table keeps per row (mallinfo2, glibc).
+// take, and the heap the loaded table keeps per row.
+#include "HeapInUse.h"
 #include "TestFiles.h"
 
 #include "model/Editing.h"
@@ -7,8 +8,6 @@
 #include "model/ProgramFile.h"
 
 #include <QTemporaryDir>
-
-#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -21,12 +20,6 @@ double MillisecondsOf(const std::function<void()>& work)
     auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-long long HeapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<long long>(info.uordblks + info.hblkhd);
 }
 
 } // namespace

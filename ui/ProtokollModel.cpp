@@ -33,19 +33,20 @@ QVariant TProtokollModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
+    // Read only by the roles that show it.
+    auto text = [&] { return protokoll_.Rows()[index.row()][TAblaufSpalte(index.column())].View(); };
     switch (role) {
     case Qt::DisplayRole:
-        return ShownText(protokoll_.Rows()[index.row()][TAblaufSpalte(index.column())].View());
+        return ShownText(text());
     case Qt::EditRole:
-        return ToQString(protokoll_.Rows()[index.row()][TAblaufSpalte(index.column())].View());
+        return ToQString(text());
     case Qt::TextAlignmentRole:
         return Alignment(index.column());
     case Qt::AccessibleTextRole:
         // The marked first column speaks for the whole row.
         if (index.column() == 0)
             return ProtokollRowSpeech(protokoll_, index.row());
-        return ToQString(protokoll_.Captions()[index.column()]) + u' '
-            + ToQString(protokoll_.Rows()[index.row()][TAblaufSpalte(index.column())].View());
+        return ToQString(protokoll_.Captions()[index.column()]) + u' ' + ToQString(text());
     default:
         return {};
     }
