@@ -28,6 +28,8 @@ void WriteProgramFile(const std::string& path, const std::string& bytes)
         WriteIntoSpecialFile(path, bytes);
         return;
     }
+    if (target.kind == TTargetKind::Regular && !target.writable)
+        CannotCreate(path);
     if (ReplaceWhole(path, bytes, target))
         return;
     if (target.kind == TTargetKind::Missing)
