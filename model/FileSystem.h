@@ -13,6 +13,9 @@ enum class TTargetKind { Missing, Regular, Special };
 struct TSaveTarget {
     TTargetKind kind = TTargetKind::Missing;
     unsigned permissions = 0; // of a regular file
+    // Whether the user may write the regular file: a rename would replace
+    // even one the user may only read.
+    bool writable = false;
 };
 
 // The "kann nicht erstellt werden" text when the path cannot be looked at

@@ -194,7 +194,9 @@ TSaveTarget InspectSaveTarget(const std::string& path)
     if (::stat(path.c_str(), &old) == 0) {
         if (!S_ISREG(old.st_mode))
             return {TTargetKind::Special};
-        return {TTargetKind::Regular, static_cast<unsigned>(old.st_mode & 07777)};
+        // The effective IDs decide, as they do for the write itself.
+        const bool writable = ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+        return {TTargetKind::Regular, static_cast<unsigned>(old.st_mode & 07777), writable};
     }
     if (errno != ENOENT)
         CannotCreate(path);

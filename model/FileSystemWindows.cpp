@@ -64,7 +64,9 @@ TSaveTarget InspectSaveTarget(const std::string& path)
         CannotCreate(path);
     if (node.type() != std::filesystem::file_type::regular)
         return {TTargetKind::Special};
-    return {TTargetKind::Regular};
+    // A read-only file shows no write permission.
+    const bool writable = (node.permissions() & std::filesystem::perms::owner_write) != std::filesystem::perms::none;
+    return {TTargetKind::Regular, 0, writable};
 }
 
 // A new file takes its permissions from the folder. Opened with "x", it is

@@ -21,16 +21,34 @@ void WriteFailed()
 
 using namespace FileSystem;
 
-void WriteProgramFile(const std::string& path, const std::string& bytes)
+namespace {
+
+void ReplaceOrOverwrite(const std::string& path, const std::string& bytes, const TSaveTarget& target)
 {
-    const TSaveTarget target = InspectSaveTarget(path);
-    if (target.kind == TTargetKind::Special) {
-        WriteIntoSpecialFile(path, bytes);
-        return;
-    }
+    if (target.kind == TTargetKind::Regular && !target.writable)
+        CannotCreate(path);
     if (ReplaceWhole(path, bytes, target))
         return;
     if (target.kind == TTargetKind::Missing)
         CannotCreate(path);
     OverwriteInPlace(path, bytes);
+}
+
+} // namespace
+
+void WriteProgramFile(const std::string& path, const std::string& bytes)
+{
+    const TSaveTarget target = InspectSaveTarget(path);
+    if (target.kind == TTargetKind::Special)
+        WriteIntoSpecialFile(path, bytes);
+    else
+        ReplaceOrOverwrite(path, bytes, target);
+}
+
+void WriteRegularFile(const std::string& path, const std::string& bytes)
+{
+    const TSaveTarget target = InspectSaveTarget(path);
+    if (target.kind == TTargetKind::Special)
+        CannotCreate(path);
+    ReplaceOrOverwrite(path, bytes, target);
 }

@@ -6,7 +6,9 @@
 #include "interpreter/AblaufProtokoll.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -26,12 +28,14 @@ std::vector<std::size_t> GedruckteSpalten(const TAblaufProtokoll& protokoll)
     return spalten;
 }
 
-// The pages of the printer, each with "Seite n von m" at the foot. Without
-// a painter the pages are only counted: a first run finds m.
+const QString kDokumentName = QStringLiteral("Kelvaro-Ablaufprotokoll");
+
+// The pages of the printer or PDF, each with "Seite n von m" at the foot.
+// Without a painter the pages are only counted: a first run finds m.
 class TSeiten {
 public:
-    TSeiten(QPrinter& printer, QPainter* painter, qreal fuss, int gesamt = 0)
-        : printer_(printer), painter_(painter), flaeche_(printer.pageLayout().paintRectPixels(printer.resolution())),
+    TSeiten(QPagedPaintDevice& papier, QPainter* painter, qreal fuss, int gesamt = 0)
+        : papier_(papier), painter_(painter), flaeche_(papier.pageLayout().paintRectPixels(papier.logicalDpiY())),
           fuss_(fuss), gesamt_(gesamt)
     {
     }
@@ -46,7 +50,7 @@ public:
     {
         if (painter_) {
             Fuss();
-            printer_.newPage();
+            papier_.newPage();
         }
         ++nummer_;
     }
@@ -68,7 +72,7 @@ public:
     }
 
 private:
-    QPrinter& printer_;
+    QPagedPaintDevice& papier_;
     QPainter* painter_;
     QRect flaeche_;
     qreal fuss_;
@@ -187,20 +191,37 @@ void SeitenFuellen(TSeiten& seiten, QTextDocument& document, const TDruckAngaben
     seiten.Fuss();
 }
 
+// A4 portrait, the document and then the protocol, counted first, then painted.
+void SeitenDrucken(QPagedPaintDevice& papier, const TDruckAngaben& angaben)
+{
+    papier.setPageSize(QPageSize(QPageSize::A4));
+    papier.setPageOrientation(QPageLayout::Portrait);
+    papier.setPageMargins(QMarginsF(20, 15, 20, 12), QPageLayout::Millimeter);
+    QPainter painter(&papier);
+    const qreal zeile = QFontMetricsF(TSeiten::SchriftArt(), &papier).height() * 1.35;
+    std::unique_ptr<QTextDocument> document = AblaufDokument(angaben);
+    document->documentLayout()->setPaintDevice(&papier);
+    TSeiten zaehlen(papier, nullptr, 2 * zeile);
+    SeitenFuellen(zaehlen, *document, angaben, zeile);
+    TSeiten seiten(papier, &painter, 2 * zeile, zaehlen.Anzahl());
+    SeitenFuellen(seiten, *document, angaben, zeile);
+}
+
 } // namespace
 
 void AblaufDrucken(QPrinter& printer, const TDruckAngaben& angaben)
 {
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setPageMargins(QMarginsF(20, 15, 20, 12), QPageLayout::Millimeter);
-    printer.setDocName(QStringLiteral("Kelvaro-Ablaufprotokoll"));
-    QPainter painter(&printer);
-    const qreal zeile = QFontMetricsF(TSeiten::SchriftArt(), &printer).height() * 1.35;
-    std::unique_ptr<QTextDocument> document = AblaufDokument(angaben);
-    document->documentLayout()->setPaintDevice(&printer);
-    TSeiten zaehlen(printer, nullptr, 2 * zeile);
-    SeitenFuellen(zaehlen, *document, angaben, zeile);
-    TSeiten seiten(printer, &painter, 2 * zeile, zaehlen.Anzahl());
-    SeitenFuellen(seiten, *document, angaben, zeile);
+    printer.setDocName(kDokumentName);
+    SeitenDrucken(printer, angaben);
+}
+
+QByteArray AblaufPdf(const TDruckAngaben& angaben)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(kDokumentName);
+    SeitenDrucken(writer, angaben);
+    return pdf;
 }

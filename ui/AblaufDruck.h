@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QDate>
 #include <QString>
@@ -39,6 +40,9 @@ std::unique_ptr<QTextDocument> AblaufDokument(const TDruckAngaben& angaben);
 
 // Prints on A4 portrait, "Seite n von m" at the foot of every page.
 void AblaufDrucken(QPrinter& printer, const TDruckAngaben& angaben);
+// The same pages as a PDF document, made in memory: what holds the file
+// is written as a program is saved.
+QByteArray AblaufPdf(const TDruckAngaben& angaben);
 
 // A protocol of more rows than fit on a few pages is printed only as far
 // as the user says: all rows, or the first N. Nothing when cancelled.

@@ -6,25 +6,11 @@
 
 #include "AblaufDruck.h"
 #include "FileDialog.h"
-#include "base/KelvaroError.h"
-#include "model/FileErrors.h"
+#include "model/FileWriting.h"
 #include "task/Csv.h"
 
-#include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-
-namespace {
-
-// A PDF printer writes nothing and says nothing where it cannot create its file.
-void CheckCreatable(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw KelvaroError(FileErrors::CannotCreateMessage(path.toStdString()));
-}
-
-} // namespace
 
 void TAssemblerForm::ProtokollExportierenClick(QObject*)
 {
@@ -61,9 +47,6 @@ void TAssemblerForm::AlsPdfSpeichernClick(QObject*)
     const std::optional<std::size_t> zeilen = ZeilenZumDrucken(ablaufProtokoll_.Rows().size(), this);
     if (!zeilen)
         return;
-    CheckCreatable(PdfDialog->FileName());
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(PdfDialog->FileName());
-    AblaufDrucken(printer, DruckAngaben(AblaufSettings(), *zeilen));
+    const QByteArray pdf = AblaufPdf(DruckAngaben(AblaufSettings(), *zeilen));
+    WriteRegularFile(LocalPath(PdfDialog->FileName()), pdf.toStdString());
 }

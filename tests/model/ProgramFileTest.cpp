@@ -466,22 +466,9 @@ TEST_F(SaveOntoANode, WindowLoadRefusesWhatIsNeitherFileNorFolder)
     EXPECT_EQ(TypeOf(fifo), S_IFIFO);
 }
 
-// A folder that takes no new file, holding a file that anyone may write.
-// Work in a child process saves there as a user without rights on the
-// folder.
-class LockedFolderTest : public ProgramFileTest {
+// Work in a child process saves as a user without root's rights.
+class AnotherUserTest : public ProgramFileTest {
 protected:
-    void SetUp() override
-    {
-        ProgramFileTest::SetUp();
-        std::filesystem::create_directory(folder);
-        WriteBytes(path, "Inhalt\r\nold\r\n");
-        ::chmod(path.c_str(), 0666);
-        ::chmod(dir.path().toLocal8Bit().constData(), 0755);
-        ::chmod(folder.c_str(), 0555);
-    }
-    void TearDown() override { ::chmod(folder.c_str(), 0755); }
-
     std::string AsAnotherUser(const std::function<std::string()>& work)
     {
         return InChildProcess([&] {
@@ -490,6 +477,47 @@ protected:
             return work();
         });
     }
+};
+
+// A file the user may not write, in a folder that takes new files: the new
+// file beside it could take its place all the same. Read-only to everyone,
+// and, where the test is root and saves as another user, root's own file.
+TEST_F(AnotherUserTest, SaveOverAFileTheUserMayNotWriteFailsAndKeepsIt)
+{
+    ::chmod(dir.path().toLocal8Bit().constData(), 0777);
+    std::vector<std::pair<std::string, mode_t>> files{{"readonly.asm", 0444}};
+    if (RunningAsRoot())
+        files.emplace_back("roots.asm", 0644);
+    for (const auto& [name, mode] : files)
+        ASSERT_EQ(::chmod(FileWith("Inhalt\r\nold\r\n", name).c_str(), mode), 0);
+    const std::string messages = AsAnotherUser([&] {
+        std::string all;
+        for (const auto& file : files)
+            all += coretest::ErrorOf([&] { SaveProgram(table, PathOf(file.first)); }) + "|";
+        return all;
+    });
+    std::string expected;
+    for (const auto& file : files)
+        expected += "Datei " + PathOf(file.first) + " kann nicht erstellt werden|";
+    EXPECT_EQ(messages, expected);
+    for (const auto& file : files)
+        EXPECT_EQ(ReadBytes(PathOf(file.first)), "Inhalt\r\nold\r\n") << file.first;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(PathOf("")), {}), std::ptrdiff_t(files.size()));
+}
+
+// A folder that takes no new file, holding a file that anyone may write.
+class LockedFolderTest : public AnotherUserTest {
+protected:
+    void SetUp() override
+    {
+        AnotherUserTest::SetUp();
+        std::filesystem::create_directory(folder);
+        WriteBytes(path, "Inhalt\r\nold\r\n");
+        ::chmod(path.c_str(), 0666);
+        ::chmod(dir.path().toLocal8Bit().constData(), 0755);
+        ::chmod(folder.c_str(), 0555);
+    }
+    void TearDown() override { ::chmod(folder.c_str(), 0755); }
 
     const std::string folder = PathOf("locked");
     const std::string path = folder + "/p.asm";

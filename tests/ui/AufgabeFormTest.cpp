@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPrintPreviewDialog>
@@ -25,7 +26,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -364,6 +369,74 @@ TEST_F(AufgabeFormTest, ALongProtocolAsksHowManyRowsAndRepeatsTheCaptionsOnEvery
     const QString last = pages.last().simplified();
     EXPECT_TRUE(last.contains(QStringLiteral("299 900 0 Gedruckt sind die ersten 300 von 1001 Zeilen."))) << last.toStdString();
     ExpectPageFeet(pages);
+}
+
+// What is not a regular file gets no PDF: a FIFO would hold the window
+// until it is read, a device would swallow the document. Even a FIFO that
+// has a reader is not opened.
+TEST_F(AufgabeFormTest, PdfOntoAFifoOrADeviceIsRefusedUnopened)
+{
+    const QString fifo = folder_.filePath(QStringLiteral("rohr.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const QString device = folder_.filePath(QStringLiteral("geraet.pdf"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), device));
+    TypeProgram({"MOV 0", "1"});
+    Click("AblaufButton");
+    for (const QString& path : {fifo, device}) {
+        TModalAnswers answers;
+        answers.FileNames({path}).While([&] { Choose("DateiMenu", "AlsPdfSpeichernAction"); });
+        ASSERT_EQ(answers.Boxes().size(), 1u) << path.toStdString();
+        EXPECT_EQ(answers.Boxes()[0].text, QStringLiteral("Datei %1 kann nicht erstellt werden.").arg(path));
+        EXPECT_EQ(answers.Boxes()[0].icon, QMessageBox::Critical);
+    }
+    char byte = 0;
+    EXPECT_EQ(::read(reader, &byte, 1), 0); // no writer ever came
+    ::close(reader);
+    struct stat node {};
+    EXPECT_TRUE(::stat(QFile::encodeName(fifo).constData(), &node) == 0 && S_ISFIFO(node.st_mode));
+}
+
+// No file may grow beyond a few kilobytes while it lives, as on a disk that
+// is all but full: the write fails instead of the program being stopped.
+class TFullDisk {
+public:
+    TFullDisk() : signal_(::signal(SIGXFSZ, SIG_IGN))
+    {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit small{4096, before_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~TFullDisk()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        ::signal(SIGXFSZ, signal_);
+    }
+    TFullDisk(const TFullDisk&) = delete;
+    TFullDisk& operator=(const TFullDisk&) = delete;
+
+private:
+    rlimit before_{};
+    void (*signal_)(int);
+};
+
+// The PDF is written as a program is saved: a disk too full for it leaves
+// the old PDF whole and says so.
+TEST_F(AufgabeFormTest, PdfThatDoesNotFitKeepsTheOldOneAndShowsTheWriteError)
+{
+    const QString pdf = File(QStringLiteral("ablauf.pdf"), "%PDF old");
+    TypeProgram({"MOV 0", "1"});
+    Click("AblaufButton");
+    TModalAnswers answers;
+    {
+        const TFullDisk full;
+        answers.FileNames({pdf}).While([&] { Choose("DateiMenu", "AlsPdfSpeichernAction"); });
+    }
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(answers.Boxes()[0].text, "Stream-Schreibfehler.");
+    EXPECT_EQ(Bytes(pdf), "%PDF old");
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{QStringLiteral("ablauf.pdf")});
 }
 
 } // namespace
