@@ -28,8 +28,11 @@ case "${1:-}" in
     run)
         install_missing
         build
-        if [ -x build/app/gui/Kelvaro ]; then exec build/app/gui/Kelvaro; fi
-        echo "Built; the window is not part of this build yet."
+        if [ ! -x build/app/gui/Kelvaro ]; then
+            echo "$0: the build made no build/app/gui/Kelvaro" >&2
+            exit 1
+        fi
+        exec build/app/gui/Kelvaro
         ;;
     test)
         install_missing
@@ -41,7 +44,7 @@ case "${1:-}" in
         install_missing "$@"
         ;;
     *)
-        echo "usage: $0 run|test" >&2
+        echo "usage: $0 run|test|packages [PACKAGE...]" >&2
         exit 2
         ;;
 esac

@@ -126,9 +126,20 @@ void CheckSaveAndLoad(const TPrgTable& table, const std::string& path)
     }
 }
 
+// A paste: every cell it wrote holds one line, without a line break.
+void PasteAndCheck(TPrgTable& table, std::string_view text)
+{
+    const auto before = table.ColumnTexts(kContentColumn);
+    FillRowsWithLines(table, text);
+    const auto after = table.ColumnTexts(kContentColumn);
+    for (std::size_t row = 0; row < after.size(); ++row)
+        if (row >= before.size() || after[row] != before[row])
+            Require(after[row].find_first_of("\r\n") == std::string::npos);
+}
+
 void Operate(TPrgTable& table, TInput& input, const TFuzzFiles& files)
 {
-    switch (input.Byte() % 10) {
+    switch (input.Byte() % 11) {
     case 0: table.SetCell(kContentColumn, table.CurrentRow(), input.Text()); break; // typed into the current cell
     case 1: table.SetCurrentRow(input.Row()); break;
     case 2: GrowIfLastRowFilled(table); break;
@@ -155,6 +166,7 @@ void Operate(TPrgTable& table, TInput& input, const TFuzzFiles& files)
         break;
     }
     case 8: PrgCheck(table); break;
+    case 9: PasteAndCheck(table, input.Text()); break;
     default: CheckSaveAndLoad(table, files.saved); break;
     }
 }

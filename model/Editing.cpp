@@ -6,6 +6,7 @@
 #include "base/Texts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -27,6 +28,23 @@ void LabelAfter(TPrgTable& table, int32_t row)
 {
     int32_t previous = TextToWord(table.GetCell(kLabelColumn, row - 1));
     table.SetCell(kLabelColumn, row, WordToText(static_cast<int32_t>(static_cast<uint32_t>(previous) + 1u)));
+}
+
+void AddLabelledRow(TPrgTable& table)
+{
+    table.SetRowCount(table.RowCount() + 1);
+    int32_t last = table.RowCount() - 1;
+    table.SetCell(kLabelColumn, last, AddressLabel(last));
+}
+
+// The first line of text, and where the next one begins.
+std::pair<std::string_view, std::size_t> FirstLine(std::string_view text)
+{
+    std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+    std::size_t next = end + 1;
+    if (end < text.size() && text[end] == '\r' && next < text.size() && text[next] == '\n')
+        ++next;
+    return {text.substr(0, end), std::min(next, text.size())};
 }
 
 void GrowByTwoLabelledRows(TPrgTable& table)
@@ -59,11 +77,19 @@ void LabelAddresses(TPrgTable& table)
 
 void GrowIfLastRowFilled(TPrgTable& table)
 {
-    if (!HasContent(table, table.RowCount() - 1))
-        return;
-    table.SetRowCount(table.RowCount() + 1);
-    int32_t last = table.RowCount() - 1;
-    table.SetCell(kLabelColumn, last, AddressLabel(last));
+    if (HasContent(table, table.RowCount() - 1))
+        AddLabelledRow(table);
+}
+
+void FillRowsWithLines(TPrgTable& table, std::string_view text)
+{
+    for (int32_t row = table.CurrentRow(); !text.empty(); ++row) {
+        auto [line, next] = FirstLine(text);
+        if (row == table.RowCount())
+            AddLabelledRow(table);
+        table.SetCell(kContentColumn, row, line);
+        text.remove_prefix(next);
+    }
 }
 
 void ClearProgram(TPrgTable& table)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class TPrgTable;
 
@@ -12,6 +13,13 @@ void GrowIfLastRowFilled(TPrgTable& table); // one labelled row when the last ro
 void ClearProgram(TPrgTable& table);        // "Neu"
 void InsertTwoRows(TPrgTable& table);       // "2 Zeilen einfügen"
 void DeleteTwoRows(TPrgTable& table);       // "2 Zeilen löschen"
+
+// A pasted text: its lines, ended by CR LF, LF or CR, fill the content
+// cells from the current row down, one line each, so that no cell takes a
+// line break; a break at the very end begins no further line. A line below
+// the last row first adds a labelled row, as typing the lines one after
+// another grows the table.
+void FillRowsWithLines(TPrgTable& table, std::string_view text);
 
 // The last row whose content cell holds text; 0 (the header row) when the
 // table holds no program.

@@ -120,6 +120,9 @@ void TAssemblerForm::ConnectEvents()
     connect(PrgStringGrid, &TPrgStringGrid::KeyDown, this, [this](int key, Qt::KeyboardModifiers shift) {
         Ausfuehren([=, this] { PrgStringGridKeyDown(PrgStringGrid, key, shift); });
     });
+    connect(PrgStringGrid, &TPrgStringGrid::Paste, this, [this](const QString& text) {
+        Ausfuehren([&, this] { PrgStringGridPaste(PrgStringGrid, text); });
+    });
     const std::pair<QAbstractButton*, void (TAssemblerForm::*)(QObject*)> clicks[] = {
         {CheckButton, &TAssemblerForm::CheckButtonClick},
         {AblaufButton, &TAssemblerForm::AblaufButtonClick},

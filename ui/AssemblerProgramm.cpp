@@ -24,6 +24,14 @@ void TAssemblerForm::PrgStringGridKeyDown(QObject* Sender, int, Qt::KeyboardModi
     PrgStringGridClick(Sender);
 }
 
+void TAssemblerForm::PrgStringGridPaste(QObject*, const QString& Text)
+{
+    // An edit as typing is: a stepping run reads it at its next step.
+    if (vorfuehrung_->Spielt())
+        return; // a demonstration takes no edits
+    FillRowsWithLines(prgTable_, ToCp1252(Text));
+}
+
 void TAssemblerForm::FormCreate(QObject*)
 {
     LabelAddresses(prgTable_);

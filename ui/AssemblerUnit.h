@@ -85,6 +85,7 @@ public:
 
     void PrgStringGridClick(QObject* Sender);
     void PrgStringGridKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Shift);
+    void PrgStringGridPaste(QObject* Sender, const QString& Text);
     void FormCreate(QObject* Sender);
     void CheckButtonClick(QObject* Sender);
     void AblaufButtonClick(QObject* Sender);

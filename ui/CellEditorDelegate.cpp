@@ -72,7 +72,16 @@ void TCellEditorDelegate::setEditorData(QWidget* editor, const QModelIndex& inde
 
 void TCellEditorDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
-    model->setData(index, static_cast<QLineEdit*>(editor)->text());
+    const QString text = static_cast<QLineEdit*>(editor)->text();
+    if (!text.contains(u'\r') && !text.contains(u'\n')) {
+        model->setData(index, text);
+        return;
+    }
+    // Pasted or dropped lines, the text before the cursor beginning the
+    // first: they fill this cell and the ones below, and the editor shows
+    // what its cell holds then.
+    emit grid_->Paste(text);
+    setEditorData(editor, index);
 }
 
 bool TCellEditorDelegate::eventFilter(QObject* object, QEvent* event)

@@ -4,8 +4,9 @@
 
 class TPrgStringGrid;
 
-// The cell editor: every change of its text reaches the cell at once, and
-// its key presses go to the grid first. A cut text shows whole as a tooltip.
+// The cell editor: every change of its text reaches the cell at once (a
+// text of lines through the grid's Paste), and its key presses go to the
+// grid first. A cut text shows whole as a tooltip.
 class TCellEditorDelegate : public TCutTextDelegate {
 public:
     explicit TCellEditorDelegate(TPrgStringGrid* grid);

@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr auto kMakerNote = u"Kelvaro 1.0 – ein Lernprogramm für den Informatikunterricht";
+// With the version that the build sets for both programs.
+constexpr auto kMakerNote = u"Kelvaro " KELVARO_VERSION u" – ein Lernprogramm für den Informatikunterricht";
 constexpr auto kMakerWebAddress = u"www.kelvaro.de";
 
 // Designed as 493 x 567 with frame and caption bar. Until the window is
@@ -124,11 +125,6 @@ void ShowAsLink(QLabel& label, const QColor& colour)
 }
 
 } // namespace
-
-QString MakerNote()
-{
-    return QString::fromUtf16(kMakerNote);
-}
 
 QString MakerWebAddress()
 {

@@ -9,9 +9,8 @@ class QLabel;
 class TZoomStyle;
 enum class TLook;
 
-// The maker's note and web address, shown in the info window and named in
-// the main window's caption.
-QString MakerNote();
+// The maker's web address, shown in the info window and named in the main
+// window's caption.
 QString MakerWebAddress();
 
 // The info window: a fixed German help text on the machine and its

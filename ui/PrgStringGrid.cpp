@@ -5,6 +5,8 @@
 #include "PrgTableModel.h"
 #include "model/PrgTable.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -115,13 +117,17 @@ void TPrgStringGrid::keyPressEvent(QKeyEvent* event)
 }
 
 // What a key does once KeyDown has run: Enter opens the editor, a character
-// opens it with that character, a navigation key moves the current cell and
-// raises Click after the move.
+// opens it with that character, the paste key pastes the clipboard's text,
+// a navigation key moves the current cell and raises Click after the move.
 void TPrgStringGrid::ActOnKey(QKeyEvent* event)
 {
     const QModelIndex before = currentIndex();
     if (IsEnterKey(event)) {
         edit(before);
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        emit Paste(QGuiApplication::clipboard()->text());
         return;
     }
     forwarding_ = true;

@@ -8,7 +8,9 @@ class TPrgTableModel;
 // view's own behaviour it raises the two events the table's growth rule
 // relies on: KeyDown for every key press before the key takes effect, in
 // the cell editor too, and Click after a left press on a content cell and
-// after every keyboard or wheel move of the current cell.
+// after every keyboard or wheel move of the current cell. A text of lines
+// never enters a cell: Paste hands it to the window, from Ctrl+V on the
+// current cell or from the editor whose text took line breaks.
 class TPrgStringGrid : public QTableView {
     Q_OBJECT
 public:
@@ -28,6 +30,8 @@ signals:
     // A double click on an address cell, with its table row.
     void LabelDoubleClick(int tableRow);
     void KeyDown(int key, Qt::KeyboardModifiers shift);
+    // A text to fill the current cell and the ones below, a line each.
+    void Paste(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -351,6 +351,80 @@ TEST(GrowIfLastRowFilled, UnfixedHeaderIsTheLastRow)
     EXPECT_EQ(table.FixedRows(), 0);
 }
 
+// A pasted text fills the content cells from the current row down, a line
+// each, whatever ends its lines; the rows above and below keep their texts.
+struct PasteCase {
+    const char* name;
+    int32_t currentRow;
+    std::string text;
+    int32_t rowCount;
+    Texts contents; // shown rows below the header
+};
+
+void PrintTo(const PasteCase& c, std::ostream* out) { *out << c.name; }
+
+class FillSevenRows : public EditingTable, public ::testing::WithParamInterface<PasteCase> {};
+
+TEST_P(FillSevenRows, OneLineEachFromTheCurrentRowDown)
+{
+    const PasteCase& c = GetParam();
+    table.SetCurrentRow(c.currentRow);
+    FillRowsWithLines(table, c.text);
+    EXPECT_EQ(table.RowCount(), c.rowCount);
+    EXPECT_EQ(ShownContents(table), c.contents);
+    EXPECT_EQ(table.CurrentRow(), c.currentRow);
+    for (int32_t row = 1; row < table.RowCount(); ++row)
+        EXPECT_EQ(table.GetCell(kLabelColumn, row), AddressLabel(row)) << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, FillSevenRows,
+    ::testing::Values(
+        PasteCase{"CrLf", 3, "SUB 0\r\n7\r\n", 7, {"MOV 0", "901", "SUB 0", "7", "STO", "903"}},
+        PasteCase{"Lf", 3, "SUB 0\n7", 7, {"MOV 0", "901", "SUB 0", "7", "STO", "903"}},
+        PasteCase{"Cr", 3, "SUB 0\r7\r", 7, {"MOV 0", "901", "SUB 0", "7", "STO", "903"}},
+        PasteCase{"MixedWithEmptyLines", 1, "a\r\n\nb\r\rc", 7, {"a", "", "b", "", "c", "903"}},
+        PasteCase{"OneLineWithAStrayCr", 2, "5\r", 7, {"MOV 0", "5", "ADD 0", "902", "STO", "903"}},
+        PasteCase{"BreakAloneEmptiesTheCell", 2, "\n", 7, {"MOV 0", "", "ADD 0", "902", "STO", "903"}},
+        PasteCase{"EmptyTextChangesNothing", 2, "", 7, {"MOV 0", "901", "ADD 0", "902", "STO", "903"}},
+        // Lines beyond the last row grow the table over the hidden texts.
+        PasteCase{"GrowsOverHiddenRows", 5, "JMP\n900\nx\ny", 9,
+                  {"MOV 0", "901", "ADD 0", "902", "JMP", "900", "x", "y"}},
+        // An empty line in the last row still has the next line below it.
+        PasteCase{"EmptyLineInTheLastRow", 6, "\nJMP\n", 8,
+                  {"MOV 0", "901", "ADD 0", "902", "STO", "", "JMP"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The rows a paste adds are labelled as growth labels them, and no more are
+// added than its lines need: the next event grows the table as after typing.
+TEST(FillRowsWithLines, GrowsAsTypingTheLinesOneAfterAnotherWould)
+{
+    TPrgTable table;
+    LabelAddresses(table);
+    table.SetCell(kLabelColumn, 5, "stale");
+    table.SetCurrentRow(3);
+    FillRowsWithLines(table, "MOV 0\n5\nSTO\n907\n");
+    EXPECT_EQ(table.RowCount(), 7);
+    EXPECT_EQ(ShownLabels(table), (Texts{"900", "901", "902", "903", "904", "905"}));
+    EXPECT_EQ(ShownContents(table), (Texts{"", "", "MOV 0", "5", "STO", "907"}));
+    GrowIfLastRowFilled(table);
+    EXPECT_EQ(table.RowCount(), 8);
+    EXPECT_EQ(table.GetCell(kLabelColumn, 7), "906");
+}
+
+// With the header row unfixed the current row may be the header row, which
+// is then an ordinary cell, as for typing.
+TEST(FillRowsWithLines, FromTheUnfixedHeaderRow)
+{
+    TPrgTable table;
+    LabelAddresses(table);
+    table.SetRowCount(1);
+    ASSERT_EQ(table.CurrentRow(), 0);
+    FillRowsWithLines(table, "a\nb");
+    EXPECT_EQ(table.ColumnTexts(kLabelColumn), (Texts{"HS", "900"}));
+    EXPECT_EQ(table.ColumnTexts(kContentColumn), (Texts{"a", "b"}));
+}
+
 TEST_F(EditingTable, ClearEmptiesShownContentsAndKeepsLabels)
 {
     table.SetCell(1, 0, "42");

@@ -71,7 +71,8 @@ std::vector<LabelCase> LabelCases()
         {&TInfoForm::Label15, "Label15", {8, 448}, {435, 26},
          "Um Abstürze durch Endlos-Schleifen zu vermeiden, kann der Schrittbegrenzer eingeschaltet "
          "werden."},
-        {&TInfoForm::Label16, "Label16", {120, 480}, {}, MakerNote()},
+        {&TInfoForm::Label16, "Label16", {120, 480}, {},
+         "Kelvaro " KELVARO_VERSION " – ein Lernprogramm für den Informatikunterricht"},
         {&TInfoForm::Label17, "Label17", {8, 432}, {444, 13},
          "Das Programm endet, wenn der Wert des Befehlszählers höher ist als die letzte "
          "Programmzeile."},
