@@ -20,8 +20,8 @@ install_missing() {
 }
 
 build() {
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-    cmake --build build -j "$(nproc)"
+    cmake --preset release
+    cmake --build --preset release -j "$(nproc)"
 }
 
 case "${1:-}" in
@@ -37,7 +37,7 @@ case "${1:-}" in
     test)
         install_missing
         build
-        QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
+        ctest --preset release -j "$(nproc)"
         ;;
     packages)
         shift

@@ -5,6 +5,10 @@
 # target, so a target sees only the headers of the targets it links. The
 # INTERNAL headers are for the layer's own tests as well: the interface
 # target <target>_internals exposes them together with the public ones.
+# Not a FILE_SET HEADERS: its base folder would have to be the source root
+# (the headers are named "<folder>/<header>"), and as an include folder of
+# every user that shows every header of every layer, inner ones and those
+# above alike.
 function(kelvaro_headers target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PUBLIC;INTERNAL")
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME layer)

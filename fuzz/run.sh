@@ -15,10 +15,9 @@ case "$target" in
     *) echo "usage: $0 [load|edit] [libFuzzer options]" >&2; exit 2 ;;
 esac
 
-build=build-fuzz
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-      -DKELVARO_FUZZ=ON -DKELVARO_CORE_ONLY=ON
-cmake --build "$build" -j "$(nproc)" --target "$binary"
+build=build-fuzz  # the fuzz preset's folder
+cmake --preset fuzz
+cmake --build --preset fuzz -j "$(nproc)" --target "$binary"
 
 # New inputs go into the build folder; the seeds stay as they are.
 mkdir -p "$build/corpus-$target"
