@@ -1,6 +1,7 @@
 #include "AblaufListView.h"
 
 #include "Ansicht.h"
+#include "CellText.h"
 #include "CutTextDelegate.h"
 
 #include <QApplication>
@@ -30,12 +31,20 @@ public:
     }
 };
 
+// A field as the copy holds it: with its control characters shown as
+// "\x09", as kelvaro-run prints them, so that a tab or line break of a
+// watched cell adds no field and no line.
+QString CopiedField(const QVariant& shown)
+{
+    return QString::fromStdString(Cp1252ToVisibleUtf8(ToCp1252(shown.toString())));
+}
+
 // One line of tab-separated fields: a row of the model, or its captions for row -1.
 QString TabLine(const QAbstractItemModel& model, int row)
 {
     QStringList fields;
     for (int column = 0; column < model.columnCount(); ++column)
-        fields << (row < 0 ? model.headerData(column, Qt::Horizontal) : model.index(row, column).data()).toString();
+        fields << CopiedField(row < 0 ? model.headerData(column, Qt::Horizontal) : model.index(row, column).data());
     return fields.join(u'\t') + u'\n';
 }
 
