@@ -55,34 +55,47 @@ constexpr uint64_t EachByte(unsigned char value) { return 0x0101010101010101u * 
 struct TPlain {
     static constexpr std::array<TForm<kUtf8BytesPerCp1252Byte>, 256> kForms = FormsOfAllBytes(EncodeUtf8);
     static bool Unchanged(char c) { return static_cast<unsigned char>(c) < 0x80; }
-    static bool AllUnchanged(uint64_t eight) { return !(eight & kHighBits); }
+    static uint64_t Changes(uint64_t eight) { return eight & kHighBits; }
 };
 
-// The visible one leaves ASCII from the blank to the tilde as it is. Eight
-// bytes of it have no high bit, none that one more gives it (DEL) and none
-// that 0x20 less does (C0): a borrow or carry between bytes only follows
-// a byte that is caught itself.
+// The visible one leaves ASCII from the blank to the tilde as it is: the
+// bytes that one more gives the high bit (DEL and the high bytes but 0xFF)
+// and those that 0x20 less does (C0 and 0xA0 to 0xFF) are changed. A carry
+// or borrow between bytes only follows a byte that is caught itself.
 struct TVisible {
     static constexpr std::array<TForm<kVisibleUtf8BytesPerCp1252Byte>, 256> kForms = FormsOfAllBytes(EncodeVisibly);
     static bool Unchanged(char c) { return c >= 0x20 && c < 0x7F; }
-    static bool AllUnchanged(uint64_t eight)
-    {
-        return !((eight | (eight + EachByte(0x01)) | (eight - EachByte(0x20))) & kHighBits);
-    }
+    static uint64_t Changes(uint64_t eight) { return ((eight + EachByte(0x01)) | (eight - EachByte(0x20))) & kHighBits; }
 };
+
+// Cell texts are mostly ASCII, which passes unchanged sixteen bytes at a
+// time, then eight: two words to a test keep the visible test as fast.
+template <typename Conversion>
+void PassUnchanged(const char*& pos, const char* end, char*& out)
+{
+    for (uint64_t first, second; end - pos >= 16; pos += 16, out += 16) {
+        std::memcpy(&first, pos, 8);
+        std::memcpy(&second, pos + 8, 8);
+        if (Conversion::Changes(first) | Conversion::Changes(second))
+            return;
+        std::memcpy(out, pos, 16);
+    }
+    for (uint64_t eight; end - pos >= 8; pos += 8, out += 8) {
+        std::memcpy(&eight, pos, 8);
+        if (Conversion::Changes(eight))
+            return;
+        std::memcpy(out, &eight, 8);
+    }
+}
 
 template <typename Conversion>
 char* WriteConverted(char* out, std::string_view text)
 {
     const char* pos = text.data();
     const char* const end = pos + text.size();
-    // Cell texts are mostly ASCII, which passes unchanged eight bytes at a time.
-    for (uint64_t eight; end - pos >= 8; pos += 8, out += 8) {
-        std::memcpy(&eight, pos, 8);
-        if (!Conversion::AllUnchanged(eight))
-            break;
-        std::memcpy(out, &eight, 8);
-    }
+    // Most fields of a protocol are shorter: numbers.
+    if (text.size() >= 8)
+        PassUnchanged<Conversion>(pos, end, out);
     for (; pos < end; ++pos) {
         if (Conversion::Unchanged(*pos)) {
             *out++ = *pos;

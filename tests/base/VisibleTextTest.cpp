@@ -34,17 +34,18 @@ TEST(VisibleTextTest, EveryControlByteShowsAsItsCodeAndEveryOtherAsItsCharacter)
     }
 }
 
-// The eight-byte pass over plain ASCII must stop at a control in any of its
-// places, and at none of the bytes next to the controls (blank, tilde).
+// The passes over plain ASCII, sixteen and eight bytes at a time, must stop
+// at a control or a high byte in any of their places, and at none of the
+// bytes next to the controls (blank, tilde).
 TEST(VisibleTextTest, AControlIsCaughtAtEveryPlaceOfALongText)
 {
-    const std::string plain = " ~ABCDEFGHIJKLMNOPQR~ ";
-    for (unsigned char control : {0x00, 0x09, 0x0A, 0x1B, 0x1F, 0x7F, 0x81, 0x9D}) {
+    const std::string plain = " ~ABCDEFGHIJKLMNOPQRSTUVWXYZ~ ";
+    for (unsigned char control : {0x00, 0x09, 0x0A, 0x1B, 0x1F, 0x7F, 0x81, 0x9D, 0xE4, 0xFF}) {
         for (std::size_t at = 0; at <= plain.size(); ++at) {
             std::string text = plain;
             text.insert(at, 1, static_cast<char>(control));
             std::string expected = plain;
-            expected.insert(at, ShownAs(control));
+            expected.insert(at, IsControlByte(control) ? ShownAs(control) : Cp1252ToUtf8(text.substr(at, 1)));
             EXPECT_EQ(Cp1252ToVisibleUtf8(text), expected) << int(control) << " at " << at;
         }
     }
