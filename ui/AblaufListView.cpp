@@ -3,6 +3,7 @@
 #include "Ansicht.h"
 #include "CellText.h"
 #include "CutTextDelegate.h"
+#include "base/VisibleText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,6 +11,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,10 +36,15 @@ public:
 
 // A field as the copy holds it: with its control characters shown as
 // "\x09", as kelvaro-run prints them, so that a tab or line break of a
-// watched cell adds no field and no line.
+// watched cell adds no field and no line. Most fields have none and are
+// taken as they are.
 QString CopiedField(const QVariant& shown)
 {
-    return QString::fromStdString(Cp1252ToVisibleUtf8(ToCp1252(shown.toString())));
+    const QString text = shown.toString();
+    const auto isControl = [](QChar c) { return VisibleText::IsControl(c.unicode()); };
+    if (std::none_of(text.cbegin(), text.cend(), isControl))
+        return text;
+    return QString::fromStdString(Cp1252ToVisibleUtf8(ToCp1252(text)));
 }
 
 // One line of tab-separated fields: a row of the model, or its captions for row -1.
