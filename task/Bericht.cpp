@@ -33,8 +33,11 @@ void RefuseUnlessRegularFile(const std::string& path)
 fs::path PlaceOf(const std::string& path)
 {
     std::error_code error;
-    const fs::path place = fs::weakly_canonical(path, error);
-    return error ? fs::absolute(path, error).lexically_normal() : place;
+    fs::path place = fs::weakly_canonical(path, error);
+    if (!error)
+        return place;
+    place = fs::absolute(path, error);
+    return (error ? fs::path(path) : place).lexically_normal();
 }
 
 // One file under two names: the same device and inode when both are there
