@@ -122,10 +122,9 @@ TEST_F(Report, EveryLineIsAsWideAsTheHeaderAndInUtf8)
 TEST_F(Report, WhatIsNoRegularFileIsRefusedWithoutBeingWaitedFor)
 {
     const TAufgabe aufgabe = AufgabeAusText("titel = \"t\"\n[[fall]]\nnachher = { AC = 0 }\n", "t.aufgabe");
-    const std::string fifo = ::testing::TempDir() + "bericht-fifo.asm";
-    const std::string folder = ::testing::TempDir() + "bericht-folder.asm";
-    std::filesystem::remove(fifo);
-    std::filesystem::remove_all(folder);
+    const std::string own = ::testing::TempDir() + std::to_string(::getpid());
+    const std::string fifo = own + "-fifo.asm";
+    const std::string folder = own + "-folder.asm";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     ASSERT_TRUE(std::filesystem::create_directory(folder));
     for (const std::string& datei : {fifo, std::string("/dev/null"), folder}) {
@@ -144,8 +143,7 @@ TEST_F(Report, WhatIsNoRegularFileIsRefusedWithoutBeingWaitedFor)
 TEST(ReportPath, OneThatWouldOverwriteWhatTheCheckReadsIsRefused)
 {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(::testing::TempDir()) / "bericht-ziel";
-    fs::remove_all(dir);
+    const fs::path dir = fs::path(::testing::TempDir()) / ("bericht-ziel-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::string task = (dir / "summe.aufgabe").string();
     const std::string anna = (dir / "anna.asm").string();
