@@ -27,6 +27,7 @@ constexpr TForm<kUtf8BytesPerCp1252Byte> EncodeUtf8(char32_t cp)
     return {{unit(0xE0 | (cp >> 12)), unit(0x80 | ((cp >> 6) & 0x3F)), unit(0x80 | (cp & 0x3F))}, 3};
 }
 
+// A control as "\x1B", any other character as its UTF-8 form.
 constexpr TForm<kVisibleUtf8BytesPerCp1252Byte> EncodeVisibly(char32_t cp)
 {
     if (VisibleText::IsControl(cp)) {
