@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds a fuzz target with clang and runs it: "load" (program files of
-# arbitrary bytes, the default) or "edit" (sessions of edits, loads, runs
-# and saves). Further arguments go to libFuzzer; without any it runs for 60
+# arbitrary bytes, the default), "edit" (sessions of edits, loads, runs
+# and saves) or "text" (cell texts and file names in their printed forms). Further arguments go to libFuzzer; without any it runs for 60
 # seconds, e.g.: fuzz/run.sh edit -runs=20000
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +12,8 @@ case "$target" in
     load) binary=kelvaro_fuzz; seeds=fuzz/corpus; limits=() ;;
     # A session needs room for many operations.
     edit) binary=kelvaro_edit_fuzz; seeds=fuzz/corpus-edit; limits=(-max_len=8192) ;;
-    *) echo "usage: $0 [load|edit] [libFuzzer options]" >&2; exit 2 ;;
+    text) binary=kelvaro_text_fuzz; seeds=fuzz/corpus-text; limits=() ;;
+    *) echo "usage: $0 [load|edit|text] [libFuzzer options]" >&2; exit 2 ;;
 esac
 
 build=build-fuzz  # the fuzz preset's folder

@@ -54,4 +54,13 @@ inline constexpr TCp1252Text kErgebnisSpalte{"Ergebnis"};
 inline constexpr TCp1252Text kFallNummer{"Fall %s"};
 inline constexpr TCp1252Text kNichtGeladen{"nicht geladen: %s"};
 
+// A report path that would overwrite what the check reads: the path, and
+// the hand-in or the ending it has.
+inline constexpr TCp1252Text kBerichtIstAufgabe{
+    "Der Bericht „%s“ ist die Aufgabe selbst; --report braucht einen eigenen Namen wie klasse.csv"};
+inline constexpr TCp1252Text kBerichtIstAbgabe{
+    "Der Bericht „%s“ ist die Abgabe „%s“; --report braucht einen eigenen Namen wie klasse.csv"};
+inline constexpr TCp1252Text kBerichtEndung{
+    "Der Bericht „%s“ endet auf „%s“ wie ein Programm oder eine Aufgabe; --report braucht einen eigenen Namen wie klasse.csv"};
+
 } // namespace TaskTexts
