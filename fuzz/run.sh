@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds a fuzz target with clang and runs it: "load" (program files of
 # arbitrary bytes, the default), "edit" (sessions of edits, loads, runs
-# and saves) or "text" (cell texts and file names in their printed forms). Further arguments go to libFuzzer; without any it runs for 60
-# seconds, e.g.: fuzz/run.sh edit -runs=20000
+# and saves) or "text" (cell texts and file names in their printed forms).
+# Further arguments go to libFuzzer; without any it runs for 60 seconds,
+# e.g.: fuzz/run.sh edit -runs=20000
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
