@@ -51,8 +51,9 @@ inline int32_t TAblauf::Argument(bool adresse)
 inline void TAblauf::Write(int32_t& writtenRow, int32_t address, const TSharedText& text, std::optional<int32_t> wort)
 {
     const int32_t row = RowOfAddress(address);
-    // With no other write since the watched texts were read, only a slot
-    // watching this very cell changes: no need to read all of them again.
+    // With no other change since the watched texts were read (the count
+    // stayed, and it never comes back), only a slot watching this very cell
+    // changes: no need to read all of them again.
     const bool nurDieser = watchedAt_ == table_.Writes();
     alt_.push_back(table_.ReplaceCell(kContentColumn, row, text));
     zellen_.Geschrieben(row, wort);
@@ -75,8 +76,9 @@ inline const TSharedText& TAblauf::AcText()
     return acText_;
 }
 
-// The watched cells' texts, held once while the table keeps them, so that
-// a row only counts one more user of each.
+// The watched cells' texts, held once while the table keeps them (while
+// its count stays: a table never comes back to a count it had), so that a
+// row only counts one more user of each.
 inline void TAblauf::ReadWatched()
 {
     if (watchedAt_ == table_.Writes())
@@ -125,7 +127,8 @@ inline void TAblauf::ReadNextCommand()
     int32_t row = RowOfAddress(bz_);
     if (row < table_.RowCount()) {
         // A loop reads the same cell again and again: copy its text only
-        // when another cell or a write may have changed it.
+        // when it comes from another cell or the table changed since (a
+        // table never comes back to a count it had).
         if (row != commandRow_ || table_.Writes() != commandAt_) {
             command_ = table_.GetText(kContentColumn, row);
             commandRow_ = row;
@@ -272,6 +275,7 @@ void TAblauf::Vergessen()
     undo_.shrink_to_fit();
     alt_.clear();
     alt_.shrink_to_fit();
+    zellen_.Leeren();
 }
 
 void TAblauf::BefehlNeuLesen()
