@@ -31,6 +31,23 @@ int32_t Divide(int32_t dividend, int32_t divisor)
 // Runs are at most this long without the limiter; more is not reserved.
 constexpr int32_t kLaengsterAblauf = 16000;
 
+// As push_back would grow it; rare, so kept out of the step.
+template <typename Entry>
+[[gnu::noinline, gnu::cold]] void Grow(std::vector<Entry>& entries)
+{
+    entries.reserve(std::max<std::size_t>(16, 2 * entries.capacity()));
+}
+
+// Room for one more entry, made before the step changes anything, so that
+// pushing the step's undo entry after the change cannot run out of memory:
+// no change without its way back.
+template <typename Entry>
+void RoomForOneMore(std::vector<Entry>& entries)
+{
+    if (entries.size() == entries.capacity()) [[unlikely]]
+        Grow(entries);
+}
+
 } // namespace
 
 // The parts of a step are used here only; inline keeps the step loop as
@@ -55,6 +72,7 @@ inline void TAblauf::Write(int32_t& writtenRow, int32_t address, const TSharedTe
     // stayed, and it never comes back), only a slot watching this very cell
     // changes: no need to read all of them again.
     const bool nurDieser = watchedAt_ == table_.Writes();
+    RoomForOneMore(alt_);
     alt_.push_back(table_.ReplaceCell(kContentColumn, row, text));
     zellen_.Geschrieben(row, wort);
     writtenRow = row;
@@ -162,6 +180,7 @@ inline void TAblauf::Weiter()
     // Stays so when the step raises an error.
     stand_ = TAblaufStand::Fehler;
     zellen_.Auffrischen();
+    RoomForOneMore(undo_);
     TRueckgabe rueck{ac_, bz_, -1};
     if (befehl_ == TBefehl::bfUnbekannt)
         unbekannt_ = true;
