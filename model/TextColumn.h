@@ -10,8 +10,9 @@
 // in one block, as long as it is short or at least half of its rows hold a
 // text; rows beyond it lie in a map. So a program of many rows is read by
 // index without a node per row, and the memory still grows with the rows
-// written, never with the highest row. A reference read lasts until the
-// next write.
+// written, never with the highest row. A reference read, and the
+// characters of a short text held in it, last until the next write to any
+// row: a write may move the block.
 class TTextColumn {
 public:
     // row >= 0; empty for a row never written.

@@ -159,6 +159,26 @@ TEST_F(AufgabeFormTest, TheTemplateEndsTheRunSoThatNoStepBackSpoilsIt)
     EXPECT_EQ(Cell(1, 1), "MOV 1");
 }
 
+// The starting program replaces the table as a whole. Loaded as the
+// program before it was, it comes to as many writes as that one, which is
+// what the last run saw: the next run must still run what the table shows.
+TEST_F(AufgabeFormTest, ARunAfterTheTemplateRunsTheTemplate)
+{
+    const QString program = File(QStringLiteral("fuenf.asm"), "Inhalt\r\nMOV 0\r\n5\r\n");
+    TModalAnswers().FileNames({program}).While([&] { Click("LadenSpeedButton"); });
+    Click("AblaufButton");
+    ASSERT_EQ(ProtokollText(ProtokollRows() - 1, 2), "5");
+    Click("ResetButton");
+    File(QStringLiteral("start.asm"), "Inhalt\r\nMOV 0\r\n7\r\n");
+    const QString task = File(QStringLiteral("summe.aufgabe"), kSummeTask);
+    TModalAnswers().FileNames({task}).While([&] { Choose("AufgabeMenu", "AufgabeOeffnenAction"); });
+    ASSERT_EQ(Cell(1, 2), "7");
+
+    Click("AblaufButton");
+    EXPECT_EQ(ProtokollRows(), 2);
+    EXPECT_EQ(ProtokollText(1, 2), "7");
+}
+
 TEST_F(AufgabeFormTest, ABadTaskGetsOneErrorBoxAndChangesNothing)
 {
     OpenTask(kSummeTask);
