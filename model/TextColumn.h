@@ -29,6 +29,7 @@ public:
 private:
     const TSharedText& FromMap(int32_t row) const;
     bool BlockReaches(int32_t row) const;
+    bool MapDoublesWith(int32_t row) const;
     void GrowBlockTo(int32_t row);
     void GrowOverMap();
 
