@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Ansicht.h"
+#include "OnDemand.h"
 #include "interpreter/Ablauf.h"
 #include "interpreter/AblaufProtokoll.h"
 #include "interpreter/Haltepunkte.h"
@@ -69,8 +70,8 @@ public:
     QCheckBox* Speicher1CheckBox;
     QCheckBox* Speicher2CheckBox;
     QCheckBox* Speicher3CheckBox;
-    TFileDialog* OpenDialog;
-    TFileDialog* SaveDialog;
+    TOnDemand<TFileDialog> OpenDialog;
+    TOnDemand<TFileDialog> SaveDialog;
     TSpeedButton* LadenSpeedButton;
     TSpeedButton* SpeichernSpeedButton;
     QPushButton* ResetButton;
@@ -79,9 +80,9 @@ public:
     TSpeedButton* InfoSpeedButton;
     // For teachers: the task window and the dialogs of tasks, CSV and PDF.
     TAufgabeForm* AufgabeForm;
-    TFileDialog* AufgabeDialog;
-    TFileDialog* ExportDialog;
-    TFileDialog* PdfDialog;
+    TOnDemand<TFileDialog> AufgabeDialog;
+    TOnDemand<TFileDialog> ExportDialog;
+    TOnDemand<TFileDialog> PdfDialog;
 
     void PrgStringGridClick(QObject* Sender);
     void PrgStringGridKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Shift);
