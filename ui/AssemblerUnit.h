@@ -48,9 +48,12 @@ public:
 
     // The menu bar, where each part of the window adds its menu and items.
     TMenuLeiste& Menus() const { return *menus_; }
-    // The info window that the question-mark button shows; start-up creates
-    // it after this window and hands it over. Without one the button does nothing.
-    void SetInfoForm(TInfoForm* infoForm) { infoForm_ = infoForm; }
+    // The info window that the question-mark button shows, handed over by
+    // start-up, or the way to make it when something first needs it: the
+    // button, or a zoom or look that it must take. Without one the button
+    // does nothing.
+    void SetInfoForm(TInfoForm* infoForm) { infoForm_ = TOnDemand<TInfoForm>(infoForm); }
+    void SetInfoForm(std::function<TInfoForm*()> make) { infoForm_ = TOnDemand<TInfoForm>(std::move(make)); }
     // Loads the program file named on the command line as the load button
     // would load the chosen one; an error shows in the error box.
     void LoadStartFile(const QString& fileName);
@@ -182,7 +185,7 @@ private:
     TPrgTableModel* prgTableModel_;
     TProtokollModel* protokollModel_;
     TMenuLeiste* menus_;
-    TInfoForm* infoForm_ = nullptr;
+    TOnDemand<TInfoForm> infoForm_;
     TAufgabenPruefung pruefung_;
     // The file last loaded or saved, named on paper; empty before any.
     QString programmDatei_;
