@@ -48,6 +48,18 @@ TSpinEdit* SpinEdit(QWidget* form, const char* name, const QRect& geometry, int3
     return Placed(new TSpinEdit(minimum, maximum, value, form), name, geometry);
 }
 
+// Qt's dialog builds its widgets and a file system model with its threads
+// as it is made: made when first opened, no dialog holds up the start.
+template <typename... TArguments>
+TOnDemand<TFileDialog> FileDialogOnDemand(const char* name, TArguments... arguments)
+{
+    return TOnDemand<TFileDialog>([=] {
+        auto* dialog = new TFileDialog(arguments...);
+        dialog->setObjectName(QLatin1String(name));
+        return dialog;
+    });
+}
+
 } // namespace
 
 void TAssemblerForm::CreateControls(QWidget* client)
@@ -76,10 +88,10 @@ void TAssemblerForm::CreateControls(QWidget* client)
 
 void TAssemblerForm::CreateProgramDialogs()
 {
-    OpenDialog = new TFileDialog(QStringLiteral("Assemblerprogramm laden"), QFileDialog::AcceptOpen, this);
-    OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
-    SaveDialog = new TFileDialog(QStringLiteral("Assemblerprogramm sichern"), QFileDialog::AcceptSave, this);
-    SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
+    OpenDialog = FileDialogOnDemand("OpenDialog", QStringLiteral("Assemblerprogramm laden"), QFileDialog::AcceptOpen,
+                                    this);
+    SaveDialog = FileDialogOnDemand("SaveDialog", QStringLiteral("Assemblerprogramm sichern"),
+                                    QFileDialog::AcceptSave, this);
 }
 
 void TAssemblerForm::CreateTeacherDialogs()
@@ -87,15 +99,13 @@ void TAssemblerForm::CreateTeacherDialogs()
     AufgabeForm = new TAufgabeForm(pruefung_, this);
     connect(AufgabeForm->PruefenButton, &QPushButton::clicked, this,
             [this] { Ausfuehren([this] { PruefenClick(AufgabeForm->PruefenButton); }); });
-    AufgabeDialog = new TFileDialog(QStringLiteral("Aufgabe öffnen"), QFileDialog::AcceptOpen, this,
-                                    QStringLiteral("Aufgabe (*.aufgabe)"), QStringLiteral("aufgabe"));
-    AufgabeDialog->setObjectName(QStringLiteral("AufgabeDialog"));
-    ExportDialog = new TFileDialog(QStringLiteral("Protokoll exportieren"), QFileDialog::AcceptSave, this,
-                                   QStringLiteral("CSV-Tabelle (*.csv)"), QStringLiteral("csv"));
-    ExportDialog->setObjectName(QStringLiteral("ExportDialog"));
-    PdfDialog = new TFileDialog(QStringLiteral("Als PDF speichern"), QFileDialog::AcceptSave, this,
-                                QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf"));
-    PdfDialog->setObjectName(QStringLiteral("PdfDialog"));
+    AufgabeDialog = FileDialogOnDemand("AufgabeDialog", QStringLiteral("Aufgabe öffnen"), QFileDialog::AcceptOpen,
+                                       this, QStringLiteral("Aufgabe (*.aufgabe)"), QStringLiteral("aufgabe"));
+    ExportDialog = FileDialogOnDemand("ExportDialog", QStringLiteral("Protokoll exportieren"),
+                                      QFileDialog::AcceptSave, this, QStringLiteral("CSV-Tabelle (*.csv)"),
+                                      QStringLiteral("csv"));
+    PdfDialog = FileDialogOnDemand("PdfDialog", QStringLiteral("Als PDF speichern"), QFileDialog::AcceptSave, this,
+                                   QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf"));
 }
 
 void TAssemblerForm::CreateSettingControls(QWidget* client)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Ansicht.h"
+#include "OnDemand.h"
 #include "interpreter/Ablauf.h"
 #include "interpreter/AblaufProtokoll.h"
 #include "interpreter/Haltepunkte.h"
@@ -47,9 +48,12 @@ public:
 
     // The menu bar, where each part of the window adds its menu and items.
     TMenuLeiste& Menus() const { return *menus_; }
-    // The info window that the question-mark button shows; start-up creates
-    // it after this window and hands it over. Without one the button does nothing.
-    void SetInfoForm(TInfoForm* infoForm) { infoForm_ = infoForm; }
+    // The info window that the question-mark button shows, handed over by
+    // start-up, or the way to make it when something first needs it: the
+    // button, or a zoom or look that it must take. Without one the button
+    // does nothing.
+    void SetInfoForm(TInfoForm* infoForm) { infoForm_ = TOnDemand<TInfoForm>(infoForm); }
+    void SetInfoForm(std::function<TInfoForm*()> make) { infoForm_ = TOnDemand<TInfoForm>(std::move(make)); }
     // Loads the program file named on the command line as the load button
     // would load the chosen one; an error shows in the error box.
     void LoadStartFile(const QString& fileName);
@@ -69,8 +73,8 @@ public:
     QCheckBox* Speicher1CheckBox;
     QCheckBox* Speicher2CheckBox;
     QCheckBox* Speicher3CheckBox;
-    TFileDialog* OpenDialog;
-    TFileDialog* SaveDialog;
+    TOnDemand<TFileDialog> OpenDialog;
+    TOnDemand<TFileDialog> SaveDialog;
     TSpeedButton* LadenSpeedButton;
     TSpeedButton* SpeichernSpeedButton;
     QPushButton* ResetButton;
@@ -79,9 +83,9 @@ public:
     TSpeedButton* InfoSpeedButton;
     // For teachers: the task window and the dialogs of tasks, CSV and PDF.
     TAufgabeForm* AufgabeForm;
-    TFileDialog* AufgabeDialog;
-    TFileDialog* ExportDialog;
-    TFileDialog* PdfDialog;
+    TOnDemand<TFileDialog> AufgabeDialog;
+    TOnDemand<TFileDialog> ExportDialog;
+    TOnDemand<TFileDialog> PdfDialog;
 
     void PrgStringGridClick(QObject* Sender);
     void PrgStringGridKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Shift);
@@ -182,7 +186,7 @@ private:
     TPrgTableModel* prgTableModel_;
     TProtokollModel* protokollModel_;
     TMenuLeiste* menus_;
-    TInfoForm* infoForm_ = nullptr;
+    TOnDemand<TInfoForm> infoForm_;
     TAufgabenPruefung pruefung_;
     // The file last loaded or saved, named on paper; empty before any.
     QString programmDatei_;
