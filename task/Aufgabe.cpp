@@ -74,6 +74,7 @@ private:
     void Eintrag(const toml::key& key, const toml::node& node);
     std::vector<TFall> Faelle(const toml::key& key, const toml::node& node);
     TFall Fall(const toml::table& table, std::size_t nummer);
+    void Fehlererwartung(const toml::key& key, const toml::node& node, TFall& fall);
     std::vector<TZellwert> Vorher(const toml::key& key, const toml::node& node);
     std::vector<TErwartung> Nachher(const toml::key& key, const toml::node& node);
     const toml::table& Tabelle(const toml::key& key, const toml::node& node);
@@ -147,16 +148,27 @@ TFall TAufgabenLeser::Fall(const toml::table& table, std::size_t nummer)
             fall.vorher = Vorher(*key, *node);
         else if (name == "nachher")
             fall.nachher = Nachher(*key, *node);
-        else if (name == "fehler" && node->is_boolean())
-            fall.fehler = node->as_boolean()->get();
         else if (name == "fehler")
-            Fehler(node->source(), TaskTexts::kFehlerKeinWahrheitswert);
+            Fehlererwartung(*key, *node, fall);
         else
             Fehler(key->source(), Filled(TaskTexts::kUnbekannterSchluesselImFall, {Cp(name)}));
     }
     if (fall.nachher.empty() && !fall.fehler)
         Fehler(table.source(), Filled(TaskTexts::kFallOhneErwartung, {std::to_string(nummer)}));
     return fall;
+}
+
+// true for any error, or the text the error's message must begin with.
+void TAufgabenLeser::Fehlererwartung(const toml::key& key, const toml::node& node, TFall& fall)
+{
+    if (node.is_boolean()) {
+        fall.fehler = node.as_boolean()->get();
+    } else if (node.is_string()) {
+        fall.fehler = true;
+        fall.fehlertext = Text(key, node);
+    } else {
+        Fehler(node.source(), TaskTexts::kFehlerKeinWahrheitswert);
+    }
 }
 
 const toml::table& TAufgabenLeser::Tabelle(const toml::key& key, const toml::node& node)

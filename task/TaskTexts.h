@@ -21,7 +21,8 @@ inline constexpr TCp1252Text kUnbekannterSchluessel{
 inline constexpr TCp1252Text kUnbekannterSchluesselImFall{
     "unbekannter Schlüssel „%s“ im Fall (erlaubt sind vorher, nachher und fehler)"};
 inline constexpr TCp1252Text kFaelleKeineTabellen{"die Fälle stehen je unter einer Zeile [[fall]]"};
-inline constexpr TCp1252Text kFehlerKeinWahrheitswert{"fehler muss true oder false sein"};
+inline constexpr TCp1252Text kFehlerKeinWahrheitswert{
+    "fehler muss true, false oder ein Text in Anführungszeichen sein"};
 inline constexpr TCp1252Text kFallOhneErwartung{
     "Fall %s sagt nicht, was nach dem Ablauf gelten soll (nachher = { … } oder fehler = true)"};
 inline constexpr TCp1252Text kKeineTabelle{"%s muss eine Tabelle sein, etwa %s = { 950 = 3 }"};
@@ -45,6 +46,7 @@ inline constexpr TCp1252Text kAbweichung{"%s: erwartet „%s“, erhalten „%s�
 inline constexpr TCp1252Text kLauffehler{"Fehler: %s"};
 inline constexpr TCp1252Text kBegrenzerErreicht{"Begrenzer erreicht"};
 inline constexpr TCp1252Text kKeinFehler{"kein Fehler, obwohl einer erwartet war"};
+inline constexpr TCp1252Text kFalscherFehler{"Fehler: erwartet „%s“, erhalten „%s“"};
 inline constexpr TCp1252Text kZusammenfassung{"%s von %s Fällen bestanden"};
 
 // The class report's header, a case by its number and what stands for

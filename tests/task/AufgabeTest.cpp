@@ -28,6 +28,13 @@ nachher = { 952 = 0, AC = 0, Schritte = 4, 953 = "" }
 [[fall]]
 vorher = { 951 = 0 }
 fehler = true
+
+[[fall]]
+fehler = "Division durch Null"
+
+[[fall]]
+fehler = false
+nachher = { AC = 0 }
 )";
 
 TEST(Aufgabe, ReadsTitleTextLimitTemplateAndCasesInFileOrder)
@@ -37,7 +44,7 @@ TEST(Aufgabe, ReadsTitleTextLimitTemplateAndCasesInFileOrder)
     EXPECT_EQ(aufgabe.text, "Addiere 950 und 951, schreibe die Summe nach 952.");
     EXPECT_EQ(aufgabe.schritte, 200);
     EXPECT_EQ(aufgabe.vorlage, "abgaben/summe-start.asm");
-    ASSERT_EQ(aufgabe.faelle.size(), 3u);
+    ASSERT_EQ(aufgabe.faelle.size(), 5u);
 
     const TFall& zweiter = aufgabe.faelle[1];
     ASSERT_EQ(zweiter.vorher.size(), 2u);
@@ -56,6 +63,10 @@ TEST(Aufgabe, ReadsTitleTextLimitTemplateAndCasesInFileOrder)
     EXPECT_FALSE(zweiter.fehler);
     EXPECT_TRUE(aufgabe.faelle[2].fehler);
     EXPECT_TRUE(aufgabe.faelle[2].nachher.empty());
+    EXPECT_EQ(aufgabe.faelle[2].fehlertext, ""); // any error
+    EXPECT_TRUE(aufgabe.faelle[3].fehler);
+    EXPECT_EQ(aufgabe.faelle[3].fehlertext, "Division durch Null");
+    EXPECT_FALSE(aufgabe.faelle[4].fehler);
 }
 
 TEST(Aufgabe, OptionalKeysHaveTheirDefaultsAndTextsBecomeCellTexts)
@@ -132,7 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"FallNotATable", kHead + "fall = 3\n", "Zeile 2: die Fälle stehen je unter einer Zeile [[fall]]"},
         BadCase{"VorherNotATable", kHead + "[[fall]]\nvorher = 950\nnachher = { AC = 1 }\n",
                 "Zeile 3: vorher muss eine Tabelle sein, etwa vorher = { 950 = 3 }"},
-        BadCase{"FehlerNoBoolean", kHead + "[[fall]]\nfehler = \"ja\"\n", "Zeile 3: fehler muss true oder false sein"},
+        BadCase{"FehlerNoBooleanNorText", kHead + "[[fall]]\nfehler = 1\n",
+                "Zeile 3: fehler muss true, false oder ein Text in Anführungszeichen sein"},
+        BadCase{"FehlerFalseSaysNothing", kHead + "[[fall]]\nfehler = false\n",
+                "Zeile 2: Fall 1 sagt nicht, was nach dem Ablauf gelten soll (nachher = { … } oder fehler = true)"},
+        BadCase{"FehlerTextNoCellHolds", kHead + "[[fall]]\nfehler = \"\u2192\"\n",
+                "Zeile 3: der Text von „fehler“ enthält ein Zeichen, das keine Zelle aufnehmen kann"},
         BadCase{"SameCellTwice", kHead + "[[fall]]\nnachher = { 950 = 1, 0950 = 2 }\n",
                 "Zeile 3: die Zelle 950 ist doppelt angegeben"},
         BadCase{"AcTwice", kHead + "[[fall]]\nnachher = { AC = 1, ac = 2 }\n", "Zeile 3: AC ist doppelt angegeben"},
