@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <unordered_set>
 
 namespace {
 
@@ -181,9 +183,10 @@ const toml::table& TAufgabenLeser::Tabelle(const toml::key& key, const toml::nod
 std::vector<TZellwert> TAufgabenLeser::Vorher(const toml::key& key, const toml::node& node)
 {
     std::vector<TZellwert> zellen;
+    std::unordered_set<int32_t> gesetzt;
     for (const auto& [zelle, wert] : InFileOrder(Tabelle(key, node))) {
         const int32_t adresse = Adresse(*zelle);
-        if (std::any_of(zellen.begin(), zellen.end(), [&](const TZellwert& z) { return z.adresse == adresse; }))
+        if (!gesetzt.insert(adresse).second)
             Doppelt(*zelle, Filled(TaskTexts::kDieZelle, {WordToText(adresse)}));
         std::optional<int32_t> zahl;
         std::string text = Zelltext(*zelle, *wert, &zahl);
@@ -195,6 +198,7 @@ std::vector<TZellwert> TAufgabenLeser::Vorher(const toml::key& key, const toml::
 std::vector<TErwartung> TAufgabenLeser::Nachher(const toml::key& key, const toml::node& node)
 {
     std::vector<TErwartung> erwartungen;
+    std::set<std::pair<TErwartung::TOrt, int32_t>> geprueft;
     for (const auto& [ort, wert] : InFileOrder(Tabelle(key, node))) {
         TErwartung erwartung;
         if (IsKey(ort->str(), "AC") || IsKey(ort->str(), "Schritte")) {
@@ -204,9 +208,7 @@ std::vector<TErwartung> TAufgabenLeser::Nachher(const toml::key& key, const toml
             erwartung.adresse = Adresse(*ort);
             erwartung.text = Zelltext(*ort, *wert, &erwartung.zahl);
         }
-        if (std::any_of(erwartungen.begin(), erwartungen.end(), [&](const TErwartung& e) {
-                return e.ort == erwartung.ort && e.adresse == erwartung.adresse;
-            }))
+        if (!geprueft.emplace(erwartung.ort, erwartung.adresse).second)
             Doppelt(*ort, erwartung.ort == TErwartung::TOrt::Zelle ? Filled(TaskTexts::kDieZelle, {erwartung.OrtText()})
                                                                    : erwartung.OrtText());
         erwartungen.push_back(std::move(erwartung));

@@ -151,6 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Zeile 3: der Text von „fehler“ enthält ein Zeichen, das keine Zelle aufnehmen kann"},
         BadCase{"SameCellTwice", kHead + "[[fall]]\nnachher = { 950 = 1, 0950 = 2 }\n",
                 "Zeile 3: die Zelle 950 ist doppelt angegeben"},
+        BadCase{"SameCellTwiceBefore", kHead + "[[fall]]\nnachher = { AC = 1 }\n[fall.vorher]\n951 = 1\n950 = 1\n0951 = 2\n",
+                "Zeile 7: die Zelle 951 ist doppelt angegeben"},
         BadCase{"AcTwice", kHead + "[[fall]]\nnachher = { AC = 1, ac = 2 }\n", "Zeile 3: AC ist doppelt angegeben"},
         BadCase{"UnknownKeyWithUmlaut", kHead + "\"Größe\" = 3\n" + kFall,
                 "Zeile 2: unbekannter Schlüssel „Größe“ (erlaubt sind titel, text, schritte, vorlage und [[fall]])"},
