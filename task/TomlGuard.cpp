@@ -1,0 +1,249 @@
+#include "TomlGuard.h"
+
+#include "TaskTexts.h"
+#include "base/Cp1252.h"
+#include "base/Cp1252Table.h"
+
+#include <cstdio>
+
+namespace {
+
+bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBareKeyCharacter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
+
+// One pass over the text in toml++'s own states: code, comment and the
+// four kinds of string. Where toml++ would be in code, the lexer is too,
+// as long as toml++ has found no fault of its own.
+class TTomlLexer {
+public:
+    explicit TTomlLexer(std::string_view toml) : toml_(toml) { out_.reserve(toml.size()); }
+
+    TGuardedToml Run()
+    {
+        if (toml_.starts_with("\xEF\xBB\xBF"))
+            Copy(3);
+        while (!fault_ && pos_ < toml_.size())
+            Code();
+        if (fault_)
+            return {{}, std::move(fault_)};
+        return {std::move(out_), std::nullopt};
+    }
+
+private:
+    void Code();
+    void Header();
+    void Comment();
+    void String(char quote);
+    void SingleLine(char quote);
+    void MultiLineBasic();
+    void MultiLineLiteral();
+    bool Closes(char quote);
+    void Escape();
+    void EscapeCodePoint();
+    void CharacterOutsideQuotes();
+
+    char At(std::size_t offset) const { return pos_ + offset < toml_.size() ? toml_[pos_ + offset] : '\0'; }
+    void Copy(std::size_t count)
+    {
+        out_.append(toml_.substr(pos_, count));
+        pos_ += count;
+    }
+    void Fault(std::string message) { fault_ = TTomlFault{line_, std::move(message)}; }
+    void Deeper(std::size_t& count)
+    {
+        if (++count > kMaxEbenen)
+            Fault(Filled(TaskTexts::kZuTief, {std::to_string(kMaxEbenen)}));
+    }
+
+    std::string_view toml_;
+    std::string out_;
+    std::size_t pos_ = 0;
+    std::size_t line_ = 1;
+    std::size_t depth_ = 0;     // open [ and { around the place
+    std::size_t dots_ = 0;      // dots in the dotted name at the place
+    bool lineStart_ = true;     // only blanks before the place on its line
+    std::optional<TTomlFault> fault_;
+};
+
+void TTomlLexer::Code()
+{
+    const char c = toml_[pos_];
+    if (c == '"' || c == '\'') {
+        lineStart_ = false;
+        String(c);
+        return;
+    }
+    if (c == '#') {
+        dots_ = 0;
+        Comment();
+        return;
+    }
+    // TOML has no character beyond ASCII outside strings and comments.
+    if (!IsAscii(c)) {
+        CharacterOutsideQuotes();
+        return;
+    }
+    if (c == '.')
+        Deeper(dots_);
+    else if (!IsBareKeyCharacter(c) && !IsBlank(c))
+        dots_ = 0;
+    if (c == '[' && depth_ == 0 && lineStart_)
+        Header();
+    if (c == '[' || c == '{')
+        Deeper(depth_);
+    else if ((c == ']' || c == '}') && depth_ > 0)
+        --depth_;
+    if (c == '\n')
+        ++line_;
+    lineStart_ = c == '\n' || (lineStart_ && IsBlank(c));
+    Copy(1);
+}
+
+// toml++ takes what follows "[" or "[[" and blanks for the start of a key.
+void TTomlLexer::Header()
+{
+    std::size_t next = 1;
+    const auto skipBlanks = [&] {
+        const std::size_t before = next;
+        while (IsBlank(At(next)))
+            ++next;
+        return next != before;
+    };
+    if (!skipBlanks() && At(next) == '[') {
+        ++next;
+        skipBlanks();
+    }
+    const char c = At(next);
+    const bool leftAtTheEnd = pos_ + next >= toml_.size();
+    if (!leftAtTheEnd && !IsBareKeyCharacter(c) && c != '"' && c != '\'' && c != ']' && c != '[')
+        Fault(TaskTexts::kKeinToml);
+}
+
+void TTomlLexer::Comment()
+{
+    while (pos_ < toml_.size() && toml_[pos_] != '\n')
+        Copy(1);
+}
+
+void TTomlLexer::CharacterOutsideQuotes()
+{
+    std::size_t end = pos_;
+    if (Cp1252Table::NextCodePoint(toml_, end) == Cp1252Table::kMalformed)
+        Fault(TaskTexts::kKeinToml);
+    else
+        Fault(Filled(TaskTexts::kZeichenAusserhalb, {Utf8ToCp1252(toml_.substr(pos_, end - pos_))}));
+}
+
+void TTomlLexer::String(char quote)
+{
+    const bool multiLine = At(1) == quote && At(2) == quote;
+    Copy(multiLine ? 3 : 1);
+    if (!multiLine)
+        SingleLine(quote);
+    else if (quote == '"')
+        MultiLineBasic();
+    else
+        MultiLineLiteral();
+}
+
+// A line break ends the string, as toml++ stops there.
+void TTomlLexer::SingleLine(char quote)
+{
+    while (pos_ < toml_.size() && toml_[pos_] != '\n') {
+        const char c = toml_[pos_];
+        const bool escape = quote == '"' && c == '\\' && At(1) != '\n' && pos_ + 1 < toml_.size();
+        Copy(escape ? 2 : 1);
+        if (c == quote)
+            return;
+    }
+}
+
+void TTomlLexer::MultiLineBasic()
+{
+    while (!fault_ && pos_ < toml_.size()) {
+        const char c = toml_[pos_];
+        if (c == '"') {
+            if (Closes('"'))
+                return;
+        } else if (c == '\\') {
+            Escape();
+        } else {
+            line_ += c == '\n';
+            Copy(1);
+        }
+    }
+}
+
+void TTomlLexer::MultiLineLiteral()
+{
+    while (pos_ < toml_.size()) {
+        const char c = toml_[pos_];
+        if (c == '\'') {
+            if (Closes('\''))
+                return;
+        } else {
+            line_ += c == '\n';
+            Copy(1);
+        }
+    }
+}
+
+// Three quotes end a multi-line string, and toml++ takes up to two more
+// as part of it.
+bool TTomlLexer::Closes(char quote)
+{
+    std::size_t count = 0;
+    while (count < 5 && At(count) == quote)
+        ++count;
+    Copy(count);
+    return count >= 3;
+}
+
+// toml++ asks whether the character after a backslash is a blank, and
+// after a line-ending backslash the same of the first character that is
+// not one: for a character beyond ASCII its answer is undefined.
+void TTomlLexer::Escape()
+{
+    const char next = At(1);
+    if (!IsAscii(next)) {
+        Fault(TaskTexts::kKeinToml);
+        return;
+    }
+    if (!IsBlank(next) && next != '\n' && next != '\r') {
+        Copy(pos_ + 1 < toml_.size() ? 2 : 1);
+        return;
+    }
+    Copy(1);
+    while (pos_ < toml_.size() && (IsBlank(toml_[pos_]) || toml_[pos_] == '\n' || toml_[pos_] == '\r')) {
+        line_ += toml_[pos_] == '\n';
+        Copy(1);
+    }
+    if (pos_ < toml_.size() && !IsAscii(toml_[pos_]))
+        EscapeCodePoint();
+}
+
+// The same character written as an escape, which toml++ reads safely.
+void TTomlLexer::EscapeCodePoint()
+{
+    std::size_t end = pos_;
+    const char32_t cp = Cp1252Table::NextCodePoint(toml_, end);
+    if (cp == Cp1252Table::kMalformed) {
+        Copy(1); // toml++ refuses it when it decodes it
+        return;
+    }
+    char escape[11];
+    std::snprintf(escape, sizeof escape, cp > 0xFFFF ? "\\U%08X" : "\\u%04X", static_cast<unsigned>(cp));
+    out_ += escape;
+    pos_ = end;
+}
+
+} // namespace
+
+TGuardedToml GuardToml(std::string_view toml)
+{
+    return TTomlLexer(toml).Run();
+}
