@@ -66,6 +66,7 @@ private:
     std::size_t depth_ = 0;     // open [ and { around the place
     std::size_t dots_ = 0;      // dots in the dotted name at the place
     bool lineStart_ = true;     // only blanks before the place on its line
+    char lastMark_ = '\0';      // the code's last character before the place that is no blank
     std::optional<TTomlFault> fault_;
 };
 
@@ -74,6 +75,7 @@ void TTomlLexer::Code()
     const char c = toml_[pos_];
     if (c == '"' || c == '\'') {
         lineStart_ = false;
+        lastMark_ = c;
         String(c);
         return;
     }
@@ -93,6 +95,12 @@ void TTomlLexer::Code()
         dots_ = 0;
     if (c == '[' && depth_ == 0 && lineStart_)
         Header();
+    // toml++ takes what follows "[" or "," in an array for a value; "}"
+    // follows them in no valid file.
+    if (c == '}' && (lastMark_ == '[' || lastMark_ == ','))
+        Fault(TaskTexts::kKeinToml);
+    if (!IsBlank(c) && c != '\n' && c != '\r')
+        lastMark_ = c;
     if (c == '[' || c == '{')
         Deeper(depth_);
     else if ((c == ']' || c == '}') && depth_ > 0)
@@ -113,13 +121,16 @@ void TTomlLexer::Header()
             ++next;
         return next != before;
     };
-    if (!skipBlanks() && At(next) == '[') {
+    const bool blanks = skipBlanks();
+    if (At(next) == '[') {
+        if (blanks)
+            return; // "[ [": toml++ refuses it before it looks for a key
         ++next;
         skipBlanks();
     }
     const char c = At(next);
     const bool leftAtTheEnd = pos_ + next >= toml_.size();
-    if (!leftAtTheEnd && !IsBareKeyCharacter(c) && c != '"' && c != '\'' && c != ']' && c != '[')
+    if (!leftAtTheEnd && !IsBareKeyCharacter(c) && c != '"' && c != '\'' && c != ']')
         Fault(TaskTexts::kKeinToml);
 }
 
