@@ -8,6 +8,7 @@
 
 namespace {
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsBareKeyCharacter(char c)
@@ -35,6 +36,11 @@ public:
 
 private:
     void Code();
+    void ValueCharacter(char c);
+    bool EndsValue(char c) const;
+    bool ValueExpected() const;
+    void Open(char bracket);
+    void Step(char c);
     void Header();
     void Comment();
     void String(char quote);
@@ -53,9 +59,9 @@ private:
         pos_ += count;
     }
     void Fault(std::string message) { fault_ = TTomlFault{line_, std::move(message)}; }
-    void Deeper(std::size_t& count)
+    void Levels(std::size_t count)
     {
-        if (++count > kMaxEbenen)
+        if (count > kMaxEbenen)
             Fault(Filled(TaskTexts::kZuTief, {std::to_string(kMaxEbenen)}));
     }
 
@@ -63,16 +69,26 @@ private:
     std::string out_;
     std::size_t pos_ = 0;
     std::size_t line_ = 1;
-    std::size_t depth_ = 0;     // open [ and { around the place
+    std::string open_;          // the [ and { open at the place; H for a header's
     std::size_t dots_ = 0;      // dots in the dotted name at the place
     bool lineStart_ = true;     // only blanks before the place on its line
     char lastMark_ = '\0';      // the code's last character before the place that is no blank
+    bool value_ = false;        // in a number, date or time
+    bool dateLike_ = false;     // which so far has only digits, - and _
     std::optional<TTomlFault> fault_;
 };
 
 void TTomlLexer::Code()
 {
     const char c = toml_[pos_];
+    if (value_ && EndsValue(c))
+        value_ = false;
+    else if (!value_ && (IsDigit(c) || c == '+' || c == '-') && ValueExpected())
+        value_ = dateLike_ = true;
+    if (value_) {
+        ValueCharacter(c);
+        return;
+    }
     if (c == '"' || c == '\'') {
         lineStart_ = false;
         lastMark_ = c;
@@ -89,32 +105,75 @@ void TTomlLexer::Code()
         CharacterOutsideQuotes();
         return;
     }
+    if (c == '[' && open_.empty() && lineStart_) {
+        dots_ = 0;
+        Header();
+        return;
+    }
     if (c == '.')
-        Deeper(dots_);
+        Levels(++dots_);
     else if (!IsBareKeyCharacter(c) && !IsBlank(c))
         dots_ = 0;
-    if (c == '[' && depth_ == 0 && lineStart_)
-        Header();
     // toml++ takes what follows "[" or "," in an array for a value; "}"
     // follows them in no valid file.
     if (c == '}' && (lastMark_ == '[' || lastMark_ == ','))
         Fault(TaskTexts::kKeinToml);
+    if (c == '[' || c == '{')
+        Open(c);
+    else if ((c == ']' || c == '}') && !open_.empty())
+        open_.pop_back();
+    Step(c);
+}
+
+// toml++ looks at the characters of a number, date or time up to the first
+// one that ends a value, before it knows which it is: a quote there is
+// part of it, not the start of a string.
+void TTomlLexer::ValueCharacter(char c)
+{
+    if (!IsAscii(c)) {
+        CharacterOutsideQuotes();
+        return;
+    }
+    dateLike_ = dateLike_ && (IsDigit(c) || c == '-' || c == '_');
+    Step(c);
+}
+
+// A blank between a date and a digit goes on with the time.
+bool TTomlLexer::EndsValue(char c) const
+{
+    if (c == ' ' && dateLike_ && IsDigit(At(1)))
+        return false;
+    return IsBlank(c) || (c >= '\n' && c <= '\r') || c == ']' || c == '}' || c == ',' || c == '#';
+}
+
+bool TTomlLexer::ValueExpected() const
+{
+    const bool inArray = !open_.empty() && open_.back() == '[';
+    return lastMark_ == '=' || (inArray && (lastMark_ == '[' || lastMark_ == ','));
+}
+
+void TTomlLexer::Open(char bracket)
+{
+    open_ += bracket;
+    Levels(open_.size());
+}
+
+void TTomlLexer::Step(char c)
+{
     if (!IsBlank(c) && c != '\n' && c != '\r')
         lastMark_ = c;
-    if (c == '[' || c == '{')
-        Deeper(depth_);
-    else if ((c == ']' || c == '}') && depth_ > 0)
-        --depth_;
     if (c == '\n')
         ++line_;
     lineStart_ = c == '\n' || (lineStart_ && IsBlank(c));
     Copy(1);
 }
 
-// toml++ takes what follows "[" or "[[" and blanks for the start of a key.
+// The "[" or "[[" of a table header. toml++ takes what follows them and
+// blanks for the start of a key.
 void TTomlLexer::Header()
 {
-    std::size_t next = 1;
+    const std::size_t brackets = At(1) == '[' ? 2 : 1;
+    std::size_t next = brackets;
     const auto skipBlanks = [&] {
         const std::size_t before = next;
         while (IsBlank(At(next)))
@@ -122,16 +181,16 @@ void TTomlLexer::Header()
         return next != before;
     };
     const bool blanks = skipBlanks();
-    if (At(next) == '[') {
-        if (blanks)
-            return; // "[ [": toml++ refuses it before it looks for a key
-        ++next;
-        skipBlanks();
-    }
     const char c = At(next);
     const bool leftAtTheEnd = pos_ + next >= toml_.size();
-    if (!leftAtTheEnd && !IsBareKeyCharacter(c) && c != '"' && c != '\'' && c != ']')
+    // "[ [": toml++ refuses it before it looks for a key.
+    const bool apart = brackets == 1 && blanks && c == '[';
+    if (!leftAtTheEnd && !apart && !IsBareKeyCharacter(c) && c != '"' && c != '\'' && c != ']')
         Fault(TaskTexts::kKeinToml);
+    for (std::size_t i = 0; i < brackets; ++i) {
+        Open('H');
+        Step('[');
+    }
 }
 
 void TTomlLexer::Comment()
