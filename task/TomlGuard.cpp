@@ -11,6 +11,10 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsValueEnd(char c)
+{
+    return IsBlank(c) || (c >= '\n' && c <= '\r') || c == ']' || c == '}' || c == ',' || c == '#';
+}
 bool IsBareKeyCharacter(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
@@ -134,6 +138,13 @@ void TTomlLexer::ValueCharacter(char c)
         CharacterOutsideQuotes();
         return;
     }
+    // Past the T of a date and time toml++ assumes a digit, and past the
+    // first digit after a blank one more character of the time.
+    const bool timeCutShort = c == ' ' && pos_ + 2 < toml_.size() && IsValueEnd(At(2));
+    if (((c == 'T' || c == 't') && !IsDigit(At(1))) || timeCutShort) {
+        Fault(TaskTexts::kKeinToml);
+        return;
+    }
     dateLike_ = dateLike_ && (IsDigit(c) || c == '-' || c == '_');
     Step(c);
 }
@@ -141,9 +152,7 @@ void TTomlLexer::ValueCharacter(char c)
 // A blank between a date and a digit goes on with the time.
 bool TTomlLexer::EndsValue(char c) const
 {
-    if (c == ' ' && dateLike_ && IsDigit(At(1)))
-        return false;
-    return IsBlank(c) || (c >= '\n' && c <= '\r') || c == ']' || c == '}' || c == ',' || c == '#';
+    return IsValueEnd(c) && !(c == ' ' && dateLike_ && IsDigit(At(1)));
 }
 
 bool TTomlLexer::ValueExpected() const
