@@ -78,7 +78,6 @@ private:
     bool lineStart_ = true;     // only blanks before the place on its line
     char lastMark_ = '\0';      // the code's last character before the place that is no blank
     bool value_ = false;        // in a number, date or time
-    bool dateLike_ = false;     // which so far has only digits, - and _
     std::optional<TTomlFault> fault_;
 };
 
@@ -88,7 +87,7 @@ void TTomlLexer::Code()
     if (value_ && EndsValue(c))
         value_ = false;
     else if (!value_ && (IsDigit(c) || c == '+' || c == '-') && ValueExpected())
-        value_ = dateLike_ = true;
+        value_ = true;
     if (value_) {
         ValueCharacter(c);
         return;
@@ -145,14 +144,14 @@ void TTomlLexer::ValueCharacter(char c)
         Fault(TaskTexts::kKeinToml);
         return;
     }
-    dateLike_ = dateLike_ && (IsDigit(c) || c == '-' || c == '_');
     Step(c);
 }
 
-// A blank between a date and a digit goes on with the time.
+// toml++ goes on past a blank before a digit, the time of a date and time;
+// in any other value that is a fault it finds itself.
 bool TTomlLexer::EndsValue(char c) const
 {
-    return IsValueEnd(c) && !(c == ' ' && dateLike_ && IsDigit(At(1)));
+    return IsValueEnd(c) && !(c == ' ' && IsDigit(At(1)));
 }
 
 bool TTomlLexer::ValueExpected() const

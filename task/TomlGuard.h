@@ -7,10 +7,14 @@
 
 // toml++ 3.3.0 is not safe on every text: it recurses once per level of a
 // dotted name or nesting (200000 levels overflow the stack), reaches
-// __builtin_unreachable on a non-ASCII character outside a string or after
-// a line-ending backslash, and assumes a bare key or quote after the "[" of
-// a table header. GuardToml lexes strings and comments as toml++ does and
-// refuses or rewrites those places before toml++ sees them.
+// __builtin_unreachable when it asks whether a character beyond ASCII is a
+// blank (outside a string, in a number or date it reads ahead, after a
+// backslash in a multi-line string), and assumes what a valid file would
+// hold in some places: a key after the "[" of a table header, a value after
+// "[" or "," in an array, a digit after the T of a date and time. Each such
+// assumption is an assertion in a debug build and undefined behaviour in a
+// release build. GuardToml lexes the text as toml++ does and refuses those
+// places before toml++ sees them, or rewrites them where the file is valid.
 
 struct TTomlFault {
     std::size_t line = 0;

@@ -236,6 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"DateAndTimeWithoutTime", kHead + "a = 1979-05-27T[:32:00Z\n" + kFall,
                 "Zeile 2: Die Datei ist kein gültiges TOML"},
         BadCase{"DateAndTimeCutShort", kHead + "a = [1979-05-27 8]\n" + kFall, "Zeile 2: Die Datei ist kein gültiges TOML"},
+        BadCase{"DateOfLettersCutShort", kHead + "a = { b = 1979-04-AC 0 = 1 }\n" + kFall,
+                "Zeile 2: Die Datei ist kein gültiges TOML"},
         BadCase{"BraceForAValue", kHead + "a = [ 1,\n# zwei\n } ]\n" + kFall, "Zeile 4: Die Datei ist kein gültiges TOML"},
         BadCase{"HeaderBrokenOff", kHead + kFall + "[ \nnachher = 1\n", "Zeile 4: Die Datei ist kein gültiges TOML"},
         BadCase{"DeepHeader", kHead + kFall + "[" + Repeated("a.", 200000) + "a]\n",
