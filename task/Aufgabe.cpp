@@ -13,8 +13,8 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <unordered_set>
@@ -225,7 +225,7 @@ void TAufgabenLeser::Fehlererwartung(const toml::key& key, const toml::node& nod
         fall.fehler = true;
         fall.fehlertext = Text(key, node);
     } else {
-        Fehler(node.source(), TaskTexts::kFehlerKeinWahrheitswert);
+        Fehler(node.source(), TaskTexts::kFehlerWederWahrheitswertNochText);
     }
 }
 

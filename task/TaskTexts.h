@@ -24,7 +24,7 @@ inline constexpr TCp1252Text kUnbekannterSchluessel{
 inline constexpr TCp1252Text kUnbekannterSchluesselImFall{
     "unbekannter Schlüssel „%s“ im Fall (erlaubt sind vorher, nachher und fehler)"};
 inline constexpr TCp1252Text kFaelleKeineTabellen{"die Fälle stehen je unter einer Zeile [[fall]]"};
-inline constexpr TCp1252Text kFehlerKeinWahrheitswert{
+inline constexpr TCp1252Text kFehlerWederWahrheitswertNochText{
     "fehler muss true, false oder ein Text in Anführungszeichen sein"};
 inline constexpr TCp1252Text kFallOhneErwartung{
     "Fall %s sagt nicht, was nach dem Ablauf gelten soll (nachher = { … } oder fehler = true)"};
