@@ -67,6 +67,11 @@ protected:
         return path;
     }
     std::string PathOf(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+    std::string Folder(const std::string& name) const
+    {
+        EXPECT_TRUE(QDir(dir.path()).mkdir(QString::fromStdString(name)));
+        return PathOf(name);
+    }
 
     QTemporaryDir dir;
 };
@@ -295,6 +300,8 @@ TEST_F(KelvaroRun, TaskExitCodes)
          "kelvaro-run: bad.aufgabe, Zeile 1: \xE2\x80\x9Etitel\xE2\x80\x9C muss ein Text in Anf\xC3\xBChrungszeichen sein.\n"},
         {"missing task file", {"--task", PathOf("none.aufgabe"), program}, 2,
          "kelvaro-run: Die Aufgabe " + PathOf("none.aufgabe") + " kann nicht gelesen werden: Datei nicht gefunden.\n"},
+        {"folder as task file", {"--task", Folder("aufgaben"), program}, 2,
+         "kelvaro-run: Die Aufgabe " + PathOf("aufgaben") + " kann nicht gelesen werden: E/A-Fehler 21.\n"},
         {"report not writable", {"--task", task, program, "--report", PathOf("no/k.csv")}, 1,
          "kelvaro-run: Datei " + PathOf("no/k.csv") + " kann nicht erstellt werden.\n"},
     };
