@@ -3,10 +3,10 @@
 // drawn caption bar, at a zoom and in a look as the program's start options
 // give them. Usage: readme_screenshot [--zoom N] [--dunkel | --kontrast]
 // PROGRAM.asm PICTURE.png
-#include "ui/Ansicht.h"
-#include "ui/AssemblerUnit.h"
-#include "ui/InfoUnit.h"
-#include "ui/StartOptions.h"
+#include "ui/ansicht/Ansicht.h"
+#include "ui/main/AssemblerUnit.h"
+#include "ui/info/InfoUnit.h"
+#include "ui/frame/StartOptions.h"
 
 #include "ScreenshotSupport.h"
 

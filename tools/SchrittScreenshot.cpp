@@ -2,8 +2,8 @@
 // example loaded, a breakpoint set and a few single steps taken, so the
 // marks, the protocol and the status line show. Usage:
 // schritt_screenshot PROGRAM.asm PICTURE.png
-#include "ui/AssemblerUnit.h"
-#include "ui/PrgStringGrid.h"
+#include "ui/main/AssemblerUnit.h"
+#include "ui/tabelle/PrgStringGrid.h"
 
 #include "ScreenshotSupport.h"
 #include "OffscreenPlatform.h"

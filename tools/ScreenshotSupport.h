@@ -4,9 +4,9 @@
 // loading a program and watching cells as a user does, and drawing windows
 // under a caption bar side by side.
 
-#include "ui/AssemblerUnit.h"
-#include "ui/SpeedButton.h"
-#include "ui/SpinEdit.h"
+#include "ui/main/AssemblerUnit.h"
+#include "ui/widgets/SpeedButton.h"
+#include "ui/widgets/SpinEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 // program beside the task window with the result table, and, if asked,
 // the run of that program printed as PDF.
 // Usage: task_screenshot TASK.aufgabe PROGRAM.asm PICTURE.png [RUN.pdf]
-#include "ui/AssemblerUnit.h"
-#include "ui/AufgabeUnit.h"
+#include "ui/main/AssemblerUnit.h"
+#include "ui/aufgabe/AufgabeUnit.h"
 
 #include "ScreenshotSupport.h"
 #include "OffscreenPlatform.h"

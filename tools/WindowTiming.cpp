@@ -9,12 +9,12 @@
 #include "model/Editing.h"
 #include "model/PrgTable.h"
 #include "model/ProgramFile.h"
-#include "ui/AblaufListView.h"
-#include "ui/AssemblerUnit.h"
-#include "ui/PrgStringGrid.h"
+#include "ui/protokoll/AblaufListView.h"
+#include "ui/main/AssemblerUnit.h"
+#include "ui/tabelle/PrgStringGrid.h"
 #include "interpreter/Haltepunkte.h"
-#include "ui/PrgTableModel.h"
-#include "ui/ProtokollModel.h"
+#include "ui/tabelle/PrgTableModel.h"
+#include "ui/protokoll/ProtokollModel.h"
 #include "OffscreenPlatform.h"
 
 #include <QApplication>

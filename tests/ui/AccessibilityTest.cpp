@@ -3,9 +3,9 @@
 // sentences, the end of a run and an error announced, and tooltips.
 #include "FormFixture.h"
 
-#include "ui/AblaufListView.h"
-#include "ui/PrgStringGrid.h"
-#include "ui/SpinEdit.h"
+#include "ui/protokoll/AblaufListView.h"
+#include "ui/tabelle/PrgStringGrid.h"
+#include "ui/widgets/SpinEdit.h"
 
 #include <QAccessible>
 #include <QCheckBox>

@@ -4,12 +4,12 @@
 #include "FormFixture.h"
 
 #include "base/KelvaroError.h"
-#include "ui/AblaufListView.h"
-#include "ui/AppFrame.h"
-#include "ui/InfoUnit.h"
-#include "ui/PrgStringGrid.h"
-#include "ui/SpinEdit.h"
-#include "ui/WindowFont.h"
+#include "ui/protokoll/AblaufListView.h"
+#include "ui/frame/AppFrame.h"
+#include "ui/info/InfoUnit.h"
+#include "ui/tabelle/PrgStringGrid.h"
+#include "ui/widgets/SpinEdit.h"
+#include "ui/ansicht/WindowFont.h"
 
 #include <QAbstractButton>
 #include <QApplication>

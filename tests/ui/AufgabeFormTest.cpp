@@ -3,9 +3,9 @@
 #include "FormFixture.h"
 #include "TestSupport.h"
 
-#include "ui/Ansicht.h"
-#include "ui/AufgabeUnit.h"
-#include "ui/SpinEdit.h"
+#include "ui/ansicht/Ansicht.h"
+#include "ui/aufgabe/AufgabeUnit.h"
+#include "ui/widgets/SpinEdit.h"
 
 #include <QAction>
 #include <QApplication>

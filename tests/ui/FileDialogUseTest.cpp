@@ -2,9 +2,9 @@
 // what they keep between uses and what they leave behind when they close.
 #include "FormFixture.h"
 
-#include "ui/FileDialog.h"
-#include "ui/QtGerman.h"
-#include "ui/SpinEdit.h"
+#include "ui/widgets/FileDialog.h"
+#include "ui/frame/QtGerman.h"
+#include "ui/widgets/SpinEdit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

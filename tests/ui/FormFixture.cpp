@@ -1,7 +1,7 @@
 #include "FormFixture.h"
 
-#include "ui/PrgStringGrid.h"
-#include "ui/PrgTableModel.h"
+#include "ui/tabelle/PrgStringGrid.h"
+#include "ui/tabelle/PrgTableModel.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,13 +4,13 @@
 
 #include "model/Editing.h"
 #include "task/Pruefung.h"
-#include "ui/AblaufListView.h"
-#include "ui/AufgabeUnit.h"
-#include "ui/ErgebnisModel.h"
-#include "ui/Looks.h"
-#include "ui/PrgStringGrid.h"
-#include "ui/PrgTableModel.h"
-#include "ui/SpinEdit.h"
+#include "ui/protokoll/AblaufListView.h"
+#include "ui/aufgabe/AufgabeUnit.h"
+#include "ui/aufgabe/ErgebnisModel.h"
+#include "ui/ansicht/Looks.h"
+#include "ui/tabelle/PrgStringGrid.h"
+#include "ui/tabelle/PrgTableModel.h"
+#include "ui/widgets/SpinEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>

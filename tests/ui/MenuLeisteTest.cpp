@@ -2,9 +2,9 @@
 // the mouse, and the shortcuts wherever the focus is in the window.
 #include "FormFixture.h"
 
-#include "ui/MenuLeiste.h"
-#include "ui/PrgStringGrid.h"
-#include "ui/SpinEdit.h"
+#include "ui/main/MenuLeiste.h"
+#include "ui/tabelle/PrgStringGrid.h"
+#include "ui/widgets/SpinEdit.h"
 
 #include <QAbstractButton>
 #include <QAction>

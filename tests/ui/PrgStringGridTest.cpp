@@ -5,7 +5,7 @@
 // "e" when the cell editor was open.
 #include "FormFixture.h"
 
-#include "ui/PrgStringGrid.h"
+#include "ui/tabelle/PrgStringGrid.h"
 
 #include <QAction>
 #include <QApplication>

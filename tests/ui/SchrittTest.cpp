@@ -3,10 +3,10 @@
 // demonstration run and the status line.
 #include "FormFixture.h"
 
-#include "ui/AblaufListView.h"
-#include "ui/PrgStringGrid.h"
-#include "ui/PrgTableModel.h"
-#include "ui/SpinEdit.h"
+#include "ui/protokoll/AblaufListView.h"
+#include "ui/tabelle/PrgStringGrid.h"
+#include "ui/tabelle/PrgTableModel.h"
+#include "ui/widgets/SpinEdit.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,8 +2,8 @@
 // stands after a run, and the whole text of a cell too narrow for it.
 #include "FormFixture.h"
 
-#include "ui/AblaufListView.h"
-#include "ui/PrgStringGrid.h"
+#include "ui/protokoll/AblaufListView.h"
+#include "ui/tabelle/PrgStringGrid.h"
 
 #include <QApplication>
 #include <QHelpEvent>

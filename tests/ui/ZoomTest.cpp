@@ -3,11 +3,11 @@
 // and both windows kept on their screen.
 #include "FormFixture.h"
 
-#include "ui/AblaufListView.h"
-#include "ui/PrgStringGrid.h"
-#include "ui/SpeedButton.h"
-#include "ui/SpinEdit.h"
-#include "ui/WindowFont.h"
+#include "ui/protokoll/AblaufListView.h"
+#include "ui/tabelle/PrgStringGrid.h"
+#include "ui/widgets/SpeedButton.h"
+#include "ui/widgets/SpinEdit.h"
+#include "ui/ansicht/WindowFont.h"
 
 #include <QApplication>
 #include <QCheckBox>

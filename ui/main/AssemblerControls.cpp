@@ -2,15 +2,15 @@
 // and the buttons wired to their handlers.
 #include "AssemblerUnit.h"
 
-#include "AblaufListView.h"
-#include "Ansicht.h"
-#include "AufgabeUnit.h"
-#include "FileDialog.h"
-#include "PrgStringGrid.h"
-#include "ProtokollModel.h"
-#include "SpeedButton.h"
-#include "SpinEdit.h"
-#include "ZoomStyle.h"
+#include "ui/protokoll/AblaufListView.h"
+#include "ui/ansicht/Ansicht.h"
+#include "ui/aufgabe/AufgabeUnit.h"
+#include "ui/widgets/FileDialog.h"
+#include "ui/tabelle/PrgStringGrid.h"
+#include "ui/protokoll/ProtokollModel.h"
+#include "ui/widgets/SpeedButton.h"
+#include "ui/widgets/SpinEdit.h"
+#include "ui/ansicht/ZoomStyle.h"
 
 #include <QCheckBox>
 #include <QLabel>

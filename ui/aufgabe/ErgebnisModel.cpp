@@ -1,8 +1,8 @@
 #include "ErgebnisModel.h"
 
-#include "Looks.h"
+#include "ui/ansicht/Looks.h"
 
-#include "CellText.h"
+#include "ui/text/CellText.h"
 #include "task/Pruefung.h"
 
 #include <QBrush>

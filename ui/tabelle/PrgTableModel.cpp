@@ -1,8 +1,8 @@
 #include "PrgTableModel.h"
 
-#include "CellText.h"
-#include "Looks.h"
-#include "Speech.h"
+#include "ui/text/CellText.h"
+#include "ui/ansicht/Looks.h"
+#include "ui/text/Speech.h"
 #include "interpreter/Haltepunkte.h"
 #include "model/Address.h"
 #include "model/PrgTable.h"

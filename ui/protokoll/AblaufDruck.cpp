@@ -2,7 +2,7 @@
 // painted row by row, each page with its foot.
 #include "AblaufDruck.h"
 
-#include "CellText.h"
+#include "ui/text/CellText.h"
 #include "interpreter/AblaufProtokoll.h"
 
 #include <QAbstractTextDocumentLayout>

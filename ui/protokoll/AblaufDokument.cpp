@@ -2,7 +2,7 @@
 // out by Qt's text document.
 #include "AblaufDruck.h"
 
-#include "CellText.h"
+#include "ui/text/CellText.h"
 #include "base/Conversion.h"
 #include "interpreter/Ablauf.h"
 #include "interpreter/Befehle.h"

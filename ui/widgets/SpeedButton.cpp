@@ -1,6 +1,6 @@
 #include "SpeedButton.h"
 
-#include "Ansicht.h"
+#include "ui/ansicht/Ansicht.h"
 
 #include <QPainter>
 #include <QPainterPath>

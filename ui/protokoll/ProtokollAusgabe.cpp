@@ -1,11 +1,11 @@
 // The main window's handlers that hand the protocol out: as a CSV table,
 // on paper and as a PDF file.
-#include "AssemblerUnit.h"
+#include "ui/main/AssemblerUnit.h"
 
-#include "Vorfuehrung.h"
+#include "ui/ablauf/Vorfuehrung.h"
 
 #include "AblaufDruck.h"
-#include "FileDialog.h"
+#include "ui/widgets/FileDialog.h"
 #include "model/FileWriting.h"
 #include "task/Csv.h"
 

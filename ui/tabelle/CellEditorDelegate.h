@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CutTextDelegate.h"
+#include "ui/widgets/CutTextDelegate.h"
 
 class TPrgStringGrid;
 

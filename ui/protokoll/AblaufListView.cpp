@@ -1,7 +1,7 @@
 #include "AblaufListView.h"
 
-#include "Ansicht.h"
-#include "CutTextDelegate.h"
+#include "ui/ansicht/Ansicht.h"
+#include "ui/widgets/CutTextDelegate.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,9 +2,9 @@
 // its button runs.
 #include "AssemblerUnit.h"
 
-#include "Vorfuehrung.h"
+#include "ui/ablauf/Vorfuehrung.h"
 
-#include "AnsichtMenu.h"
+#include "ui/ansicht/AnsichtMenu.h"
 #include "MenuLeiste.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "SpinEdit.h"
 
-#include "CellText.h"
-#include "ZoomStyle.h"
+#include "ui/text/CellText.h"
+#include "ui/ansicht/ZoomStyle.h"
 
 #include "base/Conversion.h"
 

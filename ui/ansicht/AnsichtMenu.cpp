@@ -1,7 +1,7 @@
 #include "AnsichtMenu.h"
 
 #include "Ansicht.h"
-#include "MenuLeiste.h"
+#include "ui/main/MenuLeiste.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,6 +1,6 @@
 #include "PrgStringGrid.h"
 
-#include "Ansicht.h"
+#include "ui/ansicht/Ansicht.h"
 #include "CellEditorDelegate.h"
 #include "PrgTableModel.h"
 #include "model/PrgTable.h"

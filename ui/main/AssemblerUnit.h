@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Ansicht.h"
+#include "ui/ansicht/Ansicht.h"
 #include "interpreter/Ablauf.h"
 #include "interpreter/AblaufProtokoll.h"
 #include "interpreter/Haltepunkte.h"

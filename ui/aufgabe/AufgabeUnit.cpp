@@ -1,8 +1,8 @@
 #include "AufgabeUnit.h"
 
-#include "Ansicht.h"
+#include "ui/ansicht/Ansicht.h"
 
-#include "CellText.h"
+#include "ui/text/CellText.h"
 #include "ErgebnisModel.h"
 #include "task/Pruefung.h"
 

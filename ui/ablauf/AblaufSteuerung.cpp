@@ -2,14 +2,14 @@
 // steps back, the protocol as a timeline, breakpoints, the demonstration
 // and the status line. The machine itself is TAblauf; this only drives and
 // shows it.
-#include "AssemblerUnit.h"
+#include "ui/main/AssemblerUnit.h"
 
-#include "AblaufListView.h"
-#include "CellText.h"
-#include "MenuLeiste.h"
-#include "PrgStringGrid.h"
-#include "PrgTableModel.h"
-#include "SpinEdit.h"
+#include "ui/protokoll/AblaufListView.h"
+#include "ui/text/CellText.h"
+#include "ui/main/MenuLeiste.h"
+#include "ui/tabelle/PrgStringGrid.h"
+#include "ui/tabelle/PrgTableModel.h"
+#include "ui/widgets/SpinEdit.h"
 #include "Vorfuehrung.h"
 #include "base/Conversion.h"
 #include "base/KelvaroError.h"

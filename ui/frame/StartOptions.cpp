@@ -1,6 +1,6 @@
 #include "StartOptions.h"
 
-#include "Ansicht.h"
+#include "ui/ansicht/Ansicht.h"
 
 #include <QCommandLineParser>
 

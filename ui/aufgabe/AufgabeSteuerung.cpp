@@ -1,14 +1,14 @@
 // The main window's handlers of a task: open it, with its starting program,
 // and check the table's program against its cases.
-#include "AssemblerUnit.h"
+#include "ui/main/AssemblerUnit.h"
 
-#include "Vorfuehrung.h"
+#include "ui/ablauf/Vorfuehrung.h"
 
 #include "AufgabeUnit.h"
-#include "CellText.h"
-#include "FileDialog.h"
-#include "PrgStringGrid.h"
-#include "Speech.h"
+#include "ui/text/CellText.h"
+#include "ui/widgets/FileDialog.h"
+#include "ui/tabelle/PrgStringGrid.h"
+#include "ui/text/Speech.h"
 #include "base/KelvaroError.h"
 #include "base/Texts.h"
 #include "model/Editing.h"

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "Ansicht.h"
+#include "ui/ansicht/Ansicht.h"
 
 class QLabel;
 class TZoomStyle;

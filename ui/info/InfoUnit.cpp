@@ -1,11 +1,11 @@
 #include "InfoUnit.h"
 
-#include "Ansicht.h"
-#include "Looks.h"
-#include "ProgramIcon.h"
-#include "TaskbarEntry.h"
-#include "WindowFont.h"
-#include "ZoomStyle.h"
+#include "ui/ansicht/Ansicht.h"
+#include "ui/ansicht/Looks.h"
+#include "ui/frame/ProgramIcon.h"
+#include "ui/frame/TaskbarEntry.h"
+#include "ui/ansicht/WindowFont.h"
+#include "ui/ansicht/ZoomStyle.h"
 
 #include <QLabel>
 #include <QShowEvent>

@@ -1,6 +1,6 @@
 #include "CellEditorDelegate.h"
 
-#include "Ansicht.h"
+#include "ui/ansicht/Ansicht.h"
 #include "PrgStringGrid.h"
 #include "model/PrgTable.h"
 

@@ -1,7 +1,7 @@
 #include "AppFrame.h"
 
 #include "AppTitle.h"
-#include "CellText.h"
+#include "ui/text/CellText.h"
 #include "base/KelvaroError.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "ProtokollModel.h"
 
-#include "CellText.h"
-#include "Speech.h"
+#include "ui/text/CellText.h"
+#include "ui/text/Speech.h"
 #include "interpreter/AblaufProtokoll.h"
 
 namespace {
