@@ -25,7 +25,7 @@
 void TAssemblerForm::CreateAblaufMenu()
 {
     const auto item = [this](const char* name, const QString& text, const QKeySequence& keys,
-                             void (TAssemblerForm::*handler)(QObject*)) {
+                             void (TAssemblerForm::*handler)()) {
         return AddMenuItem(TMenu::Ablauf, name, text, keys, handler);
     };
     menus_->AddItem(TMenu::Ablauf, "StartenAction", QStringLiteral("Starten"), QKeySequence(Qt::Key_F9), [this] {
@@ -33,7 +33,7 @@ void TAssemblerForm::CreateAblaufMenu()
         // focus first, so the run reads its value clamped.
         if (qobject_cast<TSpinEdit*>(focusWidget()))
             AblaufButton->setFocus(Qt::OtherFocusReason);
-        Ausfuehren([this] { StartenClick(this); });
+        Ausfuehren([this] { StartenClick(); });
     });
     item("EinzelschrittAction", QStringLiteral("Einzelschritt"), QKeySequence(Qt::Key_F8),
          &TAssemblerForm::EinzelschrittClick);
@@ -93,7 +93,7 @@ void TAssemblerForm::ConnectAblaufEvents()
     QAction* zurueckBisHier = AblaufListView->KontextMenu()->addAction(QStringLiteral("Zurück bis hier"));
     zurueckBisHier->setObjectName(QStringLiteral("ZurueckBisHierAction"));
     connect(zurueckBisHier, &QAction::triggered, this,
-            [this] { Ausfuehren([this] { ZurueckBisHierClick(AblaufListView); }); });
+            [this] { Ausfuehren([this] { ZurueckBisHierClick(); }); });
 }
 
 TZellMarken TAssemblerForm::Marken() const
@@ -134,17 +134,17 @@ void TAssemblerForm::SchrittVorbereiten()
     schrittZeigen_ = true;
 }
 
-void TAssemblerForm::StartenClick(QObject* Sender)
+void TAssemblerForm::StartenClick()
 {
     if (!ablauf_.Laeuft())
-        return AblaufButtonClick(Sender);
+        return AblaufButtonClick();
     // On from where the stepping run stands, to the next breakpoint or the end.
     SchrittVorbereiten();
     ablauf_.BefehlNeuLesen();
     ablauf_.BisHaltepunkt(haltepunkte_, true);
 }
 
-void TAssemblerForm::EinzelschrittClick(QObject*)
+void TAssemblerForm::EinzelschrittClick()
 {
     SchrittVorbereiten();
     if (!ablauf_.Laeuft())
@@ -153,13 +153,13 @@ void TAssemblerForm::EinzelschrittClick(QObject*)
     ablauf_.Schritt();
 }
 
-void TAssemblerForm::SchrittZurueckClick(QObject*)
+void TAssemblerForm::SchrittZurueckClick()
 {
     SchrittVorbereiten();
     ablauf_.Zurueck();
 }
 
-void TAssemblerForm::ZurueckBisHierClick(QObject*)
+void TAssemblerForm::ZurueckBisHierClick()
 {
     const int chosen = AblaufListView->currentIndex().row();
     if (chosen < 0)
@@ -170,7 +170,7 @@ void TAssemblerForm::ZurueckBisHierClick(QObject*)
     }
 }
 
-void TAssemblerForm::VorfuehrenClick(QObject*)
+void TAssemblerForm::VorfuehrenClick()
 {
     if (vorfuehrung_->Spielt())
         return;
@@ -194,17 +194,17 @@ void TAssemblerForm::VorfuehrTakt()
         vorfuehrung_->Abspielen(false);
 }
 
-void TAssemblerForm::AnhaltenClick(QObject*)
+void TAssemblerForm::AnhaltenClick()
 {
     vorfuehrung_->Anhalten();
 }
 
-void TAssemblerForm::HaltepunktClick(QObject*)
+void TAssemblerForm::HaltepunktClick()
 {
     haltepunkte_.Umschalten(AddressOfRow(prgTable_.CurrentRow()));
 }
 
-void TAssemblerForm::HaltepunkteLoeschenClick(QObject*)
+void TAssemblerForm::HaltepunkteLoeschenClick()
 {
     haltepunkte_.Leeren();
 }

@@ -18,7 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-void TAssemblerForm::AufgabeOeffnenClick(QObject*)
+void TAssemblerForm::AufgabeOeffnenClick()
 {
     vorfuehrung_->Anhalten(); // a modal window stops the demonstration, as loading does
     if (!AufgabeDialog->Execute())
@@ -50,7 +50,7 @@ void TAssemblerForm::VorlageLaden(const std::string& path)
     PrgStringGrid->scrollToTop();
 }
 
-void TAssemblerForm::PruefenClick(QObject*)
+void TAssemblerForm::PruefenClick()
 {
     // Every case runs on a copy: the table, the protocol and the settings stay.
     pruefung_.Pruefen(prgTable_);

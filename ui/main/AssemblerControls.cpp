@@ -86,7 +86,7 @@ void TAssemblerForm::CreateTeacherDialogs()
 {
     AufgabeForm = new TAufgabeForm(pruefung_, this);
     connect(AufgabeForm->PruefenButton, &QPushButton::clicked, this,
-            [this] { Ausfuehren([this] { PruefenClick(AufgabeForm->PruefenButton); }); });
+            [this] { Ausfuehren([this] { PruefenClick(); }); });
     AufgabeDialog = new TFileDialog(QStringLiteral("Aufgabe öffnen"), QFileDialog::AcceptOpen, this,
                                     QStringLiteral("Aufgabe (*.aufgabe)"), QStringLiteral("aufgabe"));
     AufgabeDialog->setObjectName(QStringLiteral("AufgabeDialog"));
@@ -116,14 +116,14 @@ void TAssemblerForm::CreateSettingControls(QWidget* client)
 void TAssemblerForm::ConnectEvents()
 {
     connect(PrgStringGrid, &TPrgStringGrid::Click, this,
-            [this] { Ausfuehren([this] { PrgStringGridClick(PrgStringGrid); }); });
+            [this] { Ausfuehren([this] { PrgStringGridClick(); }); });
     connect(PrgStringGrid, &TPrgStringGrid::KeyDown, this, [this](int key, Qt::KeyboardModifiers shift) {
-        Ausfuehren([=, this] { PrgStringGridKeyDown(PrgStringGrid, key, shift); });
+        Ausfuehren([=, this] { PrgStringGridKeyDown(key, shift); });
     });
     connect(PrgStringGrid, &TPrgStringGrid::Paste, this, [this](const QString& text) {
-        Ausfuehren([&, this] { PrgStringGridPaste(PrgStringGrid, text); });
+        Ausfuehren([&, this] { PrgStringGridPaste(text); });
     });
-    const std::pair<QAbstractButton*, void (TAssemblerForm::*)(QObject*)> clicks[] = {
+    const std::pair<QAbstractButton*, void (TAssemblerForm::*)()> clicks[] = {
         {CheckButton, &TAssemblerForm::CheckButtonClick},
         {AblaufButton, &TAssemblerForm::AblaufButtonClick},
         {SpeichernSpeedButton, &TAssemblerForm::SpeichernSpeedButtonClick},
@@ -135,7 +135,7 @@ void TAssemblerForm::ConnectEvents()
     };
     for (auto [button, handler] : clicks)
         connect(button, &QAbstractButton::clicked, this,
-                [this, button, handler] { Ausfuehren([=, this] { (this->*handler)(button); }); });
+                [this, handler] { Ausfuehren([=, this] { (this->*handler)(); }); });
 }
 
 void TAssemblerForm::ZoomControls(double factor)

@@ -13,10 +13,10 @@
 #include <QPushButton>
 
 QAction* TAssemblerForm::AddMenuItem(TMenu menu, const char* name, const QString& text, const QKeySequence& keys,
-                                     void (TAssemblerForm::*handler)(QObject*))
+                                     void (TAssemblerForm::*handler)())
 {
     return menus_->AddItem(menu, name, text, keys,
-                           [this, handler] { Ausfuehren([=, this] { (this->*handler)(this); }); });
+                           [this, handler] { Ausfuehren([=, this] { (this->*handler)(); }); });
 }
 
 void TAssemblerForm::CreateMenus()

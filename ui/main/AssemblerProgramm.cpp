@@ -14,17 +14,17 @@
 #include "model/Editing.h"
 #include "model/ProgramFile.h"
 
-void TAssemblerForm::PrgStringGridClick(QObject*)
+void TAssemblerForm::PrgStringGridClick()
 {
     GrowIfLastRowFilled(prgTable_);
 }
 
-void TAssemblerForm::PrgStringGridKeyDown(QObject* Sender, int, Qt::KeyboardModifiers)
+void TAssemblerForm::PrgStringGridKeyDown(int, Qt::KeyboardModifiers)
 {
-    PrgStringGridClick(Sender);
+    PrgStringGridClick();
 }
 
-void TAssemblerForm::PrgStringGridPaste(QObject*, const QString& Text)
+void TAssemblerForm::PrgStringGridPaste(const QString& Text)
 {
     // An edit as typing is: a stepping run reads it at its next step.
     if (vorfuehrung_->Spielt())
@@ -32,12 +32,12 @@ void TAssemblerForm::PrgStringGridPaste(QObject*, const QString& Text)
     FillRowsWithLines(prgTable_, ToCp1252(Text));
 }
 
-void TAssemblerForm::FormCreate(QObject*)
+void TAssemblerForm::FormCreate()
 {
     LabelAddresses(prgTable_);
 }
 
-void TAssemblerForm::CheckButtonClick(QObject*)
+void TAssemblerForm::CheckButtonClick()
 {
     vorfuehrung_->Anhalten();
     ablauf_.Abbrechen();
@@ -45,7 +45,7 @@ void TAssemblerForm::CheckButtonClick(QObject*)
         ShowNoticeBox(ToQString(notice));
 }
 
-void TAssemblerForm::AblaufButtonClick(QObject*)
+void TAssemblerForm::AblaufButtonClick()
 {
     vorfuehrung_->Anhalten();
     // The run empties the protocol, which then shows its rows from the first.
@@ -59,7 +59,7 @@ void TAssemblerForm::AblaufButtonClick(QObject*)
                                   + ProtokollRowSpeech(ablaufProtokoll_, int(ablaufProtokoll_.Rows().size()) - 1));
 }
 
-void TAssemblerForm::SpeichernSpeedButtonClick(QObject*)
+void TAssemblerForm::SpeichernSpeedButtonClick()
 {
     vorfuehrung_->Anhalten(); // a modal window stops the demonstration, as loading does
     if (!SaveDialog->Execute())
@@ -68,7 +68,7 @@ void TAssemblerForm::SpeichernSpeedButtonClick(QObject*)
     programmDatei_ = SaveDialog->FileName();
 }
 
-void TAssemblerForm::LadenSpeedButtonClick(QObject*)
+void TAssemblerForm::LadenSpeedButtonClick()
 {
     vorfuehrung_->Anhalten();
     if (OpenDialog->Execute())
@@ -90,7 +90,7 @@ void TAssemblerForm::LoadFile(const QString& fileName)
     PrgStringGrid->scrollToTop();
 }
 
-void TAssemblerForm::ResetButtonClick(QObject*)
+void TAssemblerForm::ResetButtonClick()
 {
     vorfuehrung_->Anhalten();
     ablauf_.Vergessen();
@@ -107,17 +107,17 @@ void TAssemblerForm::ZeilenpaarAendern(void (*aendern)(TPrgTable&))
     aendern(prgTable_);
 }
 
-void TAssemblerForm::LoeschenButtonClick(QObject*)
+void TAssemblerForm::LoeschenButtonClick()
 {
     ZeilenpaarAendern(DeleteTwoRows);
 }
 
-void TAssemblerForm::EinfuegenButtonClick(QObject*)
+void TAssemblerForm::EinfuegenButtonClick()
 {
     ZeilenpaarAendern(InsertTwoRows);
 }
 
-void TAssemblerForm::InfoSpeedButtonClick(QObject*)
+void TAssemblerForm::InfoSpeedButtonClick()
 {
     // Shown if hidden, then raised; its place, size and state stay as the user left them.
     if (!infoForm_)

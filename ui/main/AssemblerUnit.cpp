@@ -70,7 +70,7 @@ TAssemblerForm::TAssemblerForm(QWidget* parent) : QMainWindow(parent, kFrame)
     connect(&ansicht_, &TAnsicht::ZoomChanged, this, [this] { ShowZoom(ansicht_.Factor()); });
     connect(&ansicht_, &TAnsicht::LookChanged, this, [this] { ShowLook(ansicht_.Look()); });
     AblaufListView->setFocus();
-    Ausfuehren([this] { FormCreate(this); });
+    Ausfuehren([this] { FormCreate(); });
 }
 
 void TAssemblerForm::SetUpFrame()

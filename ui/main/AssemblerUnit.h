@@ -83,33 +83,33 @@ public:
     TFileDialog* ExportDialog;
     TFileDialog* PdfDialog;
 
-    void PrgStringGridClick(QObject* Sender);
-    void PrgStringGridKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Shift);
-    void PrgStringGridPaste(QObject* Sender, const QString& Text);
-    void FormCreate(QObject* Sender);
-    void CheckButtonClick(QObject* Sender);
-    void AblaufButtonClick(QObject* Sender);
-    void SpeichernSpeedButtonClick(QObject* Sender);
-    void LadenSpeedButtonClick(QObject* Sender);
-    void ResetButtonClick(QObject* Sender);
-    void LoeschenButtonClick(QObject* Sender);
-    void EinfuegenButtonClick(QObject* Sender);
-    void InfoSpeedButtonClick(QObject* Sender);
-    void AufgabeOeffnenClick(QObject* Sender);
-    void PruefenClick(QObject* Sender);
-    void ProtokollExportierenClick(QObject* Sender);
-    void DruckenClick(QObject* Sender);
-    void AlsPdfSpeichernClick(QObject* Sender);
+    void PrgStringGridClick();
+    void PrgStringGridKeyDown(int Key, Qt::KeyboardModifiers Shift);
+    void PrgStringGridPaste(const QString& Text);
+    void FormCreate();
+    void CheckButtonClick();
+    void AblaufButtonClick();
+    void SpeichernSpeedButtonClick();
+    void LadenSpeedButtonClick();
+    void ResetButtonClick();
+    void LoeschenButtonClick();
+    void EinfuegenButtonClick();
+    void InfoSpeedButtonClick();
+    void AufgabeOeffnenClick();
+    void PruefenClick();
+    void ProtokollExportierenClick();
+    void DruckenClick();
+    void AlsPdfSpeichernClick();
 
     // The run step by step, breakpoints and the demonstration (menu "Ablauf").
-    void StartenClick(QObject* Sender);
-    void EinzelschrittClick(QObject* Sender);
-    void SchrittZurueckClick(QObject* Sender);
-    void ZurueckBisHierClick(QObject* Sender);
-    void VorfuehrenClick(QObject* Sender);
-    void AnhaltenClick(QObject* Sender);
-    void HaltepunktClick(QObject* Sender);
-    void HaltepunkteLoeschenClick(QObject* Sender);
+    void StartenClick();
+    void EinzelschrittClick();
+    void SchrittZurueckClick();
+    void ZurueckBisHierClick();
+    void VorfuehrenClick();
+    void AnhaltenClick();
+    void HaltepunktClick();
+    void HaltepunkteLoeschenClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -145,7 +145,7 @@ private:
     void CreateHilfeMenu();
     // An item whose handler runs as its button's does, through Ausfuehren.
     QAction* AddMenuItem(TMenu menu, const char* name, const QString& text, const QKeySequence& keys,
-                         void (TAssemblerForm::*handler)(QObject*));
+                         void (TAssemblerForm::*handler)());
     void ShowAbout();
 
     // The stepping run.

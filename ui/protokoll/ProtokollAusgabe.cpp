@@ -12,7 +12,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-void TAssemblerForm::ProtokollExportierenClick(QObject*)
+void TAssemblerForm::ProtokollExportierenClick()
 {
     vorfuehrung_->Anhalten(); // a modal window stops the demonstration, as loading does
     if (ExportDialog->Execute())
@@ -24,7 +24,7 @@ TDruckAngaben TAssemblerForm::DruckAngaben(const TAblaufSettings& settings, std:
     return {programmDatei_, QDate::currentDate(), prgTable_, settings, ablaufProtokoll_, zeilen};
 }
 
-void TAssemblerForm::DruckenClick(QObject*)
+void TAssemblerForm::DruckenClick()
 {
     vorfuehrung_->Anhalten(); // a modal window stops the demonstration, as loading does
     const std::optional<std::size_t> zeilen = ZeilenZumDrucken(ablaufProtokoll_.Rows().size(), this);
@@ -39,7 +39,7 @@ void TAssemblerForm::DruckenClick(QObject*)
     preview.exec();
 }
 
-void TAssemblerForm::AlsPdfSpeichernClick(QObject*)
+void TAssemblerForm::AlsPdfSpeichernClick()
 {
     vorfuehrung_->Anhalten(); // a modal window stops the demonstration, as loading does
     if (!PdfDialog->Execute())
