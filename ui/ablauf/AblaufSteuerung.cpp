@@ -1,59 +1,68 @@
-// The main window's run step by step: the "Ablauf" menu, single steps and
-// steps back, the protocol as a timeline, breakpoints, the demonstration
-// and the status line. The machine itself is TAblauf; this only drives and
-// shows it.
-#include "ui/main/AssemblerUnit.h"
+#include "AblaufSteuerung.h"
 
-#include "ui/protokoll/AblaufListView.h"
-#include "ui/text/CellText.h"
-#include "ui/main/MenuLeiste.h"
-#include "ui/tabelle/PrgStringGrid.h"
-#include "ui/tabelle/PrgTableModel.h"
-#include "ui/widgets/SpinEdit.h"
 #include "Vorfuehrung.h"
 #include "base/Conversion.h"
 #include "base/KelvaroError.h"
+#include "interpreter/Haltepunkte.h"
 #include "model/Address.h"
+#include "ui/main/MenuLeiste.h"
+#include "ui/protokoll/AblaufListView.h"
+#include "ui/tabelle/PrgStringGrid.h"
+#include "ui/tabelle/PrgTableModel.h"
+#include "ui/text/CellText.h"
+#include "ui/text/Speech.h"
+#include "ui/widgets/SpinEdit.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
-#include <QPushButton>
 #include <QStatusBar>
 
-void TAssemblerForm::CreateAblaufMenu()
+TAblaufSteuerung::TAblaufSteuerung(TAblauf& ablauf, THaltepunkte& haltepunkte, const TAblaufProtokoll& protokoll,
+                                   const TAblaufViews& views, std::function<TAblaufSettings()> settings,
+                                   THandlerRun run)
+    : QObject(&views.window), ablauf_(ablauf), haltepunkte_(haltepunkte), protokoll_(protokoll), views_(views),
+      settings_(std::move(settings)), run_(std::move(run)), vorfuehrung_(new TVorfuehrung(this))
 {
-    const auto item = [this](const char* name, const QString& text, const QKeySequence& keys,
-                             void (TAssemblerForm::*handler)()) {
-        return AddMenuItem(TMenu::Ablauf, name, text, keys, handler);
-    };
-    menus_->AddItem(TMenu::Ablauf, "StartenAction", QStringLiteral("Starten"), QKeySequence(Qt::Key_F9), [this] {
-        // As a press of the button: a spin field being edited gives up the
-        // focus first, so the run reads its value clamped.
-        if (qobject_cast<TSpinEdit*>(focusWidget()))
-            AblaufButton->setFocus(Qt::OtherFocusReason);
-        Ausfuehren([this] { StartenClick(); });
-    });
-    item("EinzelschrittAction", QStringLiteral("Einzelschritt"), QKeySequence(Qt::Key_F8),
-         &TAssemblerForm::EinzelschrittClick);
-    item("SchrittZurueckAction", QStringLiteral("Schritt zurück"), QKeySequence(Qt::SHIFT | Qt::Key_F8),
-         &TAssemblerForm::SchrittZurueckClick);
-    item("VorfuehrenAction", QStringLiteral("Vorführen"), QKeySequence(Qt::Key_F7), &TAssemblerForm::VorfuehrenClick);
-    anhaltenAction_ = item("AnhaltenAction", QStringLiteral("Anhalten"), QKeySequence(Qt::Key_Escape),
-                           &TAssemblerForm::AnhaltenClick);
-    CreateTempoMenu(menus_->Menu(TMenu::Ablauf));
-    menus_->Menu(TMenu::Ablauf)->addSeparator();
-    item("HaltepunktAction", QStringLiteral("Haltepunkt an/aus"), QKeySequence(Qt::Key_F5),
-         &TAssemblerForm::HaltepunktClick);
-    item("HaltepunkteLoeschenAction", QStringLiteral("Alle Haltepunkte löschen"), {},
-         &TAssemblerForm::HaltepunkteLoeschenClick);
-    menus_->Menu(TMenu::Ablauf)->addSeparator();
-    item("PrgCheckAction", QStringLiteral("Prg-Check"), QKeySequence(Qt::CTRL | Qt::Key_K),
-         &TAssemblerForm::CheckButtonClick);
+    CreateMenu();
+    CreateStatusZeile();
+    ConnectEvents();
 }
 
-void TAssemblerForm::CreateTempoMenu(QMenu* ablauf)
+void TAblaufSteuerung::CreateMenu()
+{
+    // Each item's handler runs as a button's does.
+    const auto item = [this](const char* name, const QString& text, const QKeySequence& keys,
+                             void (TAblaufSteuerung::*handler)()) {
+        return views_.menus.AddItem(TMenu::Ablauf, name, text, keys,
+                                    [this, handler] { run_([=, this] { (this->*handler)(); }); });
+    };
+    views_.menus.AddItem(TMenu::Ablauf, "StartenAction", QStringLiteral("Starten"), QKeySequence(Qt::Key_F9), [this] {
+        // As a press of the button: a spin field being edited gives up the
+        // focus first, so the run reads its value clamped.
+        if (qobject_cast<TSpinEdit*>(views_.window.focusWidget()))
+            views_.ablaufButton.setFocus(Qt::OtherFocusReason);
+        run_([this] { StartenClick(); });
+    });
+    item("EinzelschrittAction", QStringLiteral("Einzelschritt"), QKeySequence(Qt::Key_F8),
+         &TAblaufSteuerung::EinzelschrittClick);
+    item("SchrittZurueckAction", QStringLiteral("Schritt zurück"), QKeySequence(Qt::SHIFT | Qt::Key_F8),
+         &TAblaufSteuerung::SchrittZurueckClick);
+    item("VorfuehrenAction", QStringLiteral("Vorführen"), QKeySequence(Qt::Key_F7), &TAblaufSteuerung::VorfuehrenClick);
+    anhaltenAction_ = item("AnhaltenAction", QStringLiteral("Anhalten"), QKeySequence(Qt::Key_Escape),
+                           &TAblaufSteuerung::AnhaltenClick);
+    CreateTempoMenu(views_.menus.Menu(TMenu::Ablauf));
+    views_.menus.Menu(TMenu::Ablauf)->addSeparator();
+    item("HaltepunktAction", QStringLiteral("Haltepunkt an/aus"), QKeySequence(Qt::Key_F5),
+         &TAblaufSteuerung::HaltepunktClick);
+    item("HaltepunkteLoeschenAction", QStringLiteral("Alle Haltepunkte löschen"), {},
+         &TAblaufSteuerung::HaltepunkteLoeschenClick);
+}
+
+void TAblaufSteuerung::CreateTempoMenu(QMenu* ablauf)
 {
     QMenu* tempo = ablauf->addMenu(QStringLiteral("Tempo"));
     tempo->setObjectName(QStringLiteral("TempoMenu"));
@@ -69,99 +78,124 @@ void TAssemblerForm::CreateTempoMenu(QMenu* ablauf)
     }
 }
 
-void TAssemblerForm::CreateStatusZeile()
+void TAblaufSteuerung::CreateStatusZeile()
 {
-    statusBar()->setObjectName(QStringLiteral("StatusLeiste"));
-    statusBar()->setSizeGripEnabled(false);
-    statusZeile_ = new QLabel(statusBar());
+    QStatusBar* statusBar = views_.window.statusBar();
+    statusBar->setObjectName(QStringLiteral("StatusLeiste"));
+    statusBar->setSizeGripEnabled(false);
+    statusZeile_ = new QLabel(statusBar);
     statusZeile_->setObjectName(QStringLiteral("StatusZeile"));
-    statusBar()->addWidget(statusZeile_, 1);
+    statusBar->addWidget(statusZeile_, 1);
 }
 
-void TAssemblerForm::ConnectAblaufEvents()
+void TAblaufSteuerung::ConnectEvents()
 {
-    connect(vorfuehrung_, &TVorfuehrung::Takt, this, [this] { Ausfuehren([this] { VorfuehrTakt(); }); });
-    connect(PrgStringGrid, &TPrgStringGrid::LabelDoubleClick, this, [this](int row) {
-        Ausfuehren([this, row] { haltepunkte_.Umschalten(AddressOfRow(row)); });
+    connect(vorfuehrung_, &TVorfuehrung::Takt, this, [this] { run_([this] { VorfuehrTakt(); }); });
+    connect(&views_.grid, &TPrgStringGrid::LabelDoubleClick, this, [this](int row) {
+        run_([this, row] { haltepunkte_.Umschalten(AddressOfRow(row)); });
     });
     // Choosing a step in the protocol marks the command it executed.
-    connect(AblaufListView, &TAblaufListView::CurrentRowChanged, this, [this] {
+    connect(&views_.protokoll, &TAblaufListView::CurrentRowChanged, this, [this] {
         ShowAblauf();
         if (Marken().gewaehlt >= 0)
-            PrgStringGrid->scrollTo(prgTableModel_->ContentCell(Marken().gewaehlt));
+            views_.grid.scrollTo(views_.tableModel.ContentCell(Marken().gewaehlt));
     });
-    QAction* zurueckBisHier = AblaufListView->KontextMenu()->addAction(QStringLiteral("Zurück bis hier"));
+    QAction* zurueckBisHier = views_.protokoll.KontextMenu()->addAction(QStringLiteral("Zurück bis hier"));
     zurueckBisHier->setObjectName(QStringLiteral("ZurueckBisHierAction"));
-    connect(zurueckBisHier, &QAction::triggered, this,
-            [this] { Ausfuehren([this] { ZurueckBisHierClick(); }); });
+    connect(zurueckBisHier, &QAction::triggered, this, [this] { run_([this] { ZurueckBisHierClick(); }); });
 }
 
-TZellMarken TAssemblerForm::Marken() const
+bool TAblaufSteuerung::Spielt() const
+{
+    return vorfuehrung_->Spielt();
+}
+
+void TAblaufSteuerung::HandlerFailed(const std::string& message)
+{
+    if (ablauf_.Stand() == TAblaufStand::Fehler)
+        laufFehler_ = message;
+}
+
+TZellMarken TAblaufSteuerung::Marken() const
 {
     TZellMarken marken;
     if (ablauf_.Laeuft()) {
         marken.befehl = std::max(RowOfAddress(ablauf_.BZ()), -1);
         marken.geschrieben = ablauf_.GeschriebeneZeile();
     }
-    const int chosen = AblaufListView->currentIndex().row();
-    if (chosen > 0 && chosen < int(ablaufProtokoll_.Rows().size()))
-        if (auto address = TryTextToWord(ablaufProtokoll_.Rows()[chosen][TAblaufSpalte::BZ].View()))
+    const int chosen = views_.protokoll.currentIndex().row();
+    if (chosen > 0 && chosen < int(protokoll_.Rows().size()))
+        if (auto address = TryTextToWord(protokoll_.Rows()[chosen][TAblaufSpalte::BZ].View()))
             marken.gewaehlt = std::max(RowOfAddress(*address), -1);
     return marken;
 }
 
-void TAssemblerForm::ShowAblauf()
+void TAblaufSteuerung::ShowAblauf()
 {
     const TZellMarken marken = Marken();
-    prgTableModel_->SetMarken(marken);
-    prgTableModel_->SetEditierbar(!vorfuehrung_->Spielt());
+    views_.tableModel.SetMarken(marken);
+    views_.tableModel.SetEditierbar(!vorfuehrung_->Spielt());
     if (vorfuehrung_->Spielt())
-        PrgStringGrid->CommitEditor();
+        views_.grid.CommitEditor();
     anhaltenAction_->setEnabled(vorfuehrung_->Spielt());
     const bool fehler = ablauf_.Stand() == TAblaufStand::Fehler;
     statusZeile_->setText(ToQString(fehler ? ErrorBoxText(laufFehler_) : AblaufStatus(ablauf_)));
     if (std::exchange(schrittZeigen_, false)) {
         if (marken.befehl >= 0)
-            PrgStringGrid->scrollTo(prgTableModel_->ContentCell(marken.befehl));
-        AblaufListView->scrollToBottom();
+            views_.grid.scrollTo(views_.tableModel.ContentCell(marken.befehl));
+        views_.protokoll.scrollToBottom();
     }
 }
 
-void TAssemblerForm::SchrittVorbereiten()
+void TAblaufSteuerung::SchrittVorbereiten()
 {
     vorfuehrung_->Anhalten();
-    PrgStringGrid->CommitEditor();
+    views_.grid.CommitEditor();
     schrittZeigen_ = true;
 }
 
-void TAssemblerForm::StartenClick()
+void TAblaufSteuerung::Ablaufen()
+{
+    vorfuehrung_->Anhalten();
+    // The run empties the protocol, which then shows its rows from the first.
+    views_.protokoll.scrollToTop();
+    ablauf_.Starten(settings_());
+    ablauf_.BisHaltepunkt(haltepunkte_, false);
+    schrittZeigen_ = ablauf_.Laeuft();
+    // An error stops before this: the error box announces itself.
+    if (!ablauf_.Laeuft())
+        Announce(views_.protokoll, QStringLiteral("Ablauf beendet: ")
+                                       + ProtokollRowSpeech(protokoll_, int(protokoll_.Rows().size()) - 1));
+}
+
+void TAblaufSteuerung::StartenClick()
 {
     if (!ablauf_.Laeuft())
-        return AblaufButtonClick();
+        return Ablaufen();
     // On from where the stepping run stands, to the next breakpoint or the end.
     SchrittVorbereiten();
     ablauf_.BefehlNeuLesen();
     ablauf_.BisHaltepunkt(haltepunkte_, true);
 }
 
-void TAssemblerForm::EinzelschrittClick()
+void TAblaufSteuerung::EinzelschrittClick()
 {
     SchrittVorbereiten();
     if (!ablauf_.Laeuft())
-        return ablauf_.Starten(AblaufSettings());
+        return ablauf_.Starten(settings_());
     ablauf_.BefehlNeuLesen();
     ablauf_.Schritt();
 }
 
-void TAssemblerForm::SchrittZurueckClick()
+void TAblaufSteuerung::SchrittZurueckClick()
 {
     SchrittVorbereiten();
     ablauf_.Zurueck();
 }
 
-void TAssemblerForm::ZurueckBisHierClick()
+void TAblaufSteuerung::ZurueckBisHierClick()
 {
-    const int chosen = AblaufListView->currentIndex().row();
+    const int chosen = views_.protokoll.currentIndex().row();
     if (chosen < 0)
         return;
     vorfuehrung_->Anhalten();
@@ -170,18 +204,18 @@ void TAssemblerForm::ZurueckBisHierClick()
     }
 }
 
-void TAssemblerForm::VorfuehrenClick()
+void TAblaufSteuerung::VorfuehrenClick()
 {
     if (vorfuehrung_->Spielt())
         return;
-    PrgStringGrid->CommitEditor();
+    views_.grid.CommitEditor();
     const bool weiter = ablauf_.Laeuft();
     if (!weiter)
-        ablauf_.Starten(AblaufSettings());
+        ablauf_.Starten(settings_());
     vorfuehrung_->Abspielen(weiter);
 }
 
-void TAssemblerForm::VorfuehrTakt()
+void TAblaufSteuerung::VorfuehrTakt()
 {
     // A failing step ends the demonstration before its error box opens.
     vorfuehrung_->Anhalten();
@@ -194,17 +228,17 @@ void TAssemblerForm::VorfuehrTakt()
         vorfuehrung_->Abspielen(false);
 }
 
-void TAssemblerForm::AnhaltenClick()
+void TAblaufSteuerung::AnhaltenClick()
 {
     vorfuehrung_->Anhalten();
 }
 
-void TAssemblerForm::HaltepunktClick()
+void TAblaufSteuerung::HaltepunktClick()
 {
-    haltepunkte_.Umschalten(AddressOfRow(prgTable_.CurrentRow()));
+    haltepunkte_.Umschalten(AddressOfRow(views_.tableModel.Table().CurrentRow()));
 }
 
-void TAssemblerForm::HaltepunkteLoeschenClick()
+void TAblaufSteuerung::HaltepunkteLoeschenClick()
 {
     haltepunkte_.Leeren();
 }

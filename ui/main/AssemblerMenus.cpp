@@ -2,7 +2,7 @@
 // its button runs.
 #include "AssemblerUnit.h"
 
-#include "ui/ablauf/Vorfuehrung.h"
+#include "ui/ablauf/AblaufSteuerung.h"
 
 #include "ui/ansicht/AnsichtMenu.h"
 #include "MenuLeiste.h"
@@ -22,7 +22,10 @@ QAction* TAssemblerForm::AddMenuItem(TMenu menu, const char* name, const QString
 void TAssemblerForm::CreateMenus()
 {
     CreateDateiMenu();
-    CreateAblaufMenu();
+    // The run's items stand in the "Ablauf" menu already; the check closes it.
+    menus_->Menu(TMenu::Ablauf)->addSeparator();
+    AddMenuItem(TMenu::Ablauf, "PrgCheckAction", QStringLiteral("Prg-Check"), QKeySequence(Qt::CTRL | Qt::Key_K),
+                &TAssemblerForm::CheckButtonClick);
     CreateAufgabeMenu();
     CreateHilfeMenu();
     AddAnsichtMenu(*menus_, ansicht_);
@@ -67,7 +70,7 @@ void TAssemblerForm::CreateHilfeMenu()
 
 void TAssemblerForm::ShowAbout()
 {
-    vorfuehrung_->Anhalten(); // a modal window stops the demonstration, as loading does
+    ablaufSteuerung_->AnhaltenClick(); // a modal window stops the demonstration, as loading does
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Über Kelvaro"),
                     QStringLiteral("Kelvaro " KELVARO_VERSION "\n\n"
                                    "Ein Lernprogramm: eine gedachte Maschine mit Speicherzellen, "

@@ -2,14 +2,12 @@
 // and save, and the info window.
 #include "AssemblerUnit.h"
 
-#include "ui/protokoll/AblaufListView.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/text/CellText.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/info/InfoUnit.h"
 #include "ui/tabelle/PrgStringGrid.h"
-#include "ui/text/Speech.h"
-#include "ui/ablauf/Vorfuehrung.h"
+#include "ui/ablauf/AblaufSteuerung.h"
 #include "interpreter/PrgCheck.h"
 #include "model/Editing.h"
 #include "model/ProgramFile.h"
@@ -27,7 +25,7 @@ void TAssemblerForm::PrgStringGridKeyDown(int, Qt::KeyboardModifiers)
 void TAssemblerForm::PrgStringGridPaste(const QString& Text)
 {
     // An edit as typing is: a stepping run reads it at its next step.
-    if (vorfuehrung_->Spielt())
+    if (ablaufSteuerung_->Spielt())
         return; // a demonstration takes no edits
     FillRowsWithLines(prgTable_, ToCp1252(Text));
 }
@@ -39,7 +37,7 @@ void TAssemblerForm::FormCreate()
 
 void TAssemblerForm::CheckButtonClick()
 {
-    vorfuehrung_->Anhalten();
+    ablaufSteuerung_->AnhaltenClick();
     ablauf_.Abbrechen();
     for (const std::string& notice : PrgCheckNotices(PrgCheck(prgTable_)))
         ShowNoticeBox(ToQString(notice));
@@ -47,21 +45,12 @@ void TAssemblerForm::CheckButtonClick()
 
 void TAssemblerForm::AblaufButtonClick()
 {
-    vorfuehrung_->Anhalten();
-    // The run empties the protocol, which then shows its rows from the first.
-    AblaufListView->scrollToTop();
-    ablauf_.Starten(AblaufSettings());
-    ablauf_.BisHaltepunkt(haltepunkte_, false);
-    schrittZeigen_ = ablauf_.Laeuft();
-    // An error stops before this: the error box announces itself.
-    if (!ablauf_.Laeuft())
-        Announce(*AblaufListView, QStringLiteral("Ablauf beendet: ")
-                                  + ProtokollRowSpeech(ablaufProtokoll_, int(ablaufProtokoll_.Rows().size()) - 1));
+    ablaufSteuerung_->Ablaufen();
 }
 
 void TAssemblerForm::SpeichernSpeedButtonClick()
 {
-    vorfuehrung_->Anhalten(); // a modal window stops the demonstration, as loading does
+    ablaufSteuerung_->AnhaltenClick(); // a modal window stops the demonstration, as loading does
     if (!SaveDialog->Execute())
         return;
     SaveProgram(prgTable_, LocalPath(SaveDialog->FileName()));
@@ -70,7 +59,7 @@ void TAssemblerForm::SpeichernSpeedButtonClick()
 
 void TAssemblerForm::LadenSpeedButtonClick()
 {
-    vorfuehrung_->Anhalten();
+    ablaufSteuerung_->AnhaltenClick();
     if (OpenDialog->Execute())
         LoadFile(OpenDialog->FileName());
 }
@@ -92,7 +81,7 @@ void TAssemblerForm::LoadFile(const QString& fileName)
 
 void TAssemblerForm::ResetButtonClick()
 {
-    vorfuehrung_->Anhalten();
+    ablaufSteuerung_->AnhaltenClick();
     ablauf_.Vergessen();
     haltepunkte_.Leeren();
     ClearProgram(prgTable_);
@@ -100,7 +89,7 @@ void TAssemblerForm::ResetButtonClick()
 
 void TAssemblerForm::ZeilenpaarAendern(void (*aendern)(TPrgTable&))
 {
-    if (vorfuehrung_->Spielt())
+    if (ablaufSteuerung_->Spielt())
         return; // a demonstration takes no edits
     // The rows move, so what a step back would write back no longer belongs where it was.
     ablauf_.Vergessen();

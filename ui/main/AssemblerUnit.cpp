@@ -16,12 +16,13 @@
 #include "ui/protokoll/ProtokollModel.h"
 #include "ui/widgets/SpinEdit.h"
 #include "ui/text/Speech.h"
-#include "ui/ablauf/Vorfuehrung.h"
+#include "ui/ablauf/AblaufSteuerung.h"
 #include "ui/ansicht/WindowFont.h"
 #include "ui/ansicht/ZoomStyle.h"
 #include "base/KelvaroError.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -52,19 +53,20 @@ TAssemblerForm::TAssemblerForm(QWidget* parent) : QMainWindow(parent, kFrame)
     zoomStyle_ = new TZoomStyle;
     zoomStyle_->setParent(this);
     prgTableModel_ = new TPrgTableModel(prgTable_, haltepunkte_, this);
-    vorfuehrung_ = new TVorfuehrung(this);
     protokollModel_ = new TProtokollModel(ablaufProtokoll_, this);
     CreateClientArea();
     menus_ = new TMenuLeiste(menuBar(), this);
+    ablaufSteuerung_ = new TAblaufSteuerung(
+        ablauf_, haltepunkte_, ablaufProtokoll_,
+        {*this, *menus_, *PrgStringGrid, *prgTableModel_, *AblaufListView, *AblaufButton},
+        [this] { return AblaufSettings(); }, HandlerRun());
     CreateMenus();
-    CreateStatusZeile();
     // The frame keeps the size of the client area and the bars around it.
     // Fixed now, before the window exists: a resize of the shown window
     // would take the designed place for the client area's, not the frame's.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
     ConnectEvents();
-    ConnectAblaufEvents();
     SetTabOrder();
     DescribeControls(*this);
     connect(&ansicht_, &TAnsicht::ZoomChanged, this, [this] { ShowZoom(ansicht_.Factor()); });
@@ -160,8 +162,8 @@ TAssemblerForm::~TAssemblerForm()
 void TAssemblerForm::Ausfuehren(const std::function<void()>& handler)
 {
     const std::optional<std::string> failure = RunOperation(handler);
-    if (failure && ablauf_.Stand() == TAblaufStand::Fehler)
-        laufFehler_ = *failure;
+    if (failure)
+        ablaufSteuerung_->HandlerFailed(*failure);
     SyncModels();
     if (!failure)
         return;
@@ -173,7 +175,12 @@ void TAssemblerForm::SyncModels()
 {
     PrgStringGrid->SyncWithTable();
     protokollModel_->Sync();
-    ShowAblauf();
+    ablaufSteuerung_->ShowAblauf();
+}
+
+THandlerRun TAssemblerForm::HandlerRun()
+{
+    return [this](const std::function<void()>& handler) { Ausfuehren(handler); };
 }
 
 TAblaufSettings TAssemblerForm::AblaufSettings() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/ansicht/Ansicht.h"
+#include "ui/frame/HandlerRun.h"
 #include "interpreter/Ablauf.h"
 #include "interpreter/AblaufProtokoll.h"
 #include "interpreter/Haltepunkte.h"
@@ -18,6 +19,7 @@ class QMenu;
 class QLabel;
 class QPushButton;
 class TAblaufListView;
+class TAblaufSteuerung;
 class TAufgabeForm;
 struct TDruckAngaben;
 enum class TMenu;
@@ -29,9 +31,7 @@ class TPrgTableModel;
 class TProtokollModel;
 class TSpeedButton;
 class TSpinEdit;
-class TVorfuehrung;
 class TZoomStyle;
-struct TZellMarken;
 
 // The main window: the program table on the left, the buttons and run
 // settings in the middle, the run protocol on the right. Every handler only
@@ -101,16 +101,6 @@ public:
     void DruckenClick();
     void AlsPdfSpeichernClick();
 
-    // The run step by step, breakpoints and the demonstration (menu "Ablauf").
-    void StartenClick();
-    void EinzelschrittClick();
-    void SchrittZurueckClick();
-    void ZurueckBisHierClick();
-    void VorfuehrenClick();
-    void AnhaltenClick();
-    void HaltepunktClick();
-    void HaltepunkteLoeschenClick();
-
 protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -126,6 +116,8 @@ private:
     // The one way an event reaches a handler: an error stops the handler,
     // the views show what it did up to there, then the error box opens.
     void Ausfuehren(const std::function<void()>& handler);
+    // Ausfuehren for the parts of the window.
+    THandlerRun HandlerRun();
     void SyncModels();
     TAblaufSettings AblaufSettings() const;
 
@@ -148,19 +140,6 @@ private:
                          void (TAssemblerForm::*handler)());
     void ShowAbout();
 
-    // The stepping run.
-    void CreateAblaufMenu();
-    void CreateTempoMenu(QMenu* ablauf);
-    void CreateStatusZeile();
-    void ConnectAblaufEvents();
-    void VorfuehrTakt();
-    // Before a step by hand: the demonstration stops, an open editor's text
-    // is taken, and the step that follows is scrolled to.
-    void SchrittVorbereiten();
-    // The marks, the status line and what may be edited, as the run stands.
-    void ShowAblauf();
-    TZellMarken Marken() const;
-
     // The program, a task and the protocol's output.
     void LoadFile(const QString& fileName);
     // Inserts or deletes a pair of rows, unless a demonstration runs.
@@ -174,11 +153,7 @@ private:
     TAblaufProtokoll ablaufProtokoll_;
     THaltepunkte haltepunkte_;
     TAblauf ablauf_{prgTable_, ablaufProtokoll_};
-    std::string laufFehler_; // the error that ended the run, for the status line
-    bool schrittZeigen_ = false; // a step was taken: scroll to it
-    TVorfuehrung* vorfuehrung_;
-    QLabel* statusZeile_;
-    QAction* anhaltenAction_;
+    TAblaufSteuerung* ablaufSteuerung_;
     TPrgTableModel* prgTableModel_;
     TProtokollModel* protokollModel_;
     TMenuLeiste* menus_;
