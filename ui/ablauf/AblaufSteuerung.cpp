@@ -25,7 +25,7 @@ TAblaufSteuerung::TAblaufSteuerung(TAblauf& ablauf, THaltepunkte& haltepunkte, c
                                    const TAblaufViews& views, std::function<TAblaufSettings()> settings,
                                    THandlerRun run)
     : QObject(&views.window), ablauf_(ablauf), haltepunkte_(haltepunkte), protokoll_(protokoll), views_(views),
-      settings_(std::move(settings)), run_(std::move(run)), vorfuehrung_(new TVorfuehrung(this))
+      settings_(std::move(settings)), run_(std::move(run)), vorfuehrung_(new TVorfuehrung(views.window, this))
 {
     CreateMenu();
     CreateStatusZeile();

@@ -1,12 +1,23 @@
 #include "Vorfuehrung.h"
 
+#include <QEvent>
+#include <QWidget>
+
 #include <utility>
 
-TVorfuehrung::TVorfuehrung(QObject* parent) : QObject(parent)
+TVorfuehrung::TVorfuehrung(QWidget& window, QObject* parent) : QObject(parent)
 {
     timer_.setSingleShot(true);
     timer_.setInterval(1000 / tempo_);
     connect(&timer_, &QTimer::timeout, this, &TVorfuehrung::Takt);
+    window.installEventFilter(this);
+}
+
+bool TVorfuehrung::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowBlocked)
+        Anhalten();
+    return QObject::eventFilter(watched, event);
 }
 
 void TVorfuehrung::Abspielen(bool ersterTaktFrei)

@@ -2,7 +2,6 @@
 // and check the table's program against its cases.
 #include "ui/main/AssemblerUnit.h"
 
-#include "ui/ablauf/AblaufSteuerung.h"
 
 #include "AufgabeUnit.h"
 #include "ui/text/CellText.h"
@@ -20,7 +19,6 @@
 
 void TAssemblerForm::AufgabeOeffnenClick()
 {
-    ablaufSteuerung_->AnhaltenClick(); // a modal window stops the demonstration, as loading does
     if (!AufgabeDialog->Execute())
         return;
     // Read in full before anything changes: a bad task or starting program leaves all as it was.

@@ -2,7 +2,6 @@
 // its button runs.
 #include "AssemblerUnit.h"
 
-#include "ui/ablauf/AblaufSteuerung.h"
 
 #include "ui/ansicht/AnsichtMenu.h"
 #include "MenuLeiste.h"
@@ -70,7 +69,6 @@ void TAssemblerForm::CreateHilfeMenu()
 
 void TAssemblerForm::ShowAbout()
 {
-    ablaufSteuerung_->AnhaltenClick(); // a modal window stops the demonstration, as loading does
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Über Kelvaro"),
                     QStringLiteral("Kelvaro " KELVARO_VERSION "\n\n"
                                    "Ein Lernprogramm: eine gedachte Maschine mit Speicherzellen, "

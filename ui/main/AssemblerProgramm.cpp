@@ -50,7 +50,6 @@ void TAssemblerForm::AblaufButtonClick()
 
 void TAssemblerForm::SpeichernSpeedButtonClick()
 {
-    ablaufSteuerung_->AnhaltenClick(); // a modal window stops the demonstration, as loading does
     if (!SaveDialog->Execute())
         return;
     SaveProgram(prgTable_, LocalPath(SaveDialog->FileName()));

@@ -2,7 +2,6 @@
 // on paper and as a PDF file.
 #include "ui/main/AssemblerUnit.h"
 
-#include "ui/ablauf/AblaufSteuerung.h"
 
 #include "AblaufDruck.h"
 #include "ui/widgets/FileDialog.h"
@@ -14,7 +13,6 @@
 
 void TAssemblerForm::ProtokollExportierenClick()
 {
-    ablaufSteuerung_->AnhaltenClick(); // a modal window stops the demonstration, as loading does
     if (ExportDialog->Execute())
         CsvSpeichern(LocalPath(ExportDialog->FileName()), ProtokollTabelle(ablaufProtokoll_));
 }
@@ -26,7 +24,6 @@ TDruckAngaben TAssemblerForm::DruckAngaben(const TAblaufSettings& settings, std:
 
 void TAssemblerForm::DruckenClick()
 {
-    ablaufSteuerung_->AnhaltenClick(); // a modal window stops the demonstration, as loading does
     const std::optional<std::size_t> zeilen = ZeilenZumDrucken(ablaufProtokoll_.Rows().size(), this);
     if (!zeilen)
         return;
@@ -41,7 +38,6 @@ void TAssemblerForm::DruckenClick()
 
 void TAssemblerForm::AlsPdfSpeichernClick()
 {
-    ablaufSteuerung_->AnhaltenClick(); // a modal window stops the demonstration, as loading does
     if (!PdfDialog->Execute())
         return;
     const std::optional<std::size_t> zeilen = ZeilenZumDrucken(ablaufProtokoll_.Rows().size(), this);
