@@ -90,12 +90,6 @@ void TAssemblerForm::CreateTeacherDialogs()
     AufgabeDialog = new TFileDialog(QStringLiteral("Aufgabe öffnen"), QFileDialog::AcceptOpen, this,
                                     QStringLiteral("Aufgabe (*.aufgabe)"), QStringLiteral("aufgabe"));
     AufgabeDialog->setObjectName(QStringLiteral("AufgabeDialog"));
-    ExportDialog = new TFileDialog(QStringLiteral("Protokoll exportieren"), QFileDialog::AcceptSave, this,
-                                   QStringLiteral("CSV-Tabelle (*.csv)"), QStringLiteral("csv"));
-    ExportDialog->setObjectName(QStringLiteral("ExportDialog"));
-    PdfDialog = new TFileDialog(QStringLiteral("Als PDF speichern"), QFileDialog::AcceptSave, this,
-                                QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf"));
-    PdfDialog->setObjectName(QStringLiteral("PdfDialog"));
 }
 
 void TAssemblerForm::CreateSettingControls(QWidget* client)

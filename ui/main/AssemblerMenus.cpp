@@ -5,6 +5,7 @@
 
 #include "ui/ansicht/AnsichtMenu.h"
 #include "MenuLeiste.h"
+#include "ui/protokoll/ProtokollAusgabe.h"
 
 #include <QAction>
 #include <QMenu>
@@ -38,12 +39,16 @@ void TAssemblerForm::CreateDateiMenu()
     AddMenuItem(TMenu::Datei, "SpeichernAction", QStringLiteral("Speichern…"), QKeySequence(Qt::CTRL | Qt::Key_S),
                 &TAssemblerForm::SpeichernSpeedButtonClick);
     menus_->Menu(TMenu::Datei)->addSeparator();
-    AddMenuItem(TMenu::Datei, "ProtokollExportierenAction", QStringLiteral("Protokoll exportieren…"), {},
-                &TAssemblerForm::ProtokollExportierenClick);
-    AddMenuItem(TMenu::Datei, "DruckenAction", QStringLiteral("Drucken…"), QKeySequence(Qt::CTRL | Qt::Key_P),
-                &TAssemblerForm::DruckenClick);
-    AddMenuItem(TMenu::Datei, "AlsPdfSpeichernAction", QStringLiteral("Als PDF speichern…"), {},
-                &TAssemblerForm::AlsPdfSpeichernClick);
+    const auto ausgabe = [this](const char* name, const QString& text, const QKeySequence& keys,
+                                void (TProtokollAusgabe::*handler)()) {
+        menus_->AddItem(TMenu::Datei, name, text, keys,
+                        [this, handler] { Ausfuehren([=, this] { (protokollAusgabe_->*handler)(); }); });
+    };
+    ausgabe("ProtokollExportierenAction", QStringLiteral("Protokoll exportieren…"), {},
+            &TProtokollAusgabe::ProtokollExportierenClick);
+    ausgabe("DruckenAction", QStringLiteral("Drucken…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+            &TProtokollAusgabe::DruckenClick);
+    ausgabe("AlsPdfSpeichernAction", QStringLiteral("Als PDF speichern…"), {}, &TProtokollAusgabe::AlsPdfSpeichernClick);
     menus_->Menu(TMenu::Datei)->addSeparator();
     menus_->AddItem(TMenu::Datei, "BeendenAction", QStringLiteral("Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q),
                     [this] { close(); });

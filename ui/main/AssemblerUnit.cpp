@@ -13,6 +13,7 @@
 #include "MenuLeiste.h"
 #include "ui/tabelle/PrgStringGrid.h"
 #include "ui/tabelle/PrgTableModel.h"
+#include "ui/protokoll/ProtokollAusgabe.h"
 #include "ui/protokoll/ProtokollModel.h"
 #include "ui/widgets/SpinEdit.h"
 #include "ui/text/Speech.h"
@@ -60,6 +61,8 @@ TAssemblerForm::TAssemblerForm(QWidget* parent) : QMainWindow(parent, kFrame)
         ablauf_, haltepunkte_, ablaufProtokoll_,
         {*this, *menus_, *PrgStringGrid, *prgTableModel_, *AblaufListView, *AblaufButton},
         [this] { return AblaufSettings(); }, HandlerRun());
+    protokollAusgabe_ = new TProtokollAusgabe(ablaufProtokoll_, prgTable_, programmDatei_,
+                                              [this] { return AblaufSettings(); }, this);
     CreateMenus();
     // The frame keeps the size of the client area and the bars around it.
     // Fixed now, before the window exists: a resize of the shown window

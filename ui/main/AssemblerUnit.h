@@ -21,13 +21,13 @@ class QPushButton;
 class TAblaufListView;
 class TAblaufSteuerung;
 class TAufgabeForm;
-struct TDruckAngaben;
 enum class TMenu;
 class TFileDialog;
 class TMenuLeiste;
 class TInfoForm;
 class TPrgStringGrid;
 class TPrgTableModel;
+class TProtokollAusgabe;
 class TProtokollModel;
 class TSpeedButton;
 class TSpinEdit;
@@ -77,11 +77,9 @@ public:
     QPushButton* EinfuegenButton;
     QPushButton* LoeschenButton;
     TSpeedButton* InfoSpeedButton;
-    // For teachers: the task window and the dialogs of tasks, CSV and PDF.
+    // For teachers: the task window and the dialog of tasks.
     TAufgabeForm* AufgabeForm;
     TFileDialog* AufgabeDialog;
-    TFileDialog* ExportDialog;
-    TFileDialog* PdfDialog;
 
     void PrgStringGridClick();
     void PrgStringGridKeyDown(int Key, Qt::KeyboardModifiers Shift);
@@ -97,9 +95,6 @@ public:
     void InfoSpeedButtonClick();
     void AufgabeOeffnenClick();
     void PruefenClick();
-    void ProtokollExportierenClick();
-    void DruckenClick();
-    void AlsPdfSpeichernClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -147,13 +142,13 @@ private:
     // A task's starting program replaces the empty table; one that does not
     // load leaves the table as it was.
     void VorlageLaden(const std::string& path);
-    TDruckAngaben DruckAngaben(const TAblaufSettings& settings, std::size_t zeilen) const;
 
     TPrgTable prgTable_;
     TAblaufProtokoll ablaufProtokoll_;
     THaltepunkte haltepunkte_;
     TAblauf ablauf_{prgTable_, ablaufProtokoll_};
     TAblaufSteuerung* ablaufSteuerung_;
+    TProtokollAusgabe* protokollAusgabe_;
     TPrgTableModel* prgTableModel_;
     TProtokollModel* protokollModel_;
     TMenuLeiste* menus_;

@@ -1,48 +1,69 @@
-// The main window's handlers that hand the protocol out: as a CSV table,
-// on paper and as a PDF file.
-#include "ui/main/AssemblerUnit.h"
-
+#include "ProtokollAusgabe.h"
 
 #include "AblaufDruck.h"
-#include "ui/widgets/FileDialog.h"
 #include "model/FileWriting.h"
 #include "task/Csv.h"
+#include "ui/widgets/FileDialog.h"
 
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-void TAssemblerForm::ProtokollExportierenClick()
+namespace {
+
+TFileDialog* SaveDialog(const QString& title, const QString& filter, const QString& suffix, const char* name,
+                        QWidget* window)
 {
-    if (ExportDialog->Execute())
-        CsvSpeichern(LocalPath(ExportDialog->FileName()), ProtokollTabelle(ablaufProtokoll_));
+    auto* dialog = new TFileDialog(title, QFileDialog::AcceptSave, window, filter, suffix);
+    dialog->setObjectName(QLatin1String(name));
+    return dialog;
 }
 
-TDruckAngaben TAssemblerForm::DruckAngaben(const TAblaufSettings& settings, std::size_t zeilen) const
+} // namespace
+
+TProtokollAusgabe::TProtokollAusgabe(const TAblaufProtokoll& protokoll, const TPrgTable& table,
+                                     const QString& programmDatei, std::function<TAblaufSettings()> settings,
+                                     QWidget* window)
+    : QObject(window), protokoll_(protokoll), table_(table), programmDatei_(programmDatei),
+      settings_(std::move(settings)), window_(window),
+      exportDialog_(SaveDialog(QStringLiteral("Protokoll exportieren"), QStringLiteral("CSV-Tabelle (*.csv)"),
+                               QStringLiteral("csv"), "ExportDialog", window)),
+      pdfDialog_(SaveDialog(QStringLiteral("Als PDF speichern"), QStringLiteral("PDF-Dokument (*.pdf)"),
+                            QStringLiteral("pdf"), "PdfDialog", window))
 {
-    return {programmDatei_, QDate::currentDate(), prgTable_, settings, ablaufProtokoll_, zeilen};
 }
 
-void TAssemblerForm::DruckenClick()
+void TProtokollAusgabe::ProtokollExportierenClick()
 {
-    const std::optional<std::size_t> zeilen = ZeilenZumDrucken(ablaufProtokoll_.Rows().size(), this);
+    if (exportDialog_->Execute())
+        CsvSpeichern(LocalPath(exportDialog_->FileName()), ProtokollTabelle(protokoll_));
+}
+
+TDruckAngaben TProtokollAusgabe::DruckAngaben(const TAblaufSettings& settings, std::size_t zeilen) const
+{
+    return {programmDatei_, QDate::currentDate(), table_, settings, protokoll_, zeilen};
+}
+
+void TProtokollAusgabe::DruckenClick()
+{
+    const std::optional<std::size_t> zeilen = ZeilenZumDrucken(protokoll_.Rows().size(), window_);
     if (!zeilen)
         return;
-    const TAblaufSettings settings = AblaufSettings();
+    const TAblaufSettings settings = settings_();
     QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog preview(&printer, this);
+    QPrintPreviewDialog preview(&printer, window_);
     preview.setObjectName(QStringLiteral("DruckVorschau"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [&](QPrinter* target) { AblaufDrucken(*target, DruckAngaben(settings, *zeilen)); });
     preview.exec();
 }
 
-void TAssemblerForm::AlsPdfSpeichernClick()
+void TProtokollAusgabe::AlsPdfSpeichernClick()
 {
-    if (!PdfDialog->Execute())
+    if (!pdfDialog_->Execute())
         return;
-    const std::optional<std::size_t> zeilen = ZeilenZumDrucken(ablaufProtokoll_.Rows().size(), this);
+    const std::optional<std::size_t> zeilen = ZeilenZumDrucken(protokoll_.Rows().size(), window_);
     if (!zeilen)
         return;
-    const QByteArray pdf = AblaufPdf(DruckAngaben(AblaufSettings(), *zeilen));
-    WriteRegularFile(LocalPath(PdfDialog->FileName()), pdf.toStdString());
+    const QByteArray pdf = AblaufPdf(DruckAngaben(settings_(), *zeilen));
+    WriteRegularFile(LocalPath(pdfDialog_->FileName()), pdf.toStdString());
 }
