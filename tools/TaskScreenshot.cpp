@@ -3,7 +3,6 @@
 // the run of that program printed as PDF.
 // Usage: task_screenshot TASK.aufgabe PROGRAM.asm PICTURE.png [RUN.pdf]
 #include "ui/main/AssemblerUnit.h"
-#include "ui/aufgabe/AufgabeUnit.h"
 
 #include "ScreenshotSupport.h"
 #include "OffscreenPlatform.h"
@@ -46,5 +45,5 @@ int main(int argc, char* argv[])
         screenshot::AnswerFileDialog(QString::fromLocal8Bit(argv[4]));
         Choose(form, "AlsPdfSpeichernAction");
     }
-    return screenshot::SideBySide({&form, form.AufgabeForm}).save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+    return screenshot::SideBySide({&form, form.findChild<QWidget*>(QStringLiteral("AufgabeForm"))}).save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
 }

@@ -77,7 +77,7 @@ protected:
             texts << model->index(row, column).data().toString();
         return texts;
     }
-    TAufgabeForm* AufgabeWindow() const { return form_->AufgabeForm; }
+    TAufgabeForm* AufgabeWindow() const { return Control<TAufgabeForm>("AufgabeForm"); }
 
     QTemporaryDir folder_;
 };

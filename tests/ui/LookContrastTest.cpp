@@ -5,7 +5,6 @@
 #include "model/Editing.h"
 #include "task/Pruefung.h"
 #include "ui/protokoll/AblaufListView.h"
-#include "ui/aufgabe/AufgabeUnit.h"
 #include "ui/aufgabe/ErgebnisModel.h"
 #include "ui/ansicht/Looks.h"
 #include "ui/tabelle/PrgStringGrid.h"
@@ -142,7 +141,7 @@ TEST_P(LookContrastTest, VerdictsOfACheckStandOutFromTheResultTable)
     TErgebnisModel model(pruefung);
     model.Sync();
     ASSERT_EQ(model.rowCount(), 2);
-    const QColor ground = form_->AufgabeForm->ErgebnisView->palette().color(QPalette::Base);
+    const QColor ground = Control<QTableView>("ErgebnisView")->palette().color(QPalette::Base);
     EXPECT_EQ(ground, QApplication::palette().color(QPalette::Base)) << "the task window in the look";
     for (int row : {0, 1}) {
         const QColor text = model.index(row, 1).data(Qt::ForegroundRole).value<QBrush>().color();

@@ -1,58 +1,85 @@
-// The main window's handlers of a task: open it, with its starting program,
-// and check the table's program against its cases.
-#include "ui/main/AssemblerUnit.h"
-
+#include "AufgabeSteuerung.h"
 
 #include "AufgabeUnit.h"
-#include "ui/text/CellText.h"
-#include "ui/widgets/FileDialog.h"
-#include "ui/tabelle/PrgStringGrid.h"
-#include "ui/text/Speech.h"
 #include "base/KelvaroError.h"
 #include "base/Texts.h"
 #include "model/Editing.h"
-#include "model/ProgramFile.h"
+#include "task/Aufgabe.h"
+#include "task/Pruefung.h"
+#include "ui/main/MenuLeiste.h"
+#include "ui/text/CellText.h"
+#include "ui/text/Speech.h"
+#include "ui/widgets/FileDialog.h"
 
 #include <QAction>
-#include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QTableView>
 
-void TAssemblerForm::AufgabeOeffnenClick()
+TAufgabeSteuerung::TAufgabeSteuerung(TAufgabenPruefung& pruefung, const TPrgTable& table,
+                                     std::function<void(const std::string& path)> vorlageLaden, TMenuLeiste& menus,
+                                     THandlerRun run, QWidget* window)
+    : QObject(window), pruefung_(pruefung), table_(table), vorlageLaden_(std::move(vorlageLaden)),
+      run_(std::move(run)), aufgabeForm_(new TAufgabeForm(pruefung_, window))
 {
-    if (!AufgabeDialog->Execute())
+    connect(aufgabeForm_->PruefenButton, &QPushButton::clicked, this, [this] { run_([this] { PruefenClick(); }); });
+    aufgabeDialog_ = new TFileDialog(QStringLiteral("Aufgabe öffnen"), QFileDialog::AcceptOpen, window,
+                                     QStringLiteral("Aufgabe (*.aufgabe)"), QStringLiteral("aufgabe"));
+    aufgabeDialog_->setObjectName(QStringLiteral("AufgabeDialog"));
+    CreateMenu(menus);
+}
+
+TAufgabeSteuerung::~TAufgabeSteuerung()
+{
+    delete aufgabeForm_;
+}
+
+void TAufgabeSteuerung::CreateMenu(TMenuLeiste& menus)
+{
+    menus.AddItem(TMenu::Aufgabe, "AufgabeOeffnenAction", QStringLiteral("Aufgabe öffnen…"), {},
+                  [this] { run_([this] { AufgabeOeffnenClick(); }); });
+    // Ctrl+P prints and F5 sets a breakpoint; F6 is free in every control of the window.
+    pruefenAction_ = menus.AddItem(TMenu::Aufgabe, "PruefenAction", QStringLiteral("Prüfen"), QKeySequence(Qt::Key_F6),
+                                   [this] { run_([this] { PruefenClick(); }); });
+    pruefenAction_->setEnabled(false); // until a task is open
+}
+
+void TAufgabeSteuerung::AufgabeOeffnenClick()
+{
+    if (!aufgabeDialog_->Execute())
         return;
     // Read in full before anything changes: a bad task or starting program leaves all as it was.
     // Like a program file, a task comes from no FIFO or device that could hold the window.
-    const QFileInfo datei(AufgabeDialog->FileName());
+    const QFileInfo datei(aufgabeDialog_->FileName());
     if (datei.exists() && !datei.isFile())
         throw KelvaroError(std::string(Texts::kAccessDenied));
-    TAufgabe aufgabe = AufgabeLesen(LocalPath(AufgabeDialog->FileName()));
+    TAufgabe aufgabe = AufgabeLesen(LocalPath(aufgabeDialog_->FileName()));
     // A task's starting program is loaded only into a table without a program.
-    if (aufgabe.vorlage && LastProgramRow(prgTable_) == 0)
-        VorlageLaden(*aufgabe.vorlage);
+    if (aufgabe.vorlage && LastProgramRow(table_) == 0)
+        vorlageLaden_(*aufgabe.vorlage);
     pruefung_.Oeffnen(std::move(aufgabe));
     pruefenAction_->setEnabled(true);
-    AufgabeForm->Sync();
-    AufgabeForm->ShowBeside();
+    aufgabeForm_->Sync();
+    aufgabeForm_->ShowBeside();
 }
 
-void TAssemblerForm::VorlageLaden(const std::string& path)
-{
-    TPrgTable vorlage;
-    LabelAddresses(vorlage);
-    LoadProgram(vorlage, path, TLoadSource::NoSpecialFile);
-    ablauf_.Vergessen(); // a load, as the load button's: no step back writes into the new program
-    prgTable_ = std::move(vorlage);
-    programmDatei_ = QFile::decodeName(QByteArray::fromStdString(path));
-    PrgStringGrid->SyncWithTable();
-    PrgStringGrid->scrollToTop();
-}
-
-void TAssemblerForm::PruefenClick()
+void TAufgabeSteuerung::PruefenClick()
 {
     // Every case runs on a copy: the table, the protocol and the settings stay.
-    pruefung_.Pruefen(prgTable_);
-    AufgabeForm->Sync();
-    AufgabeForm->ShowBeside();
-    Announce(*AufgabeForm, ToQString(Zusammenfassung(pruefung_.Ergebnisse())));
+    pruefung_.Pruefen(table_);
+    aufgabeForm_->Sync();
+    aufgabeForm_->ShowBeside();
+    Announce(*aufgabeForm_, ToQString(Zusammenfassung(pruefung_.Ergebnisse())));
+}
+
+void TAufgabeSteuerung::SetZoom(double factor)
+{
+    aufgabeForm_->SetZoom(factor);
+}
+
+void TAufgabeSteuerung::ShowLook(const QPalette& palette)
+{
+    aufgabeForm_->setPalette(palette);
+    // The verdicts take their colours from the model, which tells no view of a new palette.
+    aufgabeForm_->ErgebnisView->viewport()->update();
 }

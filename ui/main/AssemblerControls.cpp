@@ -4,7 +4,6 @@
 
 #include "ui/protokoll/AblaufListView.h"
 #include "ui/ansicht/Ansicht.h"
-#include "ui/aufgabe/AufgabeUnit.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/tabelle/PrgStringGrid.h"
 #include "ui/protokoll/ProtokollModel.h"
@@ -71,7 +70,6 @@ void TAssemblerForm::CreateControls(QWidget* client)
                                 QStringLiteral("2 Zeilen löschen"));
     CreateSettingControls(client);
     CreateProgramDialogs();
-    CreateTeacherDialogs();
 }
 
 void TAssemblerForm::CreateProgramDialogs()
@@ -80,16 +78,6 @@ void TAssemblerForm::CreateProgramDialogs()
     OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
     SaveDialog = new TFileDialog(QStringLiteral("Assemblerprogramm sichern"), QFileDialog::AcceptSave, this);
     SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
-}
-
-void TAssemblerForm::CreateTeacherDialogs()
-{
-    AufgabeForm = new TAufgabeForm(pruefung_, this);
-    connect(AufgabeForm->PruefenButton, &QPushButton::clicked, this,
-            [this] { Ausfuehren([this] { PruefenClick(); }); });
-    AufgabeDialog = new TFileDialog(QStringLiteral("Aufgabe öffnen"), QFileDialog::AcceptOpen, this,
-                                    QStringLiteral("Aufgabe (*.aufgabe)"), QStringLiteral("aufgabe"));
-    AufgabeDialog->setObjectName(QStringLiteral("AufgabeDialog"));
 }
 
 void TAssemblerForm::CreateSettingControls(QWidget* client)

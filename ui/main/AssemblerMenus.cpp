@@ -26,7 +26,6 @@ void TAssemblerForm::CreateMenus()
     menus_->Menu(TMenu::Ablauf)->addSeparator();
     AddMenuItem(TMenu::Ablauf, "PrgCheckAction", QStringLiteral("Prg-Check"), QKeySequence(Qt::CTRL | Qt::Key_K),
                 &TAssemblerForm::CheckButtonClick);
-    CreateAufgabeMenu();
     CreateHilfeMenu();
     AddAnsichtMenu(*menus_, ansicht_);
 }
@@ -52,16 +51,6 @@ void TAssemblerForm::CreateDateiMenu()
     menus_->Menu(TMenu::Datei)->addSeparator();
     menus_->AddItem(TMenu::Datei, "BeendenAction", QStringLiteral("Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q),
                     [this] { close(); });
-}
-
-void TAssemblerForm::CreateAufgabeMenu()
-{
-    AddMenuItem(TMenu::Aufgabe, "AufgabeOeffnenAction", QStringLiteral("Aufgabe öffnen…"), {},
-                &TAssemblerForm::AufgabeOeffnenClick);
-    // Ctrl+P prints and F5 sets a breakpoint; F6 is free in every control of the window.
-    pruefenAction_ = AddMenuItem(TMenu::Aufgabe, "PruefenAction", QStringLiteral("Prüfen"), QKeySequence(Qt::Key_F6),
-                                 &TAssemblerForm::PruefenClick);
-    pruefenAction_->setEnabled(false); // until a task is open
 }
 
 void TAssemblerForm::CreateHilfeMenu()

@@ -12,6 +12,8 @@
 #include "model/Editing.h"
 #include "model/ProgramFile.h"
 
+#include <QFile>
+
 void TAssemblerForm::PrgStringGridClick()
 {
     GrowIfLastRowFilled(prgTable_);
@@ -74,6 +76,18 @@ void TAssemblerForm::LoadFile(const QString& fileName)
     LoadProgram(prgTable_, LocalPath(fileName), TLoadSource::NoSpecialFile);
     programmDatei_ = fileName;
     // A completed load fixed the header row again, which shows the table from its first row.
+    PrgStringGrid->SyncWithTable();
+    PrgStringGrid->scrollToTop();
+}
+
+void TAssemblerForm::VorlageLaden(const std::string& path)
+{
+    TPrgTable vorlage;
+    LabelAddresses(vorlage);
+    LoadProgram(vorlage, path, TLoadSource::NoSpecialFile);
+    ablauf_.Vergessen(); // a load, as the load button's: no step back writes into the new program
+    prgTable_ = std::move(vorlage);
+    programmDatei_ = QFile::decodeName(QByteArray::fromStdString(path));
     PrgStringGrid->SyncWithTable();
     PrgStringGrid->scrollToTop();
 }

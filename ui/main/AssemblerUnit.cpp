@@ -5,7 +5,7 @@
 #include "ui/protokoll/AblaufListView.h"
 #include "ui/ansicht/Ansicht.h"
 #include "ui/frame/AppFrame.h"
-#include "ui/aufgabe/AufgabeUnit.h"
+#include "ui/aufgabe/AufgabeSteuerung.h"
 #include "ui/text/CellText.h"
 #include "ControlTexts.h"
 #include "ui/info/InfoUnit.h"
@@ -63,6 +63,8 @@ TAssemblerForm::TAssemblerForm(QWidget* parent) : QMainWindow(parent, kFrame)
         [this] { return AblaufSettings(); }, HandlerRun());
     protokollAusgabe_ = new TProtokollAusgabe(ablaufProtokoll_, prgTable_, programmDatei_,
                                               [this] { return AblaufSettings(); }, this);
+    aufgabeSteuerung_ = new TAufgabeSteuerung(
+        pruefung_, prgTable_, [this](const std::string& path) { VorlageLaden(path); }, *menus_, HandlerRun(), this);
     CreateMenus();
     // The frame keeps the size of the client area and the bars around it.
     // Fixed now, before the window exists: a resize of the shown window
@@ -109,7 +111,7 @@ void TAssemblerForm::ShowZoom(double factor)
         menu->setFont(factor == 1.0 ? QFont() : WindowFont(factor));
     if (infoForm_)
         infoForm_->SetZoom(factor);
-    AufgabeForm->SetZoom(factor);
+    aufgabeSteuerung_->SetZoom(factor);
     // The frame takes the new size of the client area and the bars at once.
     layout()->activate();
     FitOnScreen(*this);
@@ -144,11 +146,9 @@ void TAssemblerForm::ShowLook(TLook look)
     PrgStringGrid->setFrameShadow(colours.flatTableFrame ? QFrame::Plain : QFrame::Sunken);
     if (infoForm_)
         infoForm_->ShowLook(look);
-    AufgabeForm->setPalette(colours.palette);
-    // The address column and the verdicts take their colours from the models, which tell no view
-    // of a new palette.
+    aufgabeSteuerung_->ShowLook(colours.palette);
+    // The address column takes its colours from the model, which tells no view of a new palette.
     PrgStringGrid->viewport()->update();
-    AufgabeForm->ErgebnisView->viewport()->update();
 }
 
 TAssemblerForm::~TAssemblerForm()
@@ -156,10 +156,10 @@ TAssemblerForm::~TAssemblerForm()
     // The look belongs to the application; the next window starts light.
     if (ansicht_.Look() != TLook::Hell)
         UseLook(TLook::Hell);
-    // The views go before the table and the protocol that they show.
+    // The views go before the table, the protocol and the check that they show.
     delete PrgStringGrid;
     delete AblaufListView;
-    delete AufgabeForm;
+    delete aufgabeSteuerung_;
 }
 
 void TAssemblerForm::Ausfuehren(const std::function<void()>& handler)

@@ -20,7 +20,7 @@ class QLabel;
 class QPushButton;
 class TAblaufListView;
 class TAblaufSteuerung;
-class TAufgabeForm;
+class TAufgabeSteuerung;
 enum class TMenu;
 class TFileDialog;
 class TMenuLeiste;
@@ -77,9 +77,6 @@ public:
     QPushButton* EinfuegenButton;
     QPushButton* LoeschenButton;
     TSpeedButton* InfoSpeedButton;
-    // For teachers: the task window and the dialog of tasks.
-    TAufgabeForm* AufgabeForm;
-    TFileDialog* AufgabeDialog;
 
     void PrgStringGridClick();
     void PrgStringGridKeyDown(int Key, Qt::KeyboardModifiers Shift);
@@ -93,8 +90,6 @@ public:
     void LoeschenButtonClick();
     void EinfuegenButtonClick();
     void InfoSpeedButtonClick();
-    void AufgabeOeffnenClick();
-    void PruefenClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -119,7 +114,6 @@ private:
     // The controls.
     void CreateControls(QWidget* client);
     void CreateProgramDialogs();
-    void CreateTeacherDialogs();
     void CreateSettingControls(QWidget* client);
     void ConnectEvents();
     void SetTabOrder();
@@ -128,7 +122,6 @@ private:
     // The menus.
     void CreateMenus();
     void CreateDateiMenu();
-    void CreateAufgabeMenu();
     void CreateHilfeMenu();
     // An item whose handler runs as its button's does, through Ausfuehren.
     QAction* AddMenuItem(TMenu menu, const char* name, const QString& text, const QKeySequence& keys,
@@ -149,6 +142,7 @@ private:
     TAblauf ablauf_{prgTable_, ablaufProtokoll_};
     TAblaufSteuerung* ablaufSteuerung_;
     TProtokollAusgabe* protokollAusgabe_;
+    TAufgabeSteuerung* aufgabeSteuerung_;
     TPrgTableModel* prgTableModel_;
     TProtokollModel* protokollModel_;
     TMenuLeiste* menus_;
@@ -156,7 +150,6 @@ private:
     TAufgabenPruefung pruefung_;
     // The file last loaded or saved, named on paper; empty before any.
     QString programmDatei_;
-    QAction* pruefenAction_ = nullptr;
     TAnsicht ansicht_;
     TScreenFit screenFit_;
     TZoomStyle* zoomStyle_;
