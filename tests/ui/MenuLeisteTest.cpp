@@ -45,8 +45,10 @@ TEST_F(MenuLeisteTest, MenusStandInTheirOrderAndAreMadeOnce)
     EXPECT_EQ(MenuTitles(), QStringList({"&Datei", "&Ablauf", "A&ufgabe", "A&nsicht", "&Hilfe"}));
     QMenu* aufgabe = Control<QMenu>("AufgabeMenu");
     QMenu* ansicht = Control<QMenu>("AnsichtMenu");
-    EXPECT_EQ(form_->Menus().Menu(TMenu::Aufgabe), aufgabe);
-    EXPECT_EQ(form_->Menus().Menu(TMenu::Ansicht), ansicht);
+    auto* menus = form_->findChild<TMenuLeiste*>();
+    ASSERT_NE(menus, nullptr);
+    EXPECT_EQ(menus->Menu(TMenu::Aufgabe), aufgabe);
+    EXPECT_EQ(menus->Menu(TMenu::Ansicht), ansicht);
     EXPECT_EQ(MenuTitles().size(), 5);
 }
 

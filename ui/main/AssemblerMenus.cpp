@@ -1,10 +1,7 @@
-// The main window's menus other than "Ablauf": each item runs the handler
-// its button runs.
-#include "AssemblerUnit.h"
+#include "AssemblerMenus.h"
 
-
-#include "ui/ansicht/AnsichtMenu.h"
 #include "MenuLeiste.h"
+#include "ui/ansicht/AnsichtMenu.h"
 #include "ui/protokoll/ProtokollAusgabe.h"
 
 #include <QAction>
@@ -12,63 +9,59 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-QAction* TAssemblerForm::AddMenuItem(TMenu menu, const char* name, const QString& text, const QKeySequence& keys,
-                                     void (TAssemblerForm::*handler)())
-{
-    return menus_->AddItem(menu, name, text, keys,
-                           [this, handler] { Ausfuehren([=, this] { (this->*handler)(); }); });
-}
-
-void TAssemblerForm::CreateMenus()
+TAssemblerMenus::TAssemblerMenus(TMenuLeiste& menus, THandlers handlers, TProtokollAusgabe& ausgabe,
+                                 TAnsicht& ansicht, THandlerRun run, QWidget* window)
+    : QObject(window), menus_(menus), handlers_(std::move(handlers)), ausgabe_(ausgabe), run_(std::move(run)),
+      window_(window)
 {
     CreateDateiMenu();
     // The run's items stand in the "Ablauf" menu already; the check closes it.
-    menus_->Menu(TMenu::Ablauf)->addSeparator();
-    AddMenuItem(TMenu::Ablauf, "PrgCheckAction", QStringLiteral("Prg-Check"), QKeySequence(Qt::CTRL | Qt::Key_K),
-                &TAssemblerForm::CheckButtonClick);
+    menus_.Menu(TMenu::Ablauf)->addSeparator();
+    Item(TMenu::Ablauf, "PrgCheckAction", QStringLiteral("Prg-Check"), QKeySequence(Qt::CTRL | Qt::Key_K),
+         handlers_.prgCheck);
     CreateHilfeMenu();
-    AddAnsichtMenu(*menus_, ansicht_);
+    AddAnsichtMenu(menus_, ansicht);
 }
 
-void TAssemblerForm::CreateDateiMenu()
+void TAssemblerMenus::Item(TMenu menu, const char* name, const QString& text, const QKeySequence& keys,
+                           std::function<void()> handler)
 {
-    AddMenuItem(TMenu::Datei, "NeuAction", QStringLiteral("Neu"), {}, &TAssemblerForm::ResetButtonClick);
-    AddMenuItem(TMenu::Datei, "OeffnenAction", QStringLiteral("Öffnen…"), QKeySequence(Qt::CTRL | Qt::Key_O),
-                &TAssemblerForm::LadenSpeedButtonClick);
-    AddMenuItem(TMenu::Datei, "SpeichernAction", QStringLiteral("Speichern…"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                &TAssemblerForm::SpeichernSpeedButtonClick);
-    menus_->Menu(TMenu::Datei)->addSeparator();
-    const auto ausgabe = [this](const char* name, const QString& text, const QKeySequence& keys,
-                                void (TProtokollAusgabe::*handler)()) {
-        menus_->AddItem(TMenu::Datei, name, text, keys,
-                        [this, handler] { Ausfuehren([=, this] { (protokollAusgabe_->*handler)(); }); });
-    };
-    ausgabe("ProtokollExportierenAction", QStringLiteral("Protokoll exportieren…"), {},
-            &TProtokollAusgabe::ProtokollExportierenClick);
-    ausgabe("DruckenAction", QStringLiteral("Drucken…"), QKeySequence(Qt::CTRL | Qt::Key_P),
-            &TProtokollAusgabe::DruckenClick);
-    ausgabe("AlsPdfSpeichernAction", QStringLiteral("Als PDF speichern…"), {}, &TProtokollAusgabe::AlsPdfSpeichernClick);
-    menus_->Menu(TMenu::Datei)->addSeparator();
-    menus_->AddItem(TMenu::Datei, "BeendenAction", QStringLiteral("Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q),
-                    [this] { close(); });
+    menus_.AddItem(menu, name, text, keys, [this, handler = std::move(handler)] { run_(handler); });
 }
 
-void TAssemblerForm::CreateHilfeMenu()
+void TAssemblerMenus::CreateDateiMenu()
 {
-    AddMenuItem(TMenu::Hilfe, "BefehleAction", QStringLiteral("Befehle"), QKeySequence(Qt::Key_F1),
-                &TAssemblerForm::InfoSpeedButtonClick);
-    menus_->AddItem(TMenu::Hilfe, "UeberAction", QStringLiteral("Über Kelvaro"), {},
-                    [this] { Ausfuehren([this] { ShowAbout(); }); });
+    Item(TMenu::Datei, "NeuAction", QStringLiteral("Neu"), {}, handlers_.neu);
+    Item(TMenu::Datei, "OeffnenAction", QStringLiteral("Öffnen…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+         handlers_.oeffnen);
+    Item(TMenu::Datei, "SpeichernAction", QStringLiteral("Speichern…"), QKeySequence(Qt::CTRL | Qt::Key_S),
+         handlers_.speichern);
+    menus_.Menu(TMenu::Datei)->addSeparator();
+    Item(TMenu::Datei, "ProtokollExportierenAction", QStringLiteral("Protokoll exportieren…"), {},
+         [this] { ausgabe_.ProtokollExportierenClick(); });
+    Item(TMenu::Datei, "DruckenAction", QStringLiteral("Drucken…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+         [this] { ausgabe_.DruckenClick(); });
+    Item(TMenu::Datei, "AlsPdfSpeichernAction", QStringLiteral("Als PDF speichern…"), {},
+         [this] { ausgabe_.AlsPdfSpeichernClick(); });
+    menus_.Menu(TMenu::Datei)->addSeparator();
+    menus_.AddItem(TMenu::Datei, "BeendenAction", QStringLiteral("Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                   [this] { window_->close(); });
 }
 
-void TAssemblerForm::ShowAbout()
+void TAssemblerMenus::CreateHilfeMenu()
+{
+    Item(TMenu::Hilfe, "BefehleAction", QStringLiteral("Befehle"), QKeySequence(Qt::Key_F1), handlers_.befehle);
+    Item(TMenu::Hilfe, "UeberAction", QStringLiteral("Über Kelvaro"), {}, [this] { ShowAbout(); });
+}
+
+void TAssemblerMenus::ShowAbout()
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Über Kelvaro"),
                     QStringLiteral("Kelvaro " KELVARO_VERSION "\n\n"
                                    "Ein Lernprogramm: eine gedachte Maschine mit Speicherzellen, "
                                    "Akkumulator und Befehlszähler zeigt Schritt für Schritt, "
                                    "was ein Prozessor tut."),
-                    QMessageBox::Ok, this);
+                    QMessageBox::Ok, window_);
     box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setIcon(QIcon()); // as on the program's other boxes

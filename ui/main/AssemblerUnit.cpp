@@ -10,6 +10,7 @@
 #include "ControlTexts.h"
 #include "ui/info/InfoUnit.h"
 #include "ui/ansicht/Looks.h"
+#include "AssemblerMenus.h"
 #include "MenuLeiste.h"
 #include "ui/tabelle/PrgStringGrid.h"
 #include "ui/tabelle/PrgTableModel.h"
@@ -56,16 +57,7 @@ TAssemblerForm::TAssemblerForm(QWidget* parent) : QMainWindow(parent, kFrame)
     prgTableModel_ = new TPrgTableModel(prgTable_, haltepunkte_, this);
     protokollModel_ = new TProtokollModel(ablaufProtokoll_, this);
     CreateClientArea();
-    menus_ = new TMenuLeiste(menuBar(), this);
-    ablaufSteuerung_ = new TAblaufSteuerung(
-        ablauf_, haltepunkte_, ablaufProtokoll_,
-        {*this, *menus_, *PrgStringGrid, *prgTableModel_, *AblaufListView, *AblaufButton},
-        [this] { return AblaufSettings(); }, HandlerRun());
-    protokollAusgabe_ = new TProtokollAusgabe(ablaufProtokoll_, prgTable_, programmDatei_,
-                                              [this] { return AblaufSettings(); }, this);
-    aufgabeSteuerung_ = new TAufgabeSteuerung(
-        pruefung_, prgTable_, [this](const std::string& path) { VorlageLaden(path); }, *menus_, HandlerRun(), this);
-    CreateMenus();
+    CreateParts();
     // The frame keeps the size of the client area and the bars around it.
     // Fixed now, before the window exists: a resize of the shown window
     // would take the designed place for the client area's, not the frame's.
@@ -99,6 +91,26 @@ void TAssemblerForm::CreateClientArea()
     client->setFixedSize(kClientSize);
     setCentralWidget(client);
     CreateControls(client);
+}
+
+void TAssemblerForm::CreateParts()
+{
+    menuLeiste_ = new TMenuLeiste(menuBar(), this);
+    ablaufSteuerung_ = new TAblaufSteuerung(
+        ablauf_, haltepunkte_, ablaufProtokoll_,
+        {*this, *menuLeiste_, *PrgStringGrid, *prgTableModel_, *AblaufListView, *AblaufButton},
+        [this] { return AblaufSettings(); }, HandlerRun());
+    aufgabeSteuerung_ = new TAufgabeSteuerung(
+        pruefung_, prgTable_, [this](const std::string& path) { VorlageLaden(path); }, *menuLeiste_, HandlerRun(), this);
+    protokollAusgabe_ = new TProtokollAusgabe(ablaufProtokoll_, prgTable_, programmDatei_,
+                                              [this] { return AblaufSettings(); }, this);
+    new TAssemblerMenus(*menuLeiste_,
+                        {.neu = [this] { ResetButtonClick(); },
+                         .oeffnen = [this] { LadenSpeedButtonClick(); },
+                         .speichern = [this] { SpeichernSpeedButtonClick(); },
+                         .prgCheck = [this] { CheckButtonClick(); },
+                         .befehle = [this] { InfoSpeedButtonClick(); }},
+                        *protokollAusgabe_, ansicht_, HandlerRun(), this);
 }
 
 void TAssemblerForm::ShowZoom(double factor)

@@ -14,14 +14,12 @@
 
 class QAction;
 class QCheckBox;
-class QKeySequence;
 class QMenu;
 class QLabel;
 class QPushButton;
 class TAblaufListView;
 class TAblaufSteuerung;
 class TAufgabeSteuerung;
-enum class TMenu;
 class TFileDialog;
 class TMenuLeiste;
 class TInfoForm;
@@ -45,8 +43,6 @@ public:
     explicit TAssemblerForm(QWidget* parent = nullptr);
     ~TAssemblerForm() override;
 
-    // The menu bar, where each part of the window adds its menu and items.
-    TMenuLeiste& Menus() const { return *menus_; }
     // The info window that the question-mark button shows; start-up creates
     // it after this window and hands it over. Without one the button does nothing.
     void SetInfoForm(TInfoForm* infoForm) { infoForm_ = infoForm; }
@@ -119,14 +115,9 @@ private:
     void SetTabOrder();
     void ZoomControls(double factor);
 
-    // The menus.
-    void CreateMenus();
-    void CreateDateiMenu();
-    void CreateHilfeMenu();
-    // An item whose handler runs as its button's does, through Ausfuehren.
-    QAction* AddMenuItem(TMenu menu, const char* name, const QString& text, const QKeySequence& keys,
-                         void (TAssemblerForm::*handler)());
-    void ShowAbout();
+    // The parts that do the window's jobs, and the menu bar: the parts add
+    // their items first, the window's own items close it.
+    void CreateParts();
 
     // The program, a task and the protocol's output.
     void LoadFile(const QString& fileName);
@@ -145,7 +136,7 @@ private:
     TAufgabeSteuerung* aufgabeSteuerung_;
     TPrgTableModel* prgTableModel_;
     TProtokollModel* protokollModel_;
-    TMenuLeiste* menus_;
+    TMenuLeiste* menuLeiste_;
     TInfoForm* infoForm_ = nullptr;
     TAufgabenPruefung pruefung_;
     // The file last loaded or saved, named on paper; empty before any.
