@@ -66,8 +66,8 @@ int main(int argc, char* argv[])
 
     screenshot::LoadThroughButton(form, programPath);
     screenshot::WatchCells(form, 931, 933);
-    QTest::mouseClick(form.AblaufButton, Qt::LeftButton);
-    QTest::mouseClick(form.InfoSpeedButton, Qt::LeftButton);
+    QTest::mouseClick(screenshot::Control(form, "AblaufButton"), Qt::LeftButton);
+    QTest::mouseClick(screenshot::Control(form, "InfoSpeedButton"), Qt::LeftButton);
     QTest::qWait(200);
 
     return screenshot::SideBySide({&form, &info}).save(picturePath) ? 0 : 1;

@@ -31,7 +31,7 @@ int main(int argc, char* argv[])
         return 1;
     screenshot::WatchCells(form, 931, 933);
     // A breakpoint on the loop's test at 906, reached from the table.
-    TPrgStringGrid* grid = form.PrgStringGrid;
+    auto* grid = screenshot::Control<TPrgStringGrid>(form, "PrgStringGrid");
     grid->setFocus();
     for (int row = 0; row < 6; ++row)
         QTest::keyClick(grid, Qt::Key_Down);

@@ -39,11 +39,11 @@ int main(int argc, char* argv[])
     Choose(form, "AufgabeOeffnenAction");
     Choose(form, "PruefenAction");
     screenshot::WatchCells(form, 935, 937);
-    QTest::mouseClick(form.AblaufButton, Qt::LeftButton);
+    QTest::mouseClick(screenshot::Control(form, "AblaufButton"), Qt::LeftButton);
     QTest::qWait(200);
     if (argc == 5) {
         screenshot::AnswerFileDialog(QString::fromLocal8Bit(argv[4]));
         Choose(form, "AlsPdfSpeichernAction");
     }
-    return screenshot::SideBySide({&form, form.findChild<QWidget*>(QStringLiteral("AufgabeForm"))}).save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+    return screenshot::SideBySide({&form, screenshot::Control(form, "AufgabeForm")}).save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
 }

@@ -72,7 +72,8 @@ void TimeRunButton()
     form.activateWindow();
     if (!QTest::qWaitForWindowActive(&form))
         return;
-    TPrgStringGrid* grid = form.PrgStringGrid;
+    auto* grid = form.findChild<TPrgStringGrid*>(QStringLiteral("PrgStringGrid"));
+    auto* list = form.findChild<TAblaufListView*>(QStringLiteral("AblaufListView"));
     const QModelIndex first = grid->model()->index(0, 1);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(first).center());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -82,11 +83,11 @@ void TimeRunButton()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     }
     const double clicked = Milliseconds([&] {
-        QTest::mouseClick(form.AblaufButton, Qt::LeftButton);
-        form.AblaufListView->repaint();
+        QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("AblaufButton")), Qt::LeftButton);
+        list->repaint();
     });
     std::printf("\"Ablauf starten\" clicked until painted: %8.2f ms (%d rows)\n", clicked,
-                form.AblaufListView->model()->rowCount());
+                list->model()->rowCount());
 }
 
 void TimeLoad()

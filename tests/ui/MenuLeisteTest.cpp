@@ -111,7 +111,7 @@ protected:
             Type("x");
             ASSERT_TRUE(EditorOpen());
             break;
-        case TFocus::SpinField: form_->Speicher1SpinEdit->setFocus(); break;
+        case TFocus::SpinField: Control<TSpinEdit>("Speicher1SpinEdit")->setFocus(); break;
         }
     }
 };
@@ -153,12 +153,12 @@ TEST_F(MenuLeisteTest, CtrlQInTheCellEditorClosesTheWindow)
 TEST_F(MenuLeisteTest, F9FromASpinFieldRunsWithItsValueClamped)
 {
     TypeProgram({"JMP", "900"});
-    form_->BegrenzerCheckBox->setChecked(true);
-    form_->EndlosSpinEdit->setFocus();
-    form_->EndlosSpinEdit->selectAll();
+    Control<QCheckBox>("BegrenzerCheckBox")->setChecked(true);
+    Control<TSpinEdit>("EndlosSpinEdit")->setFocus();
+    Control<TSpinEdit>("EndlosSpinEdit")->selectAll();
     Type("5000");
     Key(Qt::Key_F9);
-    EXPECT_EQ(form_->EndlosSpinEdit->text(), "1000");
+    EXPECT_EQ(Control<TSpinEdit>("EndlosSpinEdit")->text(), "1000");
     EXPECT_EQ(ProtokollRows(), 1001);
 }
 
@@ -182,14 +182,14 @@ TEST_F(MenuLeisteTest, AnsichtMenuZoomsAndShowsTheLooks)
 
     Choose("AnsichtMenu", "VergroessernAction");
     EXPECT_EQ(form_->Ansicht().Zoom(), 125);
-    EXPECT_EQ(form_->PrgStringGrid->geometry(), QRect(10, 10, 171, 511));
+    EXPECT_EQ(Control<TPrgStringGrid>("PrgStringGrid")->geometry(), QRect(10, 10, 171, 511));
     Choose("AnsichtMenu", "DunkelAction");
     EXPECT_EQ(form_->Ansicht().Look(), TLook::Dunkel);
     EXPECT_TRUE(Control<QAction>("DunkelAction")->isChecked());
     EXPECT_FALSE(Control<QAction>("HellAction")->isChecked());
     Choose("AnsichtMenu", "OriginalgroesseAction");
     EXPECT_EQ(form_->Ansicht().Zoom(), 100);
-    EXPECT_EQ(form_->PrgStringGrid->geometry(), QRect(8, 8, 137, 409));
+    EXPECT_EQ(Control<TPrgStringGrid>("PrgStringGrid")->geometry(), QRect(8, 8, 137, 409));
 }
 
 TEST_F(MenuLeisteTest, ZoomShortcutsWorkFromTheCellEditorToo)

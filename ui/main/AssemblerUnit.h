@@ -12,9 +12,7 @@
 
 #include <functional>
 
-class QAction;
 class QCheckBox;
-class QMenu;
 class QLabel;
 class QPushButton;
 class TAblaufListView;
@@ -33,10 +31,12 @@ class TZoomStyle;
 
 // The main window: the program table on the left, the buttons and run
 // settings in the middle, the run protocol on the right. Every handler only
-// starts an operation of the table, the files or the interpreter; the
-// window holds the table and the protocol, shown through item models.
-// The controls stand in the client area; the menu bar lies above it in
-// the window's frame, so the window is taller than its client area.
+// starts an operation of the table, the files or the interpreter, or hands
+// the job to the part that owns it: the stepping run, the protocol's
+// output, the task. The window holds what the pupil works on and shows it
+// through item models. The controls stand in the client area; the menu
+// bar lies above it in the window's frame, so the window is taller than
+// its client area. Tests find the controls by their names.
 class TAssemblerForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -52,6 +52,68 @@ public:
     // The zoom and look of both windows; a change shows at once.
     TAnsicht& Ansicht() { return ansicht_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void PrgStringGridClick();
+    void PrgStringGridKeyDown(int Key, Qt::KeyboardModifiers Shift);
+    void PrgStringGridPaste(const QString& Text);
+    void FormCreate();
+    void CheckButtonClick();
+    void AblaufButtonClick();
+    void SpeichernSpeedButtonClick();
+    void LadenSpeedButtonClick();
+    void ResetButtonClick();
+    void LoeschenButtonClick();
+    void EinfuegenButtonClick();
+    void InfoSpeedButtonClick();
+
+    // Title, icon, font, look and place: the window before its controls.
+    void SetUpFrame();
+    void CreateClientArea();
+    void CreateControls(QWidget* client);
+    void CreateSettingControls(QWidget* client);
+    void CreateProgramDialogs();
+    // The parts that do the window's jobs, and the menu bar: the parts add
+    // their items first, the window's own items close it.
+    void CreateParts();
+    void ConnectEvents();
+    void SetTabOrder();
+
+    void ShowZoom(double factor);
+    void ZoomControls(double factor);
+    void ShowLook(TLook look);
+
+    // The one way an event reaches a handler: an error stops the handler,
+    // the views show what it did up to there, then the error box opens.
+    void Ausfuehren(const std::function<void()>& handler);
+    // Ausfuehren for the parts of the window.
+    THandlerRun HandlerRun();
+    void SyncModels();
+    TAblaufSettings AblaufSettings() const;
+
+    // A program file's rows replace the table's; what a failing load read stays.
+    void LoadFile(const QString& fileName);
+    // A task's starting program replaces the empty table; one that does not
+    // load leaves the table as it was.
+    void VorlageLaden(const std::string& path);
+    // The table from its first row after a load, and the file it came from.
+    void ShowLoaded(const QString& fileName);
+    // Inserts or deletes a pair of rows, unless a demonstration runs.
+    void ZeilenpaarAendern(void (*aendern)(TPrgTable&));
+
+    // What the pupil works on; the window only shows it and hands it to its parts.
+    TPrgTable prgTable_;
+    TAblaufProtokoll ablaufProtokoll_;
+    THaltepunkte haltepunkte_;
+    TAblauf ablauf_{prgTable_, ablaufProtokoll_};
+    TAufgabenPruefung pruefung_;
+    QString programmDatei_; // the file last loaded or saved, named on paper; empty before any
+
+    // The controls, in their designed order.
     TPrgStringGrid* PrgStringGrid;
     QPushButton* AblaufButton;
     TAblaufListView* AblaufListView;
@@ -74,74 +136,17 @@ public:
     QPushButton* LoeschenButton;
     TSpeedButton* InfoSpeedButton;
 
-    void PrgStringGridClick();
-    void PrgStringGridKeyDown(int Key, Qt::KeyboardModifiers Shift);
-    void PrgStringGridPaste(const QString& Text);
-    void FormCreate();
-    void CheckButtonClick();
-    void AblaufButtonClick();
-    void SpeichernSpeedButtonClick();
-    void LadenSpeedButtonClick();
-    void ResetButtonClick();
-    void LoeschenButtonClick();
-    void EinfuegenButtonClick();
-    void InfoSpeedButtonClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    // The window as a whole.
-    // Title, icon, font, look and place: the window before its controls.
-    void SetUpFrame();
-    void CreateClientArea();
-    void ShowZoom(double factor);
-    void ShowLook(TLook look);
-    // The one way an event reaches a handler: an error stops the handler,
-    // the views show what it did up to there, then the error box opens.
-    void Ausfuehren(const std::function<void()>& handler);
-    // Ausfuehren for the parts of the window.
-    THandlerRun HandlerRun();
-    void SyncModels();
-    TAblaufSettings AblaufSettings() const;
-
-    // The controls.
-    void CreateControls(QWidget* client);
-    void CreateProgramDialogs();
-    void CreateSettingControls(QWidget* client);
-    void ConnectEvents();
-    void SetTabOrder();
-    void ZoomControls(double factor);
-
-    // The parts that do the window's jobs, and the menu bar: the parts add
-    // their items first, the window's own items close it.
-    void CreateParts();
-
-    // The program, a task and the protocol's output.
-    void LoadFile(const QString& fileName);
-    // Inserts or deletes a pair of rows, unless a demonstration runs.
-    void ZeilenpaarAendern(void (*aendern)(TPrgTable&));
-    // A task's starting program replaces the empty table; one that does not
-    // load leaves the table as it was.
-    void VorlageLaden(const std::string& path);
-
-    TPrgTable prgTable_;
-    TAblaufProtokoll ablaufProtokoll_;
-    THaltepunkte haltepunkte_;
-    TAblauf ablauf_{prgTable_, ablaufProtokoll_};
-    TAblaufSteuerung* ablaufSteuerung_;
-    TProtokollAusgabe* protokollAusgabe_;
-    TAufgabeSteuerung* aufgabeSteuerung_;
+    // How the window shows its data.
     TPrgTableModel* prgTableModel_;
     TProtokollModel* protokollModel_;
-    TMenuLeiste* menuLeiste_;
-    TInfoForm* infoForm_ = nullptr;
-    TAufgabenPruefung pruefung_;
-    // The file last loaded or saved, named on paper; empty before any.
-    QString programmDatei_;
     TAnsicht ansicht_;
     TScreenFit screenFit_;
     TZoomStyle* zoomStyle_;
+    TInfoForm* infoForm_ = nullptr;
+
+    // The parts that own a job of the window, and the bar their menus stand in.
+    TMenuLeiste* menuLeiste_;
+    TAblaufSteuerung* ablaufSteuerung_;
+    TAufgabeSteuerung* aufgabeSteuerung_;
+    TProtokollAusgabe* protokollAusgabe_;
 };
