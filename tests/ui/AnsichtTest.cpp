@@ -3,6 +3,7 @@
 #include "QtPrinters.h"
 
 #include "ui/ansicht/Ansicht.h"
+#include "ui/ansicht/ScreenFit.h"
 #include "ui/frame/StartOptions.h"
 
 #include <QSignalSpy>

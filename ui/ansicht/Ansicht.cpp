@@ -1,8 +1,6 @@
 #include "Ansicht.h"
 
-#include <QScreen>
 #include <QSize>
-#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -52,41 +50,4 @@ QSize Scaled(QSize designed, double factor)
 QRect Scaled(const QRect& designed, double factor)
 {
     return {Scaled(designed.topLeft(), factor), Scaled(designed.size(), factor)};
-}
-
-namespace {
-
-// The start of a span of the given length moved into [low, high).
-int FittedStart(int start, int length, int low, int high)
-{
-    return std::max(low, std::min(start, high - length));
-}
-
-} // namespace
-
-QPoint FittedPlace(const QRect& frame, const QRect& available)
-{
-    return {FittedStart(frame.left(), frame.width(), available.left(), available.left() + available.width()),
-            FittedStart(frame.top(), frame.height(), available.top(), available.top() + available.height())};
-}
-
-void FitOnScreen(QWidget& window)
-{
-    const QRect available = window.screen()->availableGeometry();
-    // A sizeable window larger than the screen shrinks to it and scrolls.
-    const QSize frameSize = window.frameGeometry().size() - window.size();
-    if (window.minimumSize() != window.maximumSize())
-        window.resize(window.size().boundedTo(available.size() - frameSize));
-    const QRect frame = window.frameGeometry();
-    const QPoint fitted = FittedPlace(frame, available);
-    if (fitted != frame.topLeft())
-        window.move(fitted); // a window's place is that of its frame
-}
-
-void TScreenFit::FrameMayHaveChanged(QWidget& window)
-{
-    if (!window.isVisible() || window.frameGeometry().size() == fitted_)
-        return;
-    fitted_ = window.frameGeometry().size();
-    FitOnScreen(window);
 }

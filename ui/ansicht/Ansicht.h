@@ -4,8 +4,6 @@
 #include <QPoint>
 #include <QRect>
 
-class QWidget;
-
 // How the two windows look: light as designed, dark, or in high contrast.
 enum class TLook { Hell, Dunkel, HoherKontrast };
 
@@ -45,22 +43,3 @@ int Scaled(int designed, double factor);
 QPoint Scaled(QPoint designed, double factor);
 QSize Scaled(QSize designed, double factor);
 QRect Scaled(const QRect& designed, double factor);
-
-// Where a window's frame goes so that it lies wholly on the screen's
-// available area, moved no further than needed; a frame larger than the
-// area keeps its top-left corner on it.
-QPoint FittedPlace(const QRect& frame, const QRect& available);
-// Moves a top-level window so that its frame lies on its screen's
-// available area; a sizeable window larger than that area shrinks to it.
-void FitOnScreen(QWidget& window);
-
-// Keeps a shown window on its screen whenever its frame changes size: when
-// the window manager adds the frame after the first showing, and at a zoom.
-// Moving the window itself leaves it where the user put it.
-class TScreenFit {
-public:
-    void FrameMayHaveChanged(QWidget& window);
-
-private:
-    QSize fitted_;
-};

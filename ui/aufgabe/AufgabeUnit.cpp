@@ -1,6 +1,7 @@
 #include "AufgabeUnit.h"
 
 #include "ui/ansicht/Ansicht.h"
+#include "ui/ansicht/ScreenFit.h"
 
 #include "ui/text/CellText.h"
 #include "ErgebnisModel.h"

@@ -2,6 +2,7 @@
 
 #include "ui/ansicht/Ansicht.h"
 #include "ui/ansicht/Looks.h"
+#include "ui/ansicht/ScreenFit.h"
 #include "ui/frame/ProgramIcon.h"
 #include "ui/frame/TaskbarEntry.h"
 #include "ui/ansicht/WindowFont.h"
@@ -154,6 +155,7 @@ TInfoForm::TInfoForm(QWidget* parent) : QWidget(parent, Qt::Window)
     PlaceLabels();
     resize(kClientSize);
     move(kPlace);
+    new TScreenFit(*this);
 }
 
 void TInfoForm::SetZoom(double factor)
@@ -189,19 +191,6 @@ void TInfoForm::showEvent(QShowEvent* event)
         if (!frame.isNull())
             resize(Scaled(kWindowSize, zoom_) - frame);
     }
-    screenFit_.FrameMayHaveChanged(*this);
-}
-
-void TInfoForm::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    screenFit_.FrameMayHaveChanged(*this);
-}
-
-void TInfoForm::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    screenFit_.FrameMayHaveChanged(*this);
 }
 
 void TInfoForm::PlaceLabels()

@@ -3,8 +3,6 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui/ansicht/Ansicht.h"
-
 class QLabel;
 class TZoomStyle;
 enum class TLook;
@@ -49,8 +47,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* CreateLabels();
@@ -59,6 +55,5 @@ private:
     QWidget* labels_ = nullptr;
     double zoom_ = 1.0;
     bool frameFitted_ = false;
-    TScreenFit screenFit_;
     TZoomStyle* zoomStyle_;
 };

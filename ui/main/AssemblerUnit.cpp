@@ -11,6 +11,7 @@
 #include "model/ProgramFile.h"
 #include "ui/ablauf/AblaufSteuerung.h"
 #include "ui/ansicht/Looks.h"
+#include "ui/ansicht/ScreenFit.h"
 #include "ui/ansicht/WindowFont.h"
 #include "ui/ansicht/ZoomStyle.h"
 #include "ui/aufgabe/AufgabeSteuerung.h"
@@ -104,6 +105,7 @@ TAssemblerForm::TAssemblerForm(QWidget* parent) : QMainWindow(parent, kFrame)
     DescribeControls(*this);
     connect(&ansicht_, &TAnsicht::ZoomChanged, this, [this] { ShowZoom(ansicht_.Factor()); });
     connect(&ansicht_, &TAnsicht::LookChanged, this, [this] { ShowLook(ansicht_.Look()); });
+    new TScreenFit(*this);
     AblaufListView->setFocus();
     Ausfuehren([this] { FormCreate(); });
 }
@@ -272,24 +274,6 @@ void TAssemblerForm::ZoomControls(double factor)
     for (QWidget* control : centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (const QVariant place = control->property(kDesignedPlace); place.isValid())
             control->setGeometry(Scaled(place.toRect(), factor));
-}
-
-void TAssemblerForm::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    screenFit_.FrameMayHaveChanged(*this);
-}
-
-void TAssemblerForm::moveEvent(QMoveEvent* event)
-{
-    QMainWindow::moveEvent(event);
-    screenFit_.FrameMayHaveChanged(*this);
-}
-
-void TAssemblerForm::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    screenFit_.FrameMayHaveChanged(*this);
 }
 
 void TAssemblerForm::ShowLook(TLook look)

@@ -52,11 +52,6 @@ public:
     // The zoom and look of both windows; a change shows at once.
     TAnsicht& Ansicht() { return ansicht_; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void PrgStringGridClick();
     void PrgStringGridKeyDown(int Key, Qt::KeyboardModifiers Shift);
@@ -140,7 +135,6 @@ private:
     TPrgTableModel* prgTableModel_;
     TProtokollModel* protokollModel_;
     TAnsicht ansicht_;
-    TScreenFit screenFit_;
     TZoomStyle* zoomStyle_;
     TInfoForm* infoForm_ = nullptr;
 
