@@ -1,6 +1,7 @@
 #include "FileDialog.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
@@ -14,23 +15,21 @@ namespace {
 // destroyed, under a lock file that every Qt program shares: the program
 // would carry state from run to run, and its end would wait while another
 // program holds the lock. A settings folder that can hold no file keeps
-// the dialog from reading or writing any.
-QWidget* WithoutUserSettings(QWidget* parent)
+// the dialog from reading or writing any: set once, as the application
+// object is made, before any dialog.
+void KeepNoUserSettings()
 {
-    static const bool redirected = [] {
-        for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
-            QSettings::setPath(QSettings::defaultFormat(), scope, QStringLiteral("/dev/null"));
-        return true;
-    }();
-    Q_UNUSED(redirected);
-    return parent;
+    for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+        QSettings::setPath(QSettings::defaultFormat(), scope, QStringLiteral("/dev/null"));
 }
 
 } // namespace
 
+Q_COREAPP_STARTUP_FUNCTION(KeepNoUserSettings)
+
 TFileDialog::TFileDialog(const QString& title, AcceptMode mode, QWidget* parent, const QString& filter,
                          const QString& suffix)
-    : QFileDialog(WithoutUserSettings(parent), title)
+    : QFileDialog(parent, title)
 {
     // Qt's own dialog behaves alike on every platform and can be driven in tests.
     setOption(DontUseNativeDialog);
