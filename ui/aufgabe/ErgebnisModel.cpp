@@ -36,16 +36,16 @@ QString TErgebnisModel::Text(int row, int column) const
 {
     const TFallErgebnis& ergebnis = pruefung_.Ergebnisse()[std::size_t(row)];
     const bool abweichung = ergebnis.art == TFallErgebnis::TArt::Abweichung;
-    switch (column) {
+    switch (TSpalte(column)) {
     case Fall: return QString::number(row + 1);
     case Ergebnis: return abweichung ? QStringLiteral("nicht bestanden") : ToQString(Befund(ergebnis));
     case Ort: return abweichung ? ToQString(ergebnis.ort) : QString();
     case Erwartet: return abweichung ? ToQString(ergebnis.erwartet) : QString();
-    default:
-        if (!abweichung)
-            return {};
-        return ergebnis.erhalten.empty() ? QStringLiteral("(leer)") : ToQString(ergebnis.erhalten);
+    case Erhalten: break;
     }
+    if (!abweichung)
+        return {};
+    return ergebnis.erhalten.empty() ? QStringLiteral("(leer)") : ToQString(ergebnis.erhalten);
 }
 
 QVariant TErgebnisModel::data(const QModelIndex& index, int role) const

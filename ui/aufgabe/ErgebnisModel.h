@@ -11,7 +11,8 @@ class TAufgabenPruefung;
 class TErgebnisModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum TSpalte { Fall, Ergebnis, Ort, Erwartet, Erhalten, kSpalten };
+    enum TSpalte { Fall, Ergebnis, Ort, Erwartet, Erhalten };
+    static constexpr int kSpalten = Erhalten + 1;
 
     explicit TErgebnisModel(const TAufgabenPruefung& pruefung, QObject* parent = nullptr);
 
