@@ -190,22 +190,23 @@ void TAssemblerForm::CreateProgramDialogs()
 
 void TAssemblerForm::CreateParts()
 {
-    menuLeiste_ = new TMenuLeiste(menuBar(), this);
+    // Each part belongs to the window, as a child of it.
+    auto* menus = new TMenuLeiste(menuBar(), this);
     ablaufSteuerung_ = new TAblaufSteuerung(
         ablauf_, haltepunkte_, ablaufProtokoll_,
-        {*this, *menuLeiste_, *PrgStringGrid, *prgTableModel_, *AblaufListView, *AblaufButton},
+        {*this, *menus, *PrgStringGrid, *prgTableModel_, *AblaufListView, *AblaufButton},
         [this] { return AblaufSettings(); }, HandlerRun());
     aufgabeSteuerung_ = new TAufgabeSteuerung(
-        pruefung_, prgTable_, [this](const std::string& path) { VorlageLaden(path); }, *menuLeiste_, HandlerRun(), this);
-    protokollAusgabe_ = new TProtokollAusgabe(ablaufProtokoll_, prgTable_, programmDatei_,
-                                              [this] { return AblaufSettings(); }, this);
-    new TAssemblerMenus(*menuLeiste_,
+        pruefung_, prgTable_, [this](const std::string& path) { VorlageLaden(path); }, *menus, HandlerRun(), this);
+    auto* ausgabe = new TProtokollAusgabe(ablaufProtokoll_, prgTable_, programmDatei_,
+                                          [this] { return AblaufSettings(); }, this);
+    new TAssemblerMenus(*menus,
                         {.neu = [this] { ResetButtonClick(); },
                          .oeffnen = [this] { LadenSpeedButtonClick(); },
                          .speichern = [this] { SpeichernSpeedButtonClick(); },
                          .prgCheck = [this] { CheckButtonClick(); },
                          .befehle = [this] { InfoSpeedButtonClick(); }},
-                        *protokollAusgabe_, ansicht_, HandlerRun(), this);
+                        *ausgabe, ansicht_, HandlerRun(), this);
 }
 
 void TAssemblerForm::ConnectEvents()

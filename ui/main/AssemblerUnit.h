@@ -19,11 +19,9 @@ class TAblaufListView;
 class TAblaufSteuerung;
 class TAufgabeSteuerung;
 class TFileDialog;
-class TMenuLeiste;
 class TInfoForm;
 class TPrgStringGrid;
 class TPrgTableModel;
-class TProtokollAusgabe;
 class TProtokollModel;
 class TSpeedButton;
 class TSpinEdit;
@@ -138,9 +136,7 @@ private:
     TZoomStyle* zoomStyle_;
     TInfoForm* infoForm_ = nullptr;
 
-    // The parts that own a job of the window, and the bar their menus stand in.
-    TMenuLeiste* menuLeiste_;
+    // The parts that own a job of the window and that the window calls on.
     TAblaufSteuerung* ablaufSteuerung_;
     TAufgabeSteuerung* aufgabeSteuerung_;
-    TProtokollAusgabe* protokollAusgabe_;
 };
