@@ -2,7 +2,7 @@
 // the mouse, and the shortcuts wherever the focus is in the window.
 #include "FormFixture.h"
 
-#include "ui/main/MenuLeiste.h"
+#include "ui/widgets/MenuLeiste.h"
 #include "ui/tabelle/PrgStringGrid.h"
 #include "ui/widgets/SpinEdit.h"
 

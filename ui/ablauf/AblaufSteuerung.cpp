@@ -5,7 +5,7 @@
 #include "base/KelvaroError.h"
 #include "interpreter/Haltepunkte.h"
 #include "model/Address.h"
-#include "ui/main/MenuLeiste.h"
+#include "ui/widgets/MenuLeiste.h"
 #include "ui/protokoll/AblaufListView.h"
 #include "ui/tabelle/PrgStringGrid.h"
 #include "ui/tabelle/PrgTableModel.h"

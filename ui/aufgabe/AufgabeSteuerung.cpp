@@ -6,7 +6,7 @@
 #include "model/Editing.h"
 #include "task/Aufgabe.h"
 #include "task/Pruefung.h"
-#include "ui/main/MenuLeiste.h"
+#include "ui/widgets/MenuLeiste.h"
 #include "ui/text/CellText.h"
 #include "ui/text/Speech.h"
 #include "ui/widgets/FileDialog.h"

@@ -1,7 +1,7 @@
 #include "AssemblerMenus.h"
 
-#include "MenuLeiste.h"
-#include "ui/ansicht/AnsichtMenu.h"
+#include "ui/widgets/MenuLeiste.h"
+#include "AnsichtMenu.h"
 #include "ui/protokoll/ProtokollAusgabe.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 
 #include "AssemblerMenus.h"
 #include "ControlTexts.h"
-#include "MenuLeiste.h"
+#include "ui/widgets/MenuLeiste.h"
 #include "base/KelvaroError.h"
 #include "interpreter/PrgCheck.h"
 #include "model/Editing.h"

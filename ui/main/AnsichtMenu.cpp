@@ -1,7 +1,7 @@
 #include "AnsichtMenu.h"
 
-#include "Ansicht.h"
-#include "ui/main/MenuLeiste.h"
+#include "ui/ansicht/Ansicht.h"
+#include "ui/widgets/MenuLeiste.h"
 
 #include <QAction>
 #include <QActionGroup>
