@@ -1,6 +1,6 @@
 // The text before the painted protocol: head, listing and settings, laid
 // out by Qt's text document.
-#include "AblaufDruck.h"
+#include "AblaufDokument.h"
 
 #include "ui/text/CellText.h"
 #include "base/Conversion.h"

@@ -1,6 +1,7 @@
 #include "ProtokollAusgabe.h"
 
 #include "AblaufDruck.h"
+#include "ZeilenDialog.h"
 #include "model/FileWriting.h"
 #include "task/Csv.h"
 #include "ui/widgets/FileDialog.h"

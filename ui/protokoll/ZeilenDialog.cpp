@@ -1,5 +1,5 @@
 // How many of a long protocol's rows go on paper: the user says.
-#include "AblaufDruck.h"
+#include "ZeilenDialog.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
