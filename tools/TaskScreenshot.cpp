@@ -45,5 +45,6 @@ int main(int argc, char* argv[])
         screenshot::AnswerFileDialog(QString::fromLocal8Bit(argv[4]));
         Choose(form, "AlsPdfSpeichernAction");
     }
-    return screenshot::SideBySide({&form, screenshot::Control(form, "AufgabeForm")}).save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+    const QImage picture = screenshot::SideBySide({&form, screenshot::Control(form, "AufgabeForm")});
+    return picture.save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
 }

@@ -381,7 +381,8 @@ TEST_F(FileDialogTest, SavesAndLoadsThroughTheDialogs)
     EXPECT_EQ(Cell(1, 2), "7");
     EXPECT_EQ(Table().RowCount(), 5);
     EXPECT_EQ(Table().CurrentRow(), 1);
-    EXPECT_EQ(Control<TPrgStringGrid>("PrgStringGrid")->currentIndex(), Control<TPrgStringGrid>("PrgStringGrid")->model()->index(0, 1));
+    const auto* grid = Control<TPrgStringGrid>("PrgStringGrid");
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, 1));
 
     TModalAnswers saveAgain;
     saveAgain.While([&] { Click("SpeichernSpeedButton"); }); // cancelled

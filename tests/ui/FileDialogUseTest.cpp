@@ -162,7 +162,8 @@ TEST_F(FileDialogUseTest, QtTextsAreGerman)
     for (const char* text : {"Suchen in:", "Datei&name:", "Dateien des Typs:", "&\u00D6ffnen", "Abbrechen"})
         EXPECT_TRUE(dialogTexts.contains(QString::fromUtf8(text))) << text << " in " << dialogTexts.join(", ").toStdString();
 
-    const std::unique_ptr<QMenu> menu(Control<TSpinEdit>("EndlosSpinEdit")->findChild<QLineEdit*>()->createStandardContextMenu());
+    auto* field = Control<TSpinEdit>("EndlosSpinEdit")->findChild<QLineEdit*>();
+    const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
     EXPECT_TRUE(menu->actions().constFirst()->text().startsWith(QString::fromUtf8("&R\u00FCckg\u00E4ngig")));
 }
 

@@ -73,7 +73,8 @@ TEST_F(SchrittTest, F8StepsWithMarksAndShiftF8StepsBack)
     EXPECT_EQ(Cell(1, 8), "5");
     EXPECT_EQ(Marked(kBefehlMarkeRole), std::vector<int>{904});
     EXPECT_EQ(Marked(kGeschriebenMarkeRole), std::vector<int>{907});
-    EXPECT_EQ(Control<TAblaufListView>("AblaufListView")->verticalScrollBar()->value(), Control<TAblaufListView>("AblaufListView")->verticalScrollBar()->maximum());
+    const QScrollBar* scrollBar = Control<TAblaufListView>("AblaufListView")->verticalScrollBar();
+    EXPECT_EQ(scrollBar->value(), scrollBar->maximum());
 
     Key(Qt::Key_F8, Qt::ShiftModifier);
     EXPECT_EQ(ProtokollRows(), 2);

@@ -89,7 +89,8 @@ TEST_P(ZoomTest, MainWindowIsTheDesignTimesTheFactor)
     EXPECT_EQ(grid->columnWidth(1), Scaled(52, Factor()));
     EXPECT_EQ(grid->horizontalHeader()->height(), Scaled(18, Factor()));
     for (int column = 0; column < 6; ++column)
-        EXPECT_EQ(Control<TAblaufListView>("AblaufListView")->header()->sectionSize(column), Scaled(50, Factor())) << column;
+        EXPECT_EQ(Control<TAblaufListView>("AblaufListView")->header()->sectionSize(column), Scaled(50, Factor()))
+            << column;
     EXPECT_EQ(Control<TSpeedButton>("InfoSpeedButton")->iconSize(), Scaled(QSize(16, 16), Factor()));
 }
 
@@ -103,7 +104,8 @@ TEST_P(ZoomTest, IndicatorsScrollBarsAndSpinArrowsGrowToo)
         return (style ? style : field.style())
             ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, &field);
     };
-    const int designedArrow = upArrow(*Control<TSpinEdit>("Speicher1SpinEdit")).width();
+    const TSpinEdit* field = Control<TSpinEdit>("Speicher1SpinEdit");
+    const int designedArrow = upArrow(*field).width();
     form_->Ansicht().SetZoom(GetParam());
     const QCheckBox& box = *Control<QCheckBox>("BegrenzerCheckBox");
     EXPECT_EQ(box.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &box),
@@ -111,8 +113,8 @@ TEST_P(ZoomTest, IndicatorsScrollBarsAndSpinArrowsGrowToo)
     const QScrollBar& bar = *Control<TAblaufListView>("AblaufListView")->verticalScrollBar();
     EXPECT_EQ(bar.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &bar),
               Scaled(designed.pixelMetric(QStyle::PM_ScrollBarExtent), Factor()));
-    EXPECT_EQ(upArrow(*Control<TSpinEdit>("Speicher1SpinEdit")).width(), Scaled(designedArrow, Factor()));
-    EXPECT_EQ(upArrow(*Control<TSpinEdit>("Speicher1SpinEdit")).right(), upArrow(*Control<TSpinEdit>("Speicher1SpinEdit"), &designed).right())
+    EXPECT_EQ(upArrow(*field).width(), Scaled(designedArrow, Factor()));
+    EXPECT_EQ(upArrow(*field).right(), upArrow(*field, &designed).right())
         << "the arrows stay at the right end";
 }
 

@@ -19,6 +19,7 @@ public:
     // The tempi offered, in steps per second.
     static constexpr std::array<int, 5> kTempi{1, 2, 5, 10, 20};
 
+    // It plays in the window, and watches it for modal windows.
     TVorfuehrung(QWidget& window, QObject* parent);
 
     // Plays on; the first Takt may execute a command at a breakpoint.

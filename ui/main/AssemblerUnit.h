@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/ansicht/Ansicht.h"
-#include "ui/frame/HandlerRun.h"
 #include "interpreter/Ablauf.h"
 #include "interpreter/AblaufProtokoll.h"
 #include "interpreter/Haltepunkte.h"
 #include "model/PrgTable.h"
 #include "task/Pruefung.h"
+#include "ui/ansicht/Ansicht.h"
+#include "ui/frame/HandlerRun.h"
 
 #include <QMainWindow>
 
