@@ -16,6 +16,7 @@
 #include "ui/ansicht/ZoomStyle.h"
 #include "ui/aufgabe/AufgabeSteuerung.h"
 #include "ui/frame/AppFrame.h"
+#include "ui/frame/HandlerRun.h"
 #include "ui/info/InfoUnit.h"
 #include "ui/protokoll/AblaufListView.h"
 #include "ui/protokoll/ProtokollAusgabe.h"
@@ -190,14 +191,15 @@ void TAssemblerForm::CreateProgramDialogs()
 
 void TAssemblerForm::CreateParts()
 {
-    // Each part belongs to the window, as a child of it.
+    // Each part belongs to the window, as a child of it, and has its handlers run as the window's.
+    const THandlerRun run = [this](const std::function<void()>& handler) { Ausfuehren(handler); };
     auto* menus = new TMenuLeiste(menuBar(), this);
     ablaufSteuerung_ = new TAblaufSteuerung(
         ablauf_, haltepunkte_, ablaufProtokoll_,
         {*this, *menus, *PrgStringGrid, *prgTableModel_, *AblaufListView, *AblaufButton},
-        [this] { return AblaufSettings(); }, HandlerRun());
+        [this] { return AblaufSettings(); }, run);
     aufgabeSteuerung_ = new TAufgabeSteuerung(
-        pruefung_, prgTable_, [this](const std::string& path) { VorlageLaden(path); }, *menus, HandlerRun(), this);
+        pruefung_, prgTable_, [this](const std::string& path) { VorlageLaden(path); }, *menus, run, this);
     auto* ausgabe = new TProtokollAusgabe(ablaufProtokoll_, prgTable_, programmDatei_,
                                           [this] { return AblaufSettings(); }, this);
     new TAssemblerMenus(*menus,
@@ -206,7 +208,7 @@ void TAssemblerForm::CreateParts()
                          .speichern = [this] { SpeichernSpeedButtonClick(); },
                          .prgCheck = [this] { CheckButtonClick(); },
                          .befehle = [this] { InfoSpeedButtonClick(); }},
-                        *ausgabe, ansicht_, HandlerRun(), this);
+                        *ausgabe, ansicht_, run, this);
 }
 
 void TAssemblerForm::ConnectEvents()
@@ -303,11 +305,6 @@ void TAssemblerForm::Ausfuehren(const std::function<void()>& handler)
         return;
     Announce(*this, QStringLiteral("Fehler: ") + ToQString(ErrorBoxText(*failure)));
     ShowErrorBox(*failure);
-}
-
-THandlerRun TAssemblerForm::HandlerRun()
-{
-    return [this](const std::function<void()>& handler) { Ausfuehren(handler); };
 }
 
 void TAssemblerForm::SyncModels()

@@ -6,7 +6,6 @@
 #include "model/PrgTable.h"
 #include "task/Pruefung.h"
 #include "ui/ansicht/Ansicht.h"
-#include "ui/frame/HandlerRun.h"
 
 #include <QMainWindow>
 
@@ -83,8 +82,6 @@ private:
     // The one way an event reaches a handler: an error stops the handler,
     // the views show what it did up to there, then the error box opens.
     void Ausfuehren(const std::function<void()>& handler);
-    // Ausfuehren for the parts of the window.
-    THandlerRun HandlerRun();
     void SyncModels();
     TAblaufSettings AblaufSettings() const;
 
