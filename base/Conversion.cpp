@@ -13,45 +13,32 @@ namespace {
     throw KelvaroError(Filled(Texts::kNotAnInteger.View(), text));
 }
 
-int HexDigit(char c)
+// The digits from pos to the end as one unsigned number of the base, or
+// nothing when any other character stands there or the number is too big.
+std::optional<uint32_t> ParseDigits(std::string_view text, std::size_t pos, int base)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
+    uint32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data() + pos, end, value, base);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
 }
 
 std::optional<int32_t> ParseHex(std::string_view text, std::size_t pos)
 {
-    if (pos == text.size())
+    const std::optional<uint32_t> value = ParseDigits(text, pos, 16);
+    if (!value)
         return std::nullopt;
-    uint32_t value = 0;
-    for (; pos < text.size(); ++pos) {
-        int digit = HexDigit(text[pos]);
-        if (digit < 0 || value > 0x0FFFFFFFu)
-            return std::nullopt;
-        value = value * 16 + static_cast<uint32_t>(digit);
-    }
-    return static_cast<int32_t>(value);
+    return static_cast<int32_t>(*value);
 }
 
 std::optional<int32_t> ParseDecimal(std::string_view text, std::size_t pos, bool negative)
 {
-    if (pos == text.size())
+    const std::optional<uint32_t> value = ParseDigits(text, pos, 10);
+    if (!value || *value > (negative ? 2147483648u : 2147483647u))
         return std::nullopt;
-    uint32_t value = 0;
-    for (; pos < text.size(); ++pos) {
-        char c = text[pos];
-        if (c < '0' || c > '9' || value > 214748364u)
-            return std::nullopt;
-        value = value * 10 + static_cast<uint32_t>(c - '0');
-    }
-    if (value > (negative ? 2147483648u : 2147483647u))
-        return std::nullopt;
-    return static_cast<int32_t>(negative ? 0u - value : value);
+    return static_cast<int32_t>(negative ? 0u - *value : *value);
 }
 
 bool IsHexPrefix(std::string_view text, std::size_t pos, std::size_t& digitsAt)

@@ -16,3 +16,10 @@ inline constexpr std::size_t kUtf8BytesPerCp1252Byte = 3;
 // Writes the UTF-8 form of the text from out on, where there is room for
 // kUtf8BytesPerCp1252Byte bytes per byte of text; returns the end written.
 char* WriteCp1252AsUtf8(char* out, std::string_view text);
+
+// The same with every control character shown as "\x1B" (VisibleText.h):
+// the form of every text kelvaro-run prints, CSV aside, and of the
+// window's protocol copy. Plain ASCII passes as fast as above.
+inline constexpr std::size_t kVisibleUtf8BytesPerCp1252Byte = 4;
+char* WriteCp1252AsVisibleUtf8(char* out, std::string_view text);
+std::string Cp1252ToVisibleUtf8(std::string_view text);

@@ -40,21 +40,42 @@ constexpr std::optional<unsigned char> ByteOf(char32_t cp)
 // What NextCodePoint gives for a malformed sequence; no character has it.
 inline constexpr char32_t kMalformed = 0xFFFFFFFF;
 
-// Decodes one UTF-8 sequence at pos and moves pos past it; a malformed
-// sequence gives kMalformed and moves pos past its lead byte and any
-// continuation bytes that fit.
+// How many continuation bytes a lead byte takes; 0 for a byte that leads
+// no well-formed sequence (C0, C1 and F5 to FF lead only overlong forms
+// or code points beyond Unicode).
+constexpr int ContinuationsAfter(unsigned char lead)
+{
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 1;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 2;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 3;
+    return 0;
+}
+
+// Decodes one UTF-8 sequence at pos and moves pos past it. Only the
+// well-formed sequences of the Unicode standard count: no overlong form, no
+// surrogate, nothing above U+10FFFF. A malformed sequence gives kMalformed
+// and moves pos past its longest start that a well-formed one could have,
+// at least one byte, as the standard's replacement practice counts them.
 constexpr char32_t NextCodePoint(std::string_view text, std::size_t& pos)
 {
     const auto byte = static_cast<unsigned char>(text[pos++]);
     if (byte < 0x80)
         return byte;
-    const int extra = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC0 ? 1 : -1;
-    if (extra < 0 || pos + extra > text.size())
+    const int extra = ContinuationsAfter(byte);
+    if (extra == 0)
         return kMalformed;
+    // The second byte's range is narrower after E0, ED, F0 and F4.
+    unsigned char lowest = byte == 0xE0 ? 0xA0 : byte == 0xF0 ? 0x90 : 0x80;
+    unsigned char highest = byte == 0xED ? 0x9F : byte == 0xF4 ? 0x8F : 0xBF;
     char32_t cp = byte & (0x3F >> extra);
-    for (int i = 0; i < extra; ++i) {
+    for (int i = 0; i < extra; ++i, lowest = 0x80, highest = 0xBF) {
+        if (pos == text.size())
+            return kMalformed;
         const auto next = static_cast<unsigned char>(text[pos]);
-        if ((next & 0xC0) != 0x80)
+        if (next < lowest || next > highest)
             return kMalformed;
         cp = (cp << 6) | (next & 0x3F);
         ++pos;

@@ -1,5 +1,6 @@
 // Checking a class: 30 hand-ins, each loaded from its file and run against
-// a task of 10 cases, and the class report made. Run by hand:
+// a task of 10 cases, and the class report made; and reading a task with a
+// case of 200000 cells. Run by hand:
 //   build/bench/kelvaro_class_bench
 
 #include "TestFiles.h"
@@ -67,6 +68,17 @@ void BM_Check30HandInsAgainst10Cases(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Check30HandInsAgainst10Cases)->Unit(benchmark::kMillisecond);
+
+// A task whose one case sets 200000 cells: reading it stays near linear.
+void BM_ReadCaseOf200000Cells(benchmark::State& state)
+{
+    std::string task = "titel = \"Viele Zellen\"\n[[fall]]\nnachher = { AC = 0 }\n[fall.vorher]\n";
+    for (int cell = 900; cell < 900 + 200000; ++cell)
+        task += std::to_string(cell) + " = " + std::to_string(cell % 100) + "\n";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AufgabeAusText(task, "viele.aufgabe"));
+}
+BENCHMARK(BM_ReadCaseOf200000Cells)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,9 +1,13 @@
 // Arbitrary bytes as a session at the main window: a sequence of typed
-// texts, moves of the current cell, edits, loads, runs, checks and saves on
-// one table. After every operation, the one that failed too, the table's
-// invariants must hold, and a save loaded again must give back the texts
-// the table shows. Only the program's own errors are expected; anything
-// else is a finding.
+// texts, moves of the current cell, edits, loads, a task's starting program
+// given to the table by assignment, runs and single steps of the one run
+// the window keeps, checks and saves on one table. After every operation,
+// the one that failed too, the table's invariants must hold, and a run kept
+// as long on a table kept as long, given the session's table by assignment,
+// must run as a fresh run on a copy does: a kept run never goes on with
+// what it worked out of texts that are gone. A save loaded again must give
+// back the texts the table shows. Only the program's own errors are
+// expected; anything else is a finding.
 #include "FuzzFiles.h"
 
 #include "base/KelvaroError.h"
@@ -16,8 +20,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -68,6 +74,23 @@ TAblaufSettings SettingsFrom(TInput& input)
     return settings;
 }
 
+// The settings until a run chooses its own: those of no bytes, limited as
+// every run here is, so that checking after every operation stays quick.
+TAblaufSettings FirstSettings()
+{
+    TInput none(nullptr, 0);
+    return SettingsFrom(none);
+}
+
+// What the window keeps for its table across operations: the table, the
+// one run it starts, steps and steps back, and the settings of the last run.
+struct TSession {
+    TPrgTable table;
+    TAblaufProtokoll protokoll;
+    TAblauf ablauf{table, protokoll};
+    TAblaufSettings settings = FirstSettings();
+};
+
 // What every operation leaves, whether it ended or failed.
 void CheckTable(const TPrgTable& table)
 {
@@ -89,6 +112,72 @@ void CheckProtocol(const TAblaufProtokoll& protokoll, const TAblaufSettings& set
         if (!settings.Speicher[slot].Aufgelistet)
             Require(protokoll.Captions()[std::size_t(SpeicherSpalte(slot))].empty());
 }
+
+// The message of the program's own error that the action raised, if any.
+template <typename Action>
+std::optional<std::string> ErrorOf(Action action)
+{
+    try {
+        action();
+    } catch (const KelvaroError& error) {
+        return error.Message();
+    }
+    return std::nullopt;
+}
+
+bool SameRows(const TAblaufProtokoll& a, const TAblaufProtokoll& b)
+{
+    if (a.Captions() != b.Captions() || a.Rows().size() != b.Rows().size())
+        return false;
+    for (std::size_t row = 0; row < a.Rows().size(); ++row)
+        if (a.Rows()[row].All() != b.Rows()[row].All())
+            return false;
+    return true;
+}
+
+bool SameTexts(const TPrgTable& a, const TPrgTable& b)
+{
+    return a.RowCount() == b.RowCount() && a.StoredRows() == b.StoredRows()
+        && a.ColumnTexts(kLabelColumn) == b.ColumnTexts(kLabelColumn)
+        && a.ColumnTexts(kContentColumn) == b.ColumnTexts(kContentColumn);
+}
+
+// The kept run, started anew on its table and run to its end, gives what a
+// fresh run gives on a copy of that table: the same error or end, the same
+// rows, the same texts after.
+void RunsAsAFreshRun(TAblauf& ablauf, const TAblaufProtokoll& protokoll, const TPrgTable& table,
+                     const TAblaufSettings& settings)
+{
+    TPrgTable copy = table;
+    TAblaufProtokoll fresh;
+    TAblaufEnde freshEnde = TAblaufEnde::LeererBefehl;
+    const auto freshError = ErrorOf([&] { freshEnde = AblaufStarten(copy, settings, fresh); });
+    const auto error = ErrorOf([&] {
+        ablauf.Starten(settings);
+        ablauf.BisEnde();
+    });
+    Require(error == freshError);
+    Require(error || ablauf.Ende() == freshEnde);
+    Require(SameRows(protokoll, fresh));
+    Require(SameTexts(table, copy));
+    CheckProtocol(protokoll, settings);
+}
+
+// A run kept as long as the session on a table kept as long, which is
+// given the session's table by assignment before every run.
+class TAssignedRun {
+public:
+    void Check(const TPrgTable& table, const TAblaufSettings& settings)
+    {
+        table_ = table;
+        RunsAsAFreshRun(ablauf_, protokoll_, table_, settings);
+    }
+
+private:
+    TPrgTable table_;
+    TAblaufProtokoll protokoll_;
+    TAblauf ablauf_{table_, protokoll_};
+};
 
 // A line break in a cell, or a Ctrl-Z at its start, makes other lines of a
 // saved file; such tables do not come back as they were.
@@ -137,37 +226,72 @@ void PasteAndCheck(TPrgTable& table, std::string_view text)
             Require(after[row].find_first_of("\r\n") == std::string::npos);
 }
 
-void Operate(TPrgTable& table, TInput& input, const TFuzzFiles& files)
+// A file of two pieces: files longer than one length byte.
+void WriteInputFile(TInput& input, const TFuzzFiles& files)
 {
-    switch (input.Byte() % 11) {
+    std::string bytes = input.Text();
+    bytes += input.Text();
+    WriteFuzzFile(files.input, bytes);
+}
+
+// A task's starting program: loaded into a table of its own, which then
+// replaces the session's table as a whole.
+void AssignStartingProgram(TPrgTable& table, TInput& input, const TFuzzFiles& files)
+{
+    WriteInputFile(input, files);
+    TPrgTable vorlage;
+    LabelAddresses(vorlage);
+    LoadProgram(vorlage, files.input);
+    table = std::move(vorlage);
+}
+
+// "Ablauf starten" with the settings of the controls, by the run the window keeps.
+void Run(TSession& session, TInput& input)
+{
+    session.settings = SettingsFrom(input);
+    RunsAsAFreshRun(session.ablauf, session.protokoll, session.table, session.settings);
+}
+
+// "Einzelschritt": the first starts the run. A step reads the command at BZ
+// again, as the user may have changed it.
+void SingleStep(TSession& session)
+{
+    if (!session.ablauf.Laeuft())
+        return session.ablauf.Starten(session.settings);
+    session.ablauf.BefehlNeuLesen();
+    session.ablauf.Schritt();
+}
+
+// "Starten" during a stepping run, with no breakpoints: on to the end.
+void OnToTheEnd(TSession& session)
+{
+    session.ablauf.BefehlNeuLesen();
+    session.ablauf.BisEnde();
+}
+
+void Operate(TSession& session, TInput& input, const TFuzzFiles& files)
+{
+    TPrgTable& table = session.table;
+    switch (input.Byte() % 16) {
     case 0: table.SetCell(kContentColumn, table.CurrentRow(), input.Text()); break; // typed into the current cell
     case 1: table.SetCurrentRow(input.Row()); break;
     case 2: GrowIfLastRowFilled(table); break;
     case 3: InsertTwoRows(table); break;
     case 4: DeleteTwoRows(table); break;
     case 5: ClearProgram(table); break;
-    case 6: {
-        std::string bytes = input.Text();
-        bytes += input.Text(); // two pieces: files longer than one length byte
-        WriteFuzzFile(files.input, bytes);
+    case 6:
+        WriteInputFile(input, files);
         LoadProgram(table, files.input);
         break;
-    }
-    case 7: {
-        const TAblaufSettings settings = SettingsFrom(input);
-        TAblaufProtokoll protokoll;
-        try {
-            AblaufStarten(table, settings, protokoll);
-        } catch (const KelvaroError&) {
-            CheckProtocol(protokoll, settings);
-            throw;
-        }
-        CheckProtocol(protokoll, settings);
-        break;
-    }
+    case 7: Run(session, input); break;
     case 8: PrgCheck(table); break;
-    case 9: PasteAndCheck(table, input.Text()); break;
-    default: CheckSaveAndLoad(table, files.saved); break;
+    case 9: CheckSaveAndLoad(table, files.saved); break;
+    case 10: AssignStartingProgram(table, input, files); break;
+    case 11: SingleStep(session); break;
+    case 12: session.ablauf.Zurueck(); break;
+    case 13: OnToTheEnd(session); break;
+    case 14: PasteAndCheck(table, input.Text()); break;
+    default: session.ablauf.Vergessen(); break; // as the window does before it replaces the program
     }
 }
 
@@ -177,16 +301,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const TFuzzFiles files("edit-fuzz");
     TInput input(data, size);
-    TPrgTable table;
-    LabelAddresses(table);
+    TSession session;
+    LabelAddresses(session.table);
+    TAssignedRun assigned;
     while (!input.AtEnd()) {
         try {
-            Operate(table, input, files);
+            Operate(session, input, files);
         } catch (const KelvaroError&) {
             // An error box; the user goes on with the table as the operation left it.
         }
-        CheckTable(table);
+        CheckTable(session.table);
+        assigned.Check(session.table, session.settings);
     }
-    CheckSaveAndLoad(table, files.saved);
+    CheckSaveAndLoad(session.table, files.saved);
     return 0;
 }

@@ -31,6 +31,23 @@ int32_t Divide(int32_t dividend, int32_t divisor)
 // Runs are at most this long without the limiter; more is not reserved.
 constexpr int32_t kLaengsterAblauf = 16000;
 
+// As push_back would grow it; rare, so kept out of the step.
+template <typename Entry>
+[[gnu::noinline, gnu::cold]] void Grow(std::vector<Entry>& entries)
+{
+    entries.reserve(std::max<std::size_t>(16, 2 * entries.capacity()));
+}
+
+// Room for one more entry, made before the step changes anything, so that
+// pushing the step's undo entry after the change cannot run out of memory:
+// no change without its way back.
+template <typename Entry>
+void RoomForOneMore(std::vector<Entry>& entries)
+{
+    if (entries.size() == entries.capacity()) [[unlikely]]
+        Grow(entries);
+}
+
 } // namespace
 
 // The parts of a step are used here only; inline keeps the step loop as
@@ -51,9 +68,11 @@ inline int32_t TAblauf::Argument(bool adresse)
 inline void TAblauf::Write(int32_t& writtenRow, int32_t address, const TSharedText& text, std::optional<int32_t> wort)
 {
     const int32_t row = RowOfAddress(address);
-    // With no other write since the watched texts were read, only a slot
-    // watching this very cell changes: no need to read all of them again.
+    // With no other change since the watched texts were read (the count
+    // stayed, and it never comes back), only a slot watching this very cell
+    // changes: no need to read all of them again.
     const bool nurDieser = watchedAt_ == table_.Writes();
+    RoomForOneMore(alt_);
     alt_.push_back(table_.ReplaceCell(kContentColumn, row, text));
     zellen_.Geschrieben(row, wort);
     writtenRow = row;
@@ -75,8 +94,9 @@ inline const TSharedText& TAblauf::AcText()
     return acText_;
 }
 
-// The watched cells' texts, held once while the table keeps them, so that
-// a row only counts one more user of each.
+// The watched cells' texts, held once while the table keeps them (while
+// its count stays: a table never comes back to a count it had), so that a
+// row only counts one more user of each.
 inline void TAblauf::ReadWatched()
 {
     if (watchedAt_ == table_.Writes())
@@ -125,7 +145,8 @@ inline void TAblauf::ReadNextCommand()
     int32_t row = RowOfAddress(bz_);
     if (row < table_.RowCount()) {
         // A loop reads the same cell again and again: copy its text only
-        // when another cell or a write may have changed it.
+        // when it comes from another cell or the table changed since (a
+        // table never comes back to a count it had).
         if (row != commandRow_ || table_.Writes() != commandAt_) {
             command_ = table_.GetText(kContentColumn, row);
             commandRow_ = row;
@@ -159,6 +180,7 @@ inline void TAblauf::Weiter()
     // Stays so when the step raises an error.
     stand_ = TAblaufStand::Fehler;
     zellen_.Auffrischen();
+    RoomForOneMore(undo_);
     TRueckgabe rueck{ac_, bz_, -1};
     if (befehl_ == TBefehl::bfUnbekannt)
         unbekannt_ = true;
@@ -272,6 +294,7 @@ void TAblauf::Vergessen()
     undo_.shrink_to_fit();
     alt_.clear();
     alt_.shrink_to_fit();
+    zellen_.Leeren();
 }
 
 void TAblauf::BefehlNeuLesen()

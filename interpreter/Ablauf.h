@@ -62,7 +62,8 @@ public:
     bool Zurueck();
     // The user ends a stepping run; its steps can still be undone.
     void Abbrechen();
-    // Drops the run and what it kept, for a table that was replaced.
+    // Drops the run and what it kept, what it worked out of the cells too,
+    // for a table that was replaced.
     void Vergessen();
     // Reads the command at BZ again, as the table stands now.
     void BefehlNeuLesen();

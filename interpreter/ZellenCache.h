@@ -10,7 +10,7 @@
 
 // What a run works out of the content cells it reads, once per text rather
 // than once per step: the command a cell names, its number, and the
-// address text of its row for the protocol. Any write to the table drops
+// address text of its row for the protocol. Any change of the table drops
 // all of it, seen by Auffrischen before the lookups; the run's own writes,
 // announced through Geschrieben, drop only the row written. Read every
 // step, so the lookups are inline.
@@ -44,8 +44,10 @@ public:
         return zelle.adresse;
     }
 
-    // Drops all when the table was written since the last look. The table
-    // changes only between steps, so a step asks once, not at every lookup.
+    // Drops all when the table changed since the last look: an equal count
+    // means the same texts, as no table comes back to a count it had, not
+    // even when it is assigned another. The table changes only between
+    // steps, so a step asks once, not at every lookup.
     void Auffrischen()
     {
         if (table_.Writes() != writesSeen_)
@@ -55,7 +57,8 @@ public:
     // that a counting loop does not read back the text it has just written.
     void Geschrieben(int32_t row, std::optional<int32_t> wort = std::nullopt)
     {
-        // Only this write happened since the last look: the rest still holds.
+        // Only this write happened since the last look, as every other
+        // change moves the count on too: the rest still holds.
         if (table_.Writes() != writesSeen_ + 1)
             Leeren();
         writesSeen_ = table_.Writes();

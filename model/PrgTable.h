@@ -2,6 +2,7 @@
 
 #include "TextColumn.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -23,7 +24,8 @@ public:
     int32_t CurrentRow() const { return currentRow_; }
 
     // Empty for a row that was never written; throws for a negative row.
-    // The characters last until the cell is written.
+    // The characters last until the next write to the table: any write may
+    // move them, a write of another cell too (see TTextColumn).
     std::string_view GetCell(int32_t column, int32_t row) const { return GetText(column, row).View(); }
     // The same text as a value that can be kept and stored again without a copy.
     const TSharedText& GetText(int32_t column, int32_t row) const
@@ -49,11 +51,42 @@ public:
     // Number of rows that hold at least one stored text entry.
     std::size_t StoredRows() const { return storedRows_; }
 
-    // Counts every cell write, so a reader that keeps what it worked out of
-    // the texts can tell when to work it out again.
-    uint64_t Writes() const { return writes_; }
+    // Moves on at every cell write and at every assignment, and never comes
+    // back to a value it had for this table: a reader that keeps what it
+    // worked out of the texts with the count it saw may trust it while the
+    // count is the same.
+    uint64_t Writes() const { return writes_.Value(); }
 
 private:
+    // The count of Writes. A table given another's texts by assignment
+    // counts on from the higher of the two counts, so that it moves past
+    // every count it had; a table whose texts were moved away counts one
+    // more. A table made as a copy is a new table: it starts at its
+    // source's count.
+    class TWriteCount {
+    public:
+        TWriteCount() = default;
+        TWriteCount(const TWriteCount&) = default;
+        TWriteCount(TWriteCount&& other) noexcept : value_(other.value_) { ++other.value_; }
+        TWriteCount& operator=(const TWriteCount& other) noexcept
+        {
+            value_ = std::max(value_, other.value_) + 1;
+            return *this;
+        }
+        TWriteCount& operator=(TWriteCount&& other) noexcept
+        {
+            value_ = std::max(value_, other.value_) + 1;
+            ++other.value_;
+            return *this;
+        }
+
+        uint64_t Value() const { return value_; }
+        void operator++() { ++value_; }
+
+    private:
+        uint64_t value_ = 0;
+    };
+
     static void CheckRow(int32_t row)
     {
         if (row < 0)
@@ -61,10 +94,12 @@ private:
     }
     [[noreturn]] static void ThrowIndexError(int32_t row);
 
+    // First, so that an assignment moves the count on before it changes a
+    // text, also when it runs out of memory halfway.
+    TWriteCount writes_;
     int32_t rowCount_ = 5;
     int32_t fixedRows_ = 1;
     int32_t currentRow_ = 1;
     std::array<TTextColumn, kContentColumn + 1> columns_;
     std::size_t storedRows_ = 0;
-    uint64_t writes_ = 0;
 };

@@ -15,8 +15,14 @@ const TSharedText& TTextColumn::FromMap(int32_t row) const
 TSharedText TTextColumn::Set(int32_t row, TSharedText&& text)
 {
     const auto index = static_cast<std::size_t>(row);
-    if (index >= block_.size() && !text.empty() && BlockReaches(row))
-        GrowBlockTo(row);
+    // Any growth comes before the write: growth that runs out of memory
+    // leaves the cell as it was, so a run's write is never without its undo.
+    if (index >= block_.size() && !text.empty()) {
+        if (BlockReaches(row))
+            GrowBlockTo(row);
+        else if (MapDoublesWith(row))
+            GrowOverMap();
+    }
     if (index < block_.size()) {
         TSharedText& cell = block_[index];
         blockFilled_ += std::size_t(cell.empty()) - std::size_t(text.empty());
@@ -35,9 +41,14 @@ TSharedText TTextColumn::Set(int32_t row, TSharedText&& text)
     auto [it, added] = map_.try_emplace(row, std::move(text));
     if (!added)
         swap(it->second, text); // try_emplace left it whole
-    else if (map_.size() >= 64 && (map_.size() & (map_.size() - 1)) == 0)
-        GrowOverMap();
     return std::move(text);
+}
+
+// The map reaches a power of two from 64 on with this row.
+bool TTextColumn::MapDoublesWith(int32_t row) const
+{
+    const std::size_t size = map_.size() + 1;
+    return size >= 64 && (size & (size - 1)) == 0 && !map_.contains(row);
 }
 
 // Rows written beyond a gap (empty lines of a program) went to the map;

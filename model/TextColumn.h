@@ -10,8 +10,9 @@
 // in one block, as long as it is short or at least half of its rows hold a
 // text; rows beyond it lie in a map. So a program of many rows is read by
 // index without a node per row, and the memory still grows with the rows
-// written, never with the highest row. A reference read lasts until the
-// next write.
+// written, never with the highest row. A reference read, and the
+// characters of a short text held in it, last until the next write to any
+// row: a write may move the block.
 class TTextColumn {
 public:
     // row >= 0; empty for a row never written.
@@ -28,6 +29,7 @@ public:
 private:
     const TSharedText& FromMap(int32_t row) const;
     bool BlockReaches(int32_t row) const;
+    bool MapDoublesWith(int32_t row) const;
     void GrowBlockTo(int32_t row);
     void GrowOverMap();
 

@@ -5,6 +5,7 @@
 #include "base/KelvaroError.h"
 #include "model/FileErrors.h"
 #include "TaskTexts.h"
+#include "TomlGuard.h"
 
 #include <toml++/toml.h>
 
@@ -12,9 +13,11 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
+#include <set>
+#include <unordered_set>
 
 namespace {
 
@@ -41,6 +44,43 @@ std::string Cp(std::string_view utf8)
     return Utf8ToCp1252(std::string(utf8));
 }
 
+// A key or text quoted in a message, cut as the error box cuts a quoted
+// cell text: a key of megabytes would hold the window for a minute.
+std::string Zitat(std::string_view utf8)
+{
+    std::string text = Cp(utf8);
+    if (text.size() <= kQuoteShown)
+        return text;
+    text.resize(kQuoteShown);
+    return text + std::string(TaskTexts::kGekuerzt);
+}
+
+bool BeginntMit(const std::filesystem::path& path, const std::filesystem::path& ordner)
+{
+    return std::mismatch(ordner.begin(), ordner.end(), path.begin(), path.end()).first == ordner.end();
+}
+
+// A folder's path without the empty last part that a closing "/" gives.
+std::filesystem::path OhneSchluss(std::filesystem::path path)
+{
+    path = path.lexically_normal();
+    return path.has_relative_path() && !path.has_filename() ? path.parent_path() : path;
+}
+
+// Whether the name, taken from the folder, stays in it or below it, as
+// written and also where symbolic links lead. A path that cannot be looked
+// at is left to the load, which then names why.
+bool LiegtIn(const std::filesystem::path& ordner, const std::string& name)
+{
+    const std::filesystem::path relativ = std::filesystem::path(name).lexically_normal();
+    if (relativ.has_root_path() || (!relativ.empty() && *relativ.begin() == ".."))
+        return false;
+    std::error_code ordnerFehler, dateiFehler;
+    const std::filesystem::path echterOrdner = OhneSchluss(std::filesystem::weakly_canonical(ordner, ordnerFehler));
+    const std::filesystem::path echteDatei = std::filesystem::weakly_canonical(ordner / relativ, dateiFehler);
+    return ordnerFehler || dateiFehler || BeginntMit(echteDatei, echterOrdner);
+}
+
 // "AC" and "Schritte" in any case: the task's other keys are lower case.
 bool IsKey(std::string_view key, std::string_view name)
 {
@@ -57,9 +97,13 @@ public:
 
 private:
     // Every fault ends the whole read: nothing of a bad task is used.
+    [[noreturn]] void Fehler(std::size_t zeile, const std::string& meldung) const
+    {
+        throw KelvaroError(Filled(TaskTexts::kFehlerInZeile, {Cp(name_), std::to_string(zeile), meldung}));
+    }
     [[noreturn]] void Fehler(const toml::source_region& where, const std::string& meldung) const
     {
-        throw KelvaroError(Filled(TaskTexts::kFehlerInZeile, {Cp(name_), std::to_string(where.begin.line), meldung}));
+        Fehler(where.begin.line, meldung);
     }
     [[noreturn]] void Fehler(const std::string& meldung) const
     {
@@ -73,7 +117,9 @@ private:
 
     void Eintrag(const toml::key& key, const toml::node& node);
     std::vector<TFall> Faelle(const toml::key& key, const toml::node& node);
+    std::string Vorlage(const toml::key& key, const toml::node& node);
     TFall Fall(const toml::table& table, std::size_t nummer);
+    void Fehlererwartung(const toml::key& key, const toml::node& node, TFall& fall);
     std::vector<TZellwert> Vorher(const toml::key& key, const toml::node& node);
     std::vector<TErwartung> Nachher(const toml::key& key, const toml::node& node);
     const toml::table& Tabelle(const toml::key& key, const toml::node& node);
@@ -91,11 +137,14 @@ private:
 
 TAufgabe TAufgabenLeser::Lesen(std::string_view text)
 {
+    const TGuardedToml guarded = GuardToml(text);
+    if (guarded.fault)
+        Fehler(guarded.fault->line, guarded.fault->message);
     toml::table root;
     try {
-        root = toml::parse(text, name_);
+        root = toml::parse(std::string_view(guarded.text), name_);
     } catch (const toml::parse_error& error) {
-        Fehler(error.source(), Filled(TaskTexts::kKeinToml, {Cp(error.description())}));
+        Fehler(error.source(), TaskTexts::kKeinToml);
     }
     for (const auto& [key, node] : InFileOrder(root))
         Eintrag(*key, *node);
@@ -120,12 +169,22 @@ void TAufgabenLeser::Eintrag(const toml::key& key, const toml::node& node)
             Fehler(node.source(), Filled(TaskTexts::kSchritteAusserhalb,
                                        {std::to_string(kMinSchritte), std::to_string(kMaxSchritte)}));
     } else if (name == "vorlage") {
-        aufgabe_.vorlage = (std::filesystem::path(folder_) / Utf8Text(key, node)).lexically_normal().string();
+        aufgabe_.vorlage = Vorlage(key, node);
     } else if (name == "fall") {
         aufgabe_.faelle = Faelle(key, node);
     } else {
-        Fehler(key.source(), Filled(TaskTexts::kUnbekannterSchluessel, {Cp(name)}));
+        Fehler(key.source(), Filled(TaskTexts::kUnbekannterSchluessel, {Zitat(name)}));
     }
+}
+
+// The starting program is one of the task's own files: a task passed on
+// to a class must not load some other file of the teacher's machine.
+std::string TAufgabenLeser::Vorlage(const toml::key& key, const toml::node& node)
+{
+    const std::string& name = Utf8Text(key, node);
+    if (name.find('\0') != std::string::npos || !LiegtIn(folder_.empty() ? "." : folder_, name))
+        Fehler(node.source(), Filled(TaskTexts::kVorlageAusserhalb, {Zitat(name)}));
+    return (std::filesystem::path(folder_) / name).lexically_normal().string();
 }
 
 std::vector<TFall> TAufgabenLeser::Faelle(const toml::key& key, const toml::node& node)
@@ -147,31 +206,43 @@ TFall TAufgabenLeser::Fall(const toml::table& table, std::size_t nummer)
             fall.vorher = Vorher(*key, *node);
         else if (name == "nachher")
             fall.nachher = Nachher(*key, *node);
-        else if (name == "fehler" && node->is_boolean())
-            fall.fehler = node->as_boolean()->get();
         else if (name == "fehler")
-            Fehler(node->source(), TaskTexts::kFehlerKeinWahrheitswert);
+            Fehlererwartung(*key, *node, fall);
         else
-            Fehler(key->source(), Filled(TaskTexts::kUnbekannterSchluesselImFall, {Cp(name)}));
+            Fehler(key->source(), Filled(TaskTexts::kUnbekannterSchluesselImFall, {Zitat(name)}));
     }
     if (fall.nachher.empty() && !fall.fehler)
         Fehler(table.source(), Filled(TaskTexts::kFallOhneErwartung, {std::to_string(nummer)}));
     return fall;
 }
 
+// true for any error, or the text the error's message must begin with.
+void TAufgabenLeser::Fehlererwartung(const toml::key& key, const toml::node& node, TFall& fall)
+{
+    if (node.is_boolean()) {
+        fall.fehler = node.as_boolean()->get();
+    } else if (node.is_string()) {
+        fall.fehler = true;
+        fall.fehlertext = Text(key, node);
+    } else {
+        Fehler(node.source(), TaskTexts::kFehlerWederWahrheitswertNochText);
+    }
+}
+
 const toml::table& TAufgabenLeser::Tabelle(const toml::key& key, const toml::node& node)
 {
     if (!node.is_table())
-        Fehler(node.source(), Filled(TaskTexts::kKeineTabelle, {Cp(key.str()), Cp(key.str())}));
+        Fehler(node.source(), Filled(TaskTexts::kKeineTabelle, {Zitat(key.str()), Zitat(key.str())}));
     return *node.as_table();
 }
 
 std::vector<TZellwert> TAufgabenLeser::Vorher(const toml::key& key, const toml::node& node)
 {
     std::vector<TZellwert> zellen;
+    std::unordered_set<int32_t> gesetzt;
     for (const auto& [zelle, wert] : InFileOrder(Tabelle(key, node))) {
         const int32_t adresse = Adresse(*zelle);
-        if (std::any_of(zellen.begin(), zellen.end(), [&](const TZellwert& z) { return z.adresse == adresse; }))
+        if (!gesetzt.insert(adresse).second)
             Doppelt(*zelle, Filled(TaskTexts::kDieZelle, {WordToText(adresse)}));
         std::optional<int32_t> zahl;
         std::string text = Zelltext(*zelle, *wert, &zahl);
@@ -183,6 +254,7 @@ std::vector<TZellwert> TAufgabenLeser::Vorher(const toml::key& key, const toml::
 std::vector<TErwartung> TAufgabenLeser::Nachher(const toml::key& key, const toml::node& node)
 {
     std::vector<TErwartung> erwartungen;
+    std::set<std::pair<TErwartung::TOrt, int32_t>> geprueft;
     for (const auto& [ort, wert] : InFileOrder(Tabelle(key, node))) {
         TErwartung erwartung;
         if (IsKey(ort->str(), "AC") || IsKey(ort->str(), "Schritte")) {
@@ -192,9 +264,7 @@ std::vector<TErwartung> TAufgabenLeser::Nachher(const toml::key& key, const toml
             erwartung.adresse = Adresse(*ort);
             erwartung.text = Zelltext(*ort, *wert, &erwartung.zahl);
         }
-        if (std::any_of(erwartungen.begin(), erwartungen.end(), [&](const TErwartung& e) {
-                return e.ort == erwartung.ort && e.adresse == erwartung.adresse;
-            }))
+        if (!geprueft.emplace(erwartung.ort, erwartung.adresse).second)
             Doppelt(*ort, erwartung.ort == TErwartung::TOrt::Zelle ? Filled(TaskTexts::kDieZelle, {erwartung.OrtText()})
                                                                    : erwartung.OrtText());
         erwartungen.push_back(std::move(erwartung));
@@ -208,28 +278,28 @@ int32_t TAufgabenLeser::Adresse(const toml::key& key)
     int64_t adresse = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), adresse);
     if (error != std::errc() || end != text.data() + text.size() || adresse > INT32_MAX || text[0] == '-')
-        Fehler(key.source(), Filled(TaskTexts::kKeineZelladresse, {Cp(text)}));
+        Fehler(key.source(), Filled(TaskTexts::kKeineZelladresse, {Zitat(text)}));
     if (adresse < 900)
-        Fehler(key.source(), Filled(TaskTexts::kAdresseUnter900, {text}));
+        Fehler(key.source(), Filled(TaskTexts::kAdresseUnter900, {Zitat(text)}));
     return static_cast<int32_t>(adresse);
 }
 
 int32_t TAufgabenLeser::Zahl(const toml::key& key, const toml::node& node)
 {
     if (node.is_floating_point())
-        Fehler(node.source(), Filled(TaskTexts::kKeineGanzeZahl, {Cp(key.str())}));
+        Fehler(node.source(), Filled(TaskTexts::kKeineGanzeZahl, {Zitat(key.str())}));
     if (!node.is_integer())
-        Fehler(node.source(), Filled(TaskTexts::kKeineZahl, {Cp(key.str())}));
+        Fehler(node.source(), Filled(TaskTexts::kKeineZahl, {Zitat(key.str())}));
     const int64_t zahl = node.as_integer()->get();
     if (zahl < INT32_MIN || zahl > INT32_MAX)
-        Fehler(node.source(), Filled(TaskTexts::kKeinMaschinenwort, {Cp(key.str())}));
+        Fehler(node.source(), Filled(TaskTexts::kKeinMaschinenwort, {Zitat(key.str())}));
     return static_cast<int32_t>(zahl);
 }
 
 const std::string& TAufgabenLeser::Utf8Text(const toml::key& key, const toml::node& node)
 {
     if (!node.is_string())
-        Fehler(node.source(), Filled(TaskTexts::kKeinText, {Cp(key.str())}));
+        Fehler(node.source(), Filled(TaskTexts::kKeinText, {Zitat(key.str())}));
     return node.as_string()->get();
 }
 
@@ -238,7 +308,7 @@ std::string TAufgabenLeser::Text(const toml::key& key, const toml::node& node)
     const std::string& utf8 = Utf8Text(key, node);
     std::string cp1252 = Utf8ToCp1252(utf8);
     if (Cp1252ToUtf8(cp1252) != utf8)
-        Fehler(node.source(), Filled(TaskTexts::kZeichenNichtInZelle, {Cp(key.str())}));
+        Fehler(node.source(), Filled(TaskTexts::kZeichenNichtInZelle, {Zitat(key.str())}));
     return cp1252;
 }
 
@@ -248,9 +318,32 @@ std::string TAufgabenLeser::Zelltext(const toml::key& key, const toml::node& nod
     if (node.is_string())
         return Text(key, node);
     if (!node.is_integer() && !node.is_floating_point())
-        Fehler(node.source(), Filled(TaskTexts::kKeineZahlUndKeinText, {Cp(key.str())}));
+        Fehler(node.source(), Filled(TaskTexts::kKeineZahlUndKeinText, {Zitat(key.str())}));
     *zahl = Zahl(key, node);
     return {};
+}
+
+[[noreturn]] void NichtLesbar(const std::string& path, const std::string& grund)
+{
+    throw KelvaroError(Filled(TaskTexts::kNichtLesbar, {Cp(path), grund}));
+}
+
+// Read through C file access, whose errno says why reading stopped: a
+// folder opens, and reading it fails with EISDIR.
+std::string DateiInhalt(const std::string& path)
+{
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file)
+        NichtLesbar(path, FileErrors::OpenErrorMessage(errno, path));
+    std::string text;
+    char block[1 << 16];
+    std::size_t got = 0;
+    errno = 0;
+    while ((got = std::fread(block, 1, sizeof block, file.get())) > 0)
+        text.append(block, got);
+    if (std::ferror(file.get()))
+        NichtLesbar(path, FileErrors::IoErrorMessage(errno ? errno : EIO));
+    return text;
 }
 
 } // namespace
@@ -277,9 +370,5 @@ TAufgabe AufgabeAusText(std::string_view toml, const std::string& name, const st
 TAufgabe AufgabeLesen(const std::string& path)
 {
     const std::filesystem::path file(path);
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw KelvaroError(Filled(TaskTexts::kNichtLesbar, {Cp(path), FileErrors::OpenErrorMessage(errno, path)}));
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return AufgabeAusText(text, file.filename().string(), file.parent_path().string());
+    return AufgabeAusText(DateiInhalt(path), file.filename().string(), file.parent_path().string());
 }

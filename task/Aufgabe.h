@@ -31,6 +31,7 @@ struct TFall {
     std::vector<TZellwert> vorher;     // cells set before the run, in file order
     std::vector<TErwartung> nachher;   // checked in file order after the run
     bool fehler = false;               // the run must end in an error
+    std::string fehlertext;            // and its message begin with this, when not empty
 };
 
 struct TAufgabe {

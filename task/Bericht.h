@@ -16,9 +16,21 @@ struct TAbgabe {
 };
 
 // Loads the program file into a labelled table and checks every case; a
-// file that does not load keeps its error and no results.
+// file that does not load keeps its error and no results. What is no
+// regular file (a FIFO, device or folder) is not opened and does not load,
+// with "Dateizugriff verweigert."
 TAbgabe AbgabePruefen(const std::string& datei, const TAufgabe& aufgabe);
 
+// Refuses a report path that would overwrite what the check reads: the
+// task or a hand-in, under any name that leads to the same file (a hard or
+// symbolic link, "./a.asm" for "a.asm"), and any path ending in .asm or
+// .aufgabe in whatever case, as a hand-in's name does that a shell's glob
+// put after --report. Raises KelvaroError with the German message.
+void BerichtZielPruefen(const std::string& bericht, const std::string& aufgabe, const std::vector<std::string>& abgaben);
+
 // The class report: a header line "Datei;Ergebnis;Fall 1;…", then one line
-// per hand-in with the summary and each case's finding (UTF-8).
+// per hand-in with the summary and each case's finding (UTF-8), as many
+// fields in every line. A file name that is no UTF-8 has U+FFFD for each
+// malformed sequence; a hand-in that did not load has "nicht geladen: …"
+// as its result and empty case fields.
 TTextTabelle BerichtTabelle(const TAufgabe& aufgabe, const std::vector<TAbgabe>& abgaben);

@@ -80,8 +80,11 @@ std::string Befund(const TFallErgebnis& ergebnis)
         return Filled(TaskTexts::kAbweichung, {ergebnis.ort, ergebnis.erwartet, ergebnis.erhalten});
     case TFallErgebnis::TArt::Fehler: return Filled(TaskTexts::kLauffehler, {ergebnis.meldung});
     case TFallErgebnis::TArt::Begrenzer: return TaskTexts::kBegrenzerErreicht;
-    default: return TaskTexts::kKeinFehler;
+    case TFallErgebnis::TArt::KeinFehler: return TaskTexts::kKeinFehler;
+    case TFallErgebnis::TArt::FalscherFehler:
+        return Filled(TaskTexts::kFalscherFehler, {ergebnis.erwartet, ergebnis.erhalten});
     }
+    return {};
 }
 
 TFallErgebnis FallPruefen(const TPrgTable& table, const TAufgabe& aufgabe, const TFall& fall)
@@ -96,6 +99,9 @@ TFallErgebnis FallPruefen(const TPrgTable& table, const TAufgabe& aufgabe, const
         return Nur(TFallErgebnis::TArt::Begrenzer);
     if (lauf.ende && fall.fehler)
         return Nur(TFallErgebnis::TArt::KeinFehler);
+    // The message as the error box shows it, which is what the teacher reads.
+    if (!lauf.ende && !lauf.meldung.starts_with(fall.fehlertext))
+        return {TFallErgebnis::TArt::FalscherFehler, {}, fall.fehlertext, lauf.meldung, {}};
     return ErsteAbweichung(lauf, fall).value_or(TFallErgebnis{});
 }
 

@@ -16,6 +16,7 @@ struct TFallErgebnis {
         Fehler,         // the run stopped with an error the case did not expect: meldung
         Begrenzer,      // the step limit cut the run short
         KeinFehler,     // the case expected an error, the run ended without one
+        FalscherFehler, // the run stopped with another error than the case's: erwartet, erhalten
     };
     TArt art = TArt::Bestanden;
     std::string ort;

@@ -12,7 +12,10 @@ inline constexpr TCp1252Text kFehlerInZeile{"%s, Zeile %s: %s"};
 inline constexpr TCp1252Text kFehlerInDatei{"%s, %s"};
 inline constexpr TCp1252Text kNichtLesbar{"Die Aufgabe %s kann nicht gelesen werden: %s"};
 
-inline constexpr TCp1252Text kKeinToml{"Die Datei ist kein gültiges TOML (%s)"};
+inline constexpr TCp1252Text kKeinToml{"Die Datei ist kein gültiges TOML"};
+inline constexpr TCp1252Text kZeichenAusserhalb{
+    "Die Datei ist kein gültiges TOML: „%s“ darf nur in Anführungszeichen stehen"};
+inline constexpr TCp1252Text kZuTief{"Die Datei ist zu tief verschachtelt (mehr als %s Ebenen)"};
 inline constexpr TCp1252Text kKeinTitel{"Die Aufgabe hat keinen titel"};
 inline constexpr TCp1252Text kKeinFall{"Die Aufgabe hat keinen Fall: es fehlt mindestens ein [[fall]]"};
 inline constexpr TCp1252Text kSchritteAusserhalb{"schritte muss zwischen %s und %s liegen"};
@@ -21,7 +24,8 @@ inline constexpr TCp1252Text kUnbekannterSchluessel{
 inline constexpr TCp1252Text kUnbekannterSchluesselImFall{
     "unbekannter Schlüssel „%s“ im Fall (erlaubt sind vorher, nachher und fehler)"};
 inline constexpr TCp1252Text kFaelleKeineTabellen{"die Fälle stehen je unter einer Zeile [[fall]]"};
-inline constexpr TCp1252Text kFehlerKeinWahrheitswert{"fehler muss true oder false sein"};
+inline constexpr TCp1252Text kFehlerWederWahrheitswertNochText{
+    "fehler muss true, false oder ein Text in Anführungszeichen sein"};
 inline constexpr TCp1252Text kFallOhneErwartung{
     "Fall %s sagt nicht, was nach dem Ablauf gelten soll (nachher = { … } oder fehler = true)"};
 inline constexpr TCp1252Text kKeineTabelle{"%s muss eine Tabelle sein, etwa %s = { 950 = 3 }"};
@@ -37,6 +41,9 @@ inline constexpr TCp1252Text kKeinMaschinenwort{
 inline constexpr TCp1252Text kKeinText{"„%s“ muss ein Text in Anführungszeichen sein"};
 inline constexpr TCp1252Text kZeichenNichtInZelle{
     "der Text von „%s“ enthält ein Zeichen, das keine Zelle aufnehmen kann"};
+inline constexpr TCp1252Text kVorlageAusserhalb{"die vorlage „%s“ liegt nicht im Ordner der Aufgabe oder darunter"};
+// The end of a quoted key or text cut short, as the error box cuts one.
+inline constexpr TCp1252Text kGekuerzt{"…"};
 inline constexpr TCp1252Text kKeineZahlUndKeinText{"Der Wert von „%s“ ist keine Zahl und kein Text in Anführungszeichen"};
 
 // The finding of one case, and the summary over a program's cases.
@@ -45,6 +52,7 @@ inline constexpr TCp1252Text kAbweichung{"%s: erwartet „%s“, erhalten „%s�
 inline constexpr TCp1252Text kLauffehler{"Fehler: %s"};
 inline constexpr TCp1252Text kBegrenzerErreicht{"Begrenzer erreicht"};
 inline constexpr TCp1252Text kKeinFehler{"kein Fehler, obwohl einer erwartet war"};
+inline constexpr TCp1252Text kFalscherFehler{"Fehler: erwartet „%s“, erhalten „%s“"};
 inline constexpr TCp1252Text kZusammenfassung{"%s von %s Fällen bestanden"};
 
 // The class report's header, a case by its number and what stands for
@@ -53,5 +61,14 @@ inline constexpr TCp1252Text kDateiSpalte{"Datei"};
 inline constexpr TCp1252Text kErgebnisSpalte{"Ergebnis"};
 inline constexpr TCp1252Text kFallNummer{"Fall %s"};
 inline constexpr TCp1252Text kNichtGeladen{"nicht geladen: %s"};
+
+// A report path that would overwrite what the check reads: the path, and
+// the hand-in or the ending it has.
+inline constexpr TCp1252Text kBerichtIstAufgabe{
+    "Der Bericht „%s“ ist die Aufgabe selbst; --report braucht einen eigenen Namen wie klasse.csv"};
+inline constexpr TCp1252Text kBerichtIstAbgabe{
+    "Der Bericht „%s“ ist die Abgabe „%s“; --report braucht einen eigenen Namen wie klasse.csv"};
+inline constexpr TCp1252Text kBerichtEndung{
+    "Der Bericht „%s“ endet auf „%s“ wie ein Programm oder eine Aufgabe; --report braucht einen eigenen Namen wie klasse.csv"};
 
 } // namespace TaskTexts

@@ -2,6 +2,7 @@
 #include "Runner.h"
 
 #include "base/Cp1252.h"
+#include "base/VisibleText.h"
 #include "task/Bericht.h"
 #include "task/TaskTexts.h"
 
@@ -10,16 +11,19 @@
 
 namespace {
 
+// A line names its file in UTF-8 with control characters visible: a line
+// break in a name starts no line of its own.
 void PrintHandIn(const TAbgabe& abgabe, std::ostream& out)
 {
+    const std::string datei = VisibleUtf8(abgabe.datei);
     if (abgabe.ladefehler) {
-        out << abgabe.datei << ": " << Cp1252ToUtf8(Filled(TaskTexts::kNichtGeladen, {*abgabe.ladefehler})) << '\n';
+        out << datei << ": " << Cp1252ToVisibleUtf8(Filled(TaskTexts::kNichtGeladen, {*abgabe.ladefehler})) << '\n';
         return;
     }
     for (std::size_t fall = 0; fall < abgabe.ergebnisse.size(); ++fall)
-        out << abgabe.datei << ": " << Cp1252ToUtf8(Filled(TaskTexts::kFallNummer, {std::to_string(fall + 1)})) << ": "
-            << Cp1252ToUtf8(Befund(abgabe.ergebnisse[fall])) << '\n';
-    out << abgabe.datei << ": " << Cp1252ToUtf8(Zusammenfassung(abgabe.ergebnisse)) << '\n';
+        out << datei << ": " << Cp1252ToVisibleUtf8(Filled(TaskTexts::kFallNummer, {std::to_string(fall + 1)})) << ": "
+            << Cp1252ToVisibleUtf8(Befund(abgabe.ergebnisse[fall])) << '\n';
+    out << datei << ": " << Cp1252ToVisibleUtf8(Zusammenfassung(abgabe.ergebnisse)) << '\n';
 }
 
 // A failure of reading the task or writing the report ends the check.
@@ -35,6 +39,9 @@ bool Succeeds(const std::function<void()>& step, std::ostream& err)
 
 int CheckHandIns(const TRunnerOptions& options, std::ostream& out, std::ostream& err)
 {
+    const auto checkReportPath = [&] { BerichtZielPruefen(*options.reportPath, *options.task, options.handIns); };
+    if (options.reportPath && !Succeeds(checkReportPath, err))
+        return 2;
     TAufgabe aufgabe;
     if (!Succeeds([&] { aufgabe = AufgabeLesen(*options.task); }, err))
         return 2;

@@ -25,14 +25,15 @@ public:
     TLinePrinter& operator=(const TLinePrinter&) = delete;
     ~TLinePrinter() { Flush(); }
 
-    // The fields of a line are tab-separated, in UTF-8.
+    // The fields of a line are tab-separated, in UTF-8; a tab or line
+    // break of a field's own shows as "\x09" and adds no field or line.
     void Field(std::string_view text)
     {
-        char* out = Room(1 + kUtf8BytesPerCp1252Byte * text.size());
+        char* out = Room(1 + kVisibleUtf8BytesPerCp1252Byte * text.size());
         if (!lineStart_)
             *out++ = '\t';
         lineStart_ = false;
-        used_ = static_cast<std::size_t>(WriteCp1252AsUtf8(out, text) - buffer_.data());
+        used_ = static_cast<std::size_t>(WriteCp1252AsVisibleUtf8(out, text) - buffer_.data());
     }
     void EndLine()
     {
@@ -74,7 +75,7 @@ std::optional<std::string> FailureOf(const std::function<void()>& step)
         step();
         return std::nullopt;
     } catch (const KelvaroError& error) {
-        return Cp1252ToUtf8(ErrorBoxText(error.Message()));
+        return Cp1252ToVisibleUtf8(ErrorBoxText(error.Message()));
     }
 }
 
@@ -104,7 +105,7 @@ void PrintProtocol(const TAblaufProtokoll& protokoll, std::ostream& out)
 void PrintCheck(const std::vector<int32_t>& unknownAt, std::ostream& out)
 {
     for (const std::string& notice : PrgCheckNotices(unknownAt))
-        out << notice << '\n';
+        out << Cp1252ToVisibleUtf8(notice) << '\n';
 }
 
 int RunProgramFile(const TRunnerOptions& options, std::ostream& out, std::ostream& err)
@@ -131,7 +132,7 @@ int RunProgramFile(const TRunnerOptions& options, std::ostream& out, std::ostrea
     // After an error the error's line below is the reason.
     if (ran && !failure && options.reason) {
         out.flush();
-        err << Cp1252ToUtf8(AblaufStatus(ablauf)) << '\n';
+        err << Cp1252ToVisibleUtf8(AblaufStatus(ablauf)) << '\n';
     }
     if (!failure && options.savePath)
         failure = FailureOf([&] { SaveProgram(table, *options.savePath); });

@@ -13,14 +13,16 @@ class TAblaufProtokoll;
 struct TAblaufSettings;
 
 // Like the application frame, the runner is where errors end: the message
-// of the error that stopped the step, in UTF-8 as the error box shows it.
+// of the error that stopped the step as the error box shows it, in UTF-8
+// with its control characters visible (a quoted cell text may hold any).
 std::optional<std::string> FailureOf(const std::function<void()>& step);
 
 // The run settings the window's controls would give: the limiter on with
 // the limit, one watch slot per watched address.
 TAblaufSettings SettingsOf(const TRunnerOptions& options);
 
-// Captions, then one line per row; six tab-separated UTF-8 fields each.
+// Captions, then one line per row; six tab-separated UTF-8 fields each,
+// control characters shown as "\x09".
 void PrintProtocol(const TAblaufProtokoll& protokoll, std::ostream& out);
 
 // One notice per line, as the check shows them one box after the other.

@@ -6,6 +6,7 @@
 
 #include "base/Cp1252.h"
 #include "base/KelvaroError.h"
+#include "base/VisibleText.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -35,7 +36,8 @@ int Run(const std::vector<std::string>& args)
     std::string fault;
     std::optional<TRunnerOptions> options = ParseRunnerOptions(args, &fault);
     if (!options) {
-        std::cerr << "kelvaro-run: " << fault << '\n' << kRunnerUsage;
+        // The fault may quote an argument, a pupil's file name among them.
+        std::cerr << "kelvaro-run: " << VisibleUtf8(fault) << '\n' << kRunnerUsage;
         return 2;
     }
     return options->task ? CheckHandIns(*options, std::cout, std::cerr)
@@ -65,7 +67,7 @@ int main(int argc, char** argv)
         return CheckedOutput(Run({argv + 1, argv + argc}));
     } catch (const std::exception& error) {
         std::cout.flush();
-        std::cerr << Cp1252ToUtf8(ErrorBoxText(FailureMessage(error))) << '\n';
+        std::cerr << Cp1252ToVisibleUtf8(ErrorBoxText(FailureMessage(error))) << '\n';
         return 1;
     }
 }

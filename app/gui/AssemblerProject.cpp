@@ -1,7 +1,8 @@
 // Start-up: the application with its title and icon, the view options of
 // the command line, the main window (which labels its table as it is
-// created), the hidden info window, the program file named on the command
-// line if any, and the event loop until the main window is closed.
+// created), the info window when it is first needed, the program file named
+// on the command line if any, and the event loop until the main window is
+// closed.
 #include "ui/ansicht/Ansicht.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/main/AssemblerUnit.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -70,9 +72,13 @@ int main(int argc, char* argv[])
     }
 
     TAssemblerForm AssemblerForm;
-    TInfoForm InfoForm;
-    InfoForm.setObjectName(QStringLiteral("InfoForm"));
-    AssemblerForm.SetInfoForm(&InfoForm);
+    // Made when first needed: many sessions never open it.
+    std::unique_ptr<TInfoForm> InfoForm;
+    AssemblerForm.SetInfoForm([&InfoForm] {
+        InfoForm = std::make_unique<TInfoForm>();
+        InfoForm->setObjectName(QStringLiteral("InfoForm"));
+        return InfoForm.get();
+    });
     AssemblerForm.Ansicht().SetZoom(start.Zoom());
     AssemblerForm.Ansicht().SetLook(start.Look());
     AssemblerForm.show();

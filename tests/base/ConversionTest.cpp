@@ -104,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"DollarBadDigit", "$1G"},
         Refused{"zero_x_BadDigit", "0x1g"},
         Refused{"DollarSign", "$-1"},
+        Refused{"DollarPlus", "$+1"},
+        Refused{"xMinus", "x-1"},
         Refused{"TwoZerosThenX", "00x1F"},
         Refused{"DollarDollar", "$$1"},
         Refused{"MaxIntPlusOne", "2147483648"},

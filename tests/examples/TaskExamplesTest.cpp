@@ -1,6 +1,9 @@
 // The example tasks: each parses, its solution passes every case, and the
 // program a pupil starts from does not.
 
+#include "TestSupport.h"
+
+#include "base/Cp1252.h"
 #include "model/Editing.h"
 #include "model/PrgTable.h"
 #include "model/ProgramFile.h"
@@ -43,6 +46,18 @@ TEST(ExampleTasks, SolutionsPassAndTemplatesDoNot)
         EXPECT_TRUE(AllPass(AufgabePruefen(Loaded(kExamples / solution), aufgabe)));
         EXPECT_FALSE(AllPass(AufgabePruefen(Loaded(*aufgabe.vorlage), aufgabe)));
     }
+}
+
+// A hand-in that stops on another error than the division by zero the
+// last case asks for does not pass it.
+TEST(ExampleTasks, DivisionByZeroCaseWantsThatError)
+{
+    TPrgTable table;
+    coretest::LoadCells(table, {"MOV 1", "904", "DIV 1", "933", "5 "});
+    const TAufgabe aufgabe = AufgabeLesen((kExamples / "aufgaben/division.aufgabe").string());
+    const TFallErgebnis ergebnis = FallPruefen(table, aufgabe, aufgabe.faelle.back());
+    EXPECT_EQ(Cp1252ToUtf8(Befund(ergebnis)),
+              "Fehler: erwartet „Division durch Null“, erhalten „'5 ' ist kein gültiger Integerwert.“");
 }
 
 } // namespace

@@ -340,4 +340,57 @@ TEST_F(SchrittAblauf, AnEndedRunCanBeRewoundButAForgottenOneCannot)
     EXPECT_EQ(AblaufStatus(ablauf), "");
 }
 
+// The window gives its table a task's starting program by assignment, and
+// the new table can stand at the count of writes that the run last saw.
+// The same run must read the new program all the same: its command, its
+// operand and the watched cell, whether started anew or stepped on.
+struct TNeueTabelleCase {
+    const char* name;
+    bool move;
+    bool stepOn; // the run stood before its first command and steps on
+};
+
+TEST(SchrittAblaufNeueTabelle, ReadsTheAssignedProgramAtTheSameCountOfWrites)
+{
+    const TNeueTabelleCase cases[] = {
+        {"CopiedThenStartedAnew", false, false},
+        {"MovedThenStartedAnew", true, false},
+        {"CopiedThenSteppedOn", false, true},
+        {"MovedThenSteppedOn", true, true},
+    };
+    for (const TNeueTabelleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPrgTable table;
+        TAblaufProtokoll protokoll;
+        TAblauf ablauf(table, protokoll);
+        TAblaufSettings settings;
+        settings.Speicher[0] = {true, 901};
+        LoadCells(table, {"MOV 0", "5"});
+        ablauf.Starten(settings);
+        ablauf.BisEnde();
+        ASSERT_EQ(ablauf.AC(), 5);
+        if (c.stepOn) {
+            ASSERT_TRUE(ablauf.Zurueck());
+        }
+        TPrgTable vorlage;
+        LoadCells(vorlage, {"ADD 0", "7"});
+        ASSERT_EQ(vorlage.Writes(), table.Writes());
+        if (c.move)
+            table = std::move(vorlage);
+        else
+            table = vorlage;
+        if (c.stepOn) {
+            ablauf.BefehlNeuLesen();
+            EXPECT_EQ(ablauf.NaechsterBefehl(), "ADD 0");
+            ablauf.Schritt();
+        } else {
+            ablauf.Starten(settings);
+            ablauf.BisEnde();
+        }
+        EXPECT_EQ(ablauf.AC(), 7);
+        EXPECT_EQ(protokoll.Rows().back()[TAblaufSpalte::AC].Str(), "7");
+        EXPECT_EQ(protokoll.Rows().back()[SpeicherSpalte(0)].Str(), "7");
+    }
+}
+
 } // namespace

@@ -423,4 +423,62 @@ TEST(PrgTable, WritingRowZeroReplacesTheHeaderText)
     EXPECT_EQ(t.ColumnTexts(1).front(), "42");
 }
 
+// ---------------------------------------------------------------------------
+// The count of writes: a reader keeps what it worked out of the texts with
+// the count it saw, so one table must never come back to a count it had,
+// also when it is given another table's texts by assignment.
+
+struct TZuweisungCase {
+    const char* name;
+    int mine;    // writes to the table assigned to
+    int theirs;  // writes to the table assigned from
+    bool move;
+};
+
+void PrintTo(const TZuweisungCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class PrgTableZuweisung : public ::testing::TestWithParam<TZuweisungCase> {};
+
+// `count` writes, each a text of its own ("m0", "m1", ...) into a row of its own.
+void Write(TPrgTable& t, char prefix, int count)
+{
+    for (int i = 0; i < count; ++i)
+        t.SetCell(1, i + 1, Numbered(prefix, i));
+}
+
+TEST_P(PrgTableZuweisung, NeverBringsBackAWriteCountTheTableHad)
+{
+    const TZuweisungCase& c = GetParam();
+    TPrgTable mine;
+    TPrgTable theirs;
+    Write(mine, 'm', c.mine);
+    Write(theirs, 't', c.theirs);
+    const Texts texts = theirs.ColumnTexts(1);
+    const uint64_t mineBefore = mine.Writes();
+    const uint64_t theirsBefore = theirs.Writes();
+    if (c.move)
+        mine = std::move(theirs);
+    else
+        mine = theirs;
+    EXPECT_EQ(mine.ColumnTexts(1), texts);
+    EXPECT_GT(mine.Writes(), mineBefore);
+    // A table whose texts were moved away has changed as well.
+    if (c.move)
+        EXPECT_GT(theirs.Writes(), theirsBefore);
+    else
+        EXPECT_EQ(theirs.Writes(), theirsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrgTableZuweisung,
+                         ::testing::Values(TZuweisungCase{"CopyOfFewerWrites", 3, 2, false},
+                                           TZuweisungCase{"CopyOfAsManyWrites", 2, 2, false},
+                                           TZuweisungCase{"CopyOfMoreWrites", 2, 5, false},
+                                           TZuweisungCase{"MoveOfFewerWrites", 3, 2, true},
+                                           TZuweisungCase{"MoveOfAsManyWrites", 2, 2, true},
+                                           TZuweisungCase{"MoveOfMoreWrites", 2, 5, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

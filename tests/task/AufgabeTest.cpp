@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace coretest;
 
 namespace {
@@ -28,6 +30,13 @@ nachher = { 952 = 0, AC = 0, Schritte = 4, 953 = "" }
 [[fall]]
 vorher = { 951 = 0 }
 fehler = true
+
+[[fall]]
+fehler = "Division durch Null"
+
+[[fall]]
+fehler = false
+nachher = { AC = 0 }
 )";
 
 TEST(Aufgabe, ReadsTitleTextLimitTemplateAndCasesInFileOrder)
@@ -37,7 +46,7 @@ TEST(Aufgabe, ReadsTitleTextLimitTemplateAndCasesInFileOrder)
     EXPECT_EQ(aufgabe.text, "Addiere 950 und 951, schreibe die Summe nach 952.");
     EXPECT_EQ(aufgabe.schritte, 200);
     EXPECT_EQ(aufgabe.vorlage, "abgaben/summe-start.asm");
-    ASSERT_EQ(aufgabe.faelle.size(), 3u);
+    ASSERT_EQ(aufgabe.faelle.size(), 5u);
 
     const TFall& zweiter = aufgabe.faelle[1];
     ASSERT_EQ(zweiter.vorher.size(), 2u);
@@ -56,6 +65,10 @@ TEST(Aufgabe, ReadsTitleTextLimitTemplateAndCasesInFileOrder)
     EXPECT_FALSE(zweiter.fehler);
     EXPECT_TRUE(aufgabe.faelle[2].fehler);
     EXPECT_TRUE(aufgabe.faelle[2].nachher.empty());
+    EXPECT_EQ(aufgabe.faelle[2].fehlertext, ""); // any error
+    EXPECT_TRUE(aufgabe.faelle[3].fehler);
+    EXPECT_EQ(aufgabe.faelle[3].fehlertext, "Division durch Null");
+    EXPECT_FALSE(aufgabe.faelle[4].fehler);
 }
 
 TEST(Aufgabe, OptionalKeysHaveTheirDefaultsAndTextsBecomeCellTexts)
@@ -83,6 +96,61 @@ TEST(Aufgabe, AMissingFileSaysSo)
     EXPECT_EQ(ErrorOf([] { AufgabeLesen("/nicht/da.aufgabe"); }),
               "Die Aufgabe /nicht/da.aufgabe kann nicht gelesen werden: Ung\xFCltiger Dateiname");
 }
+
+TEST(Aufgabe, AFolderSaysSoInGerman)
+{
+    const std::string folder = ::testing::TempDir() + "ordner.aufgabe";
+    std::filesystem::create_directories(folder);
+    EXPECT_EQ(ErrorOf([&] { AufgabeLesen(folder); }),
+              "Die Aufgabe " + folder + " kann nicht gelesen werden: E/A-Fehler 21");
+}
+
+// Texts in every kind of string keep their umlauts, also after a line-ending
+// backslash, where the reader writes the character as an escape for toml++.
+TEST(Aufgabe, UmlautsInEveryKindOfString)
+{
+    const TAufgabe aufgabe = AufgabeAusText("# Übung für die 8b\n"
+                                            "titel = '''Größte\nZahl'''\n"
+                                            "text = \"\"\"\\\n  \n   Überlege \\\n\u00A0zuerst\"\"\"\n"
+                                            "[[fall]] # Fälle\n"
+                                            "vorher = { 950 = 'Ä' }\nfehler = \"\"\"\\\n\u00DF\"\"\"\n",
+                                            "t.aufgabe");
+    EXPECT_EQ(aufgabe.titel, "Gr\xF6\xDF" "te\nZahl");
+    EXPECT_EQ(aufgabe.text, "\xDC" "berlege \xA0zuerst");
+    EXPECT_EQ(aufgabe.faelle.at(0).vorher.at(0).text, "\xC4");
+    EXPECT_EQ(aufgabe.faelle.at(0).fehlertext, "\xDF");
+}
+
+// A template through a link that leads out of the task's folder is refused;
+// one that stays inside is taken.
+TEST(Aufgabe, TemplateThroughALinkStaysInTheFolder)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(::testing::TempDir()) / "vorlage-link";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "klasse" / "vorlagen");
+    fs::create_directory_symlink("/etc", folder / "klasse" / "raus");
+    fs::create_directory_symlink("vorlagen", folder / "klasse" / "drin");
+    const auto task = [&](const std::string& vorlage) {
+        WriteBytes((folder / "klasse" / "t.aufgabe").string(),
+                   "titel = \"t\"\nvorlage = \"" + vorlage + "\"\n[[fall]]\nnachher = { AC = 1 }\n");
+        return AufgabeLesen((folder / "klasse" / "t.aufgabe").string());
+    };
+    EXPECT_EQ(ErrorOf([&] { task("raus/passwd"); }),
+              Utf8ToCp1252("t.aufgabe, Zeile 2: die vorlage „raus/passwd“ liegt nicht im Ordner der Aufgabe oder darunter"));
+    EXPECT_EQ(task("drin/start.asm").vorlage, (folder / "klasse" / "drin" / "start.asm").string());
+    EXPECT_EQ(task("vorlagen/../start.asm").vorlage, (folder / "klasse" / "start.asm").string());
+}
+
+std::string Repeated(const std::string& part, std::size_t times)
+{
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i)
+        text += part;
+    return text;
+}
+
+const std::string kLongKey(100000, 'x');
 
 struct BadCase {
     const char* name;
@@ -132,12 +200,68 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"FallNotATable", kHead + "fall = 3\n", "Zeile 2: die Fälle stehen je unter einer Zeile [[fall]]"},
         BadCase{"VorherNotATable", kHead + "[[fall]]\nvorher = 950\nnachher = { AC = 1 }\n",
                 "Zeile 3: vorher muss eine Tabelle sein, etwa vorher = { 950 = 3 }"},
-        BadCase{"FehlerNoBoolean", kHead + "[[fall]]\nfehler = \"ja\"\n", "Zeile 3: fehler muss true oder false sein"},
+        BadCase{"FehlerNoBooleanNorText", kHead + "[[fall]]\nfehler = 1\n",
+                "Zeile 3: fehler muss true, false oder ein Text in Anführungszeichen sein"},
+        BadCase{"FehlerFalseSaysNothing", kHead + "[[fall]]\nfehler = false\n",
+                "Zeile 2: Fall 1 sagt nicht, was nach dem Ablauf gelten soll (nachher = { … } oder fehler = true)"},
+        BadCase{"FehlerTextNoCellHolds", kHead + "[[fall]]\nfehler = \"\u2192\"\n",
+                "Zeile 3: der Text von „fehler“ enthält ein Zeichen, das keine Zelle aufnehmen kann"},
         BadCase{"SameCellTwice", kHead + "[[fall]]\nnachher = { 950 = 1, 0950 = 2 }\n",
                 "Zeile 3: die Zelle 950 ist doppelt angegeben"},
+        BadCase{"SameCellTwiceBefore", kHead + "[[fall]]\nnachher = { AC = 1 }\n[fall.vorher]\n951 = 1\n950 = 1\n0951 = 2\n",
+                "Zeile 7: die Zelle 951 ist doppelt angegeben"},
         BadCase{"AcTwice", kHead + "[[fall]]\nnachher = { AC = 1, ac = 2 }\n", "Zeile 3: AC ist doppelt angegeben"},
         BadCase{"UnknownKeyWithUmlaut", kHead + "\"Größe\" = 3\n" + kFall,
                 "Zeile 2: unbekannter Schlüssel „Größe“ (erlaubt sind titel, text, schritte, vorlage und [[fall]])"},
+        BadCase{"SyntaxError", kHead + "[[fall]]\nnachher = { AC = }\n", "Zeile 3: Die Datei ist kein gültiges TOML"},
+        BadCase{"UnterminatedText", kHead + "text = \"Addiere\n" + kFall, "Zeile 2: Die Datei ist kein gültiges TOML"},
+        BadCase{"TextWithoutQuotes", "titel = Übung\n" + kFall,
+                "Zeile 1: Die Datei ist kein gültiges TOML: „Ü“ darf nur in Anführungszeichen stehen"},
+        BadCase{"KeyWithUmlautWithoutQuotes", kHead + "[[fall]]\nnachher = { AC = 1 }\nGröße = 3\n",
+                "Zeile 4: Die Datei ist kein gültiges TOML: „ö“ darf nur in Anführungszeichen stehen"},
+        BadCase{"UmlautAfterAValue", kHead + "schritte = 5ß\n" + kFall,
+                "Zeile 2: Die Datei ist kein gültiges TOML: „ß“ darf nur in Anführungszeichen stehen"},
+        BadCase{"UmlautAfterAText", kHead + "text = \"a\"ä\n" + kFall,
+                "Zeile 2: Die Datei ist kein gültiges TOML: „ä“ darf nur in Anführungszeichen stehen"},
+        BadCase{"NoUtf8OutsideQuotes", kHead + "schritte = \xFF\n" + kFall, "Zeile 2: Die Datei ist kein gültiges TOML"},
+        BadCase{"UmlautEscaped", kHead + "text = \"\"\"\nZeile\\Ä\"\"\"\n" + kFall,
+                "Zeile 3: Die Datei ist kein gültiges TOML"},
+        BadCase{"HeaderOfNoName", kHead + kFall + "[[$fall]]\n", "Zeile 4: Die Datei ist kein gültiges TOML"},
+        BadCase{"HeaderOfThreeBrackets", kHead + kFall + "[[[fall]]]\n", "Zeile 4: Die Datei ist kein gültiges TOML"},
+        BadCase{"HeaderOfBracketsApart", kHead + kFall + "[ [fall]]\n", "Zeile 4: Die Datei ist kein gültiges TOML"},
+        BadCase{"QuoteInANumber", kHead + "schritte = 0\"Ö\"\n" + kFall,
+                "Zeile 2: Die Datei ist kein gültiges TOML: „Ö“ darf nur in Anführungszeichen stehen"},
+        BadCase{"QuoteInADateAndTime", kHead + "a = [1979-05-27 07:32\"Ö\"]\n" + kFall,
+                "Zeile 2: Die Datei ist kein gültiges TOML: „Ö“ darf nur in Anführungszeichen stehen"},
+        BadCase{"DateAndTimeWithoutTime", kHead + "a = 1979-05-27T[:32:00Z\n" + kFall,
+                "Zeile 2: Die Datei ist kein gültiges TOML"},
+        BadCase{"DateAndTimeCutShort", kHead + "a = [1979-05-27 8]\n" + kFall, "Zeile 2: Die Datei ist kein gültiges TOML"},
+        BadCase{"DateOfLettersCutShort", kHead + "a = { b = 1979-04-AC 0 = 1 }\n" + kFall,
+                "Zeile 2: Die Datei ist kein gültiges TOML"},
+        BadCase{"BraceForAValue", kHead + "a = [ 1,\n# zwei\n } ]\n" + kFall, "Zeile 4: Die Datei ist kein gültiges TOML"},
+        BadCase{"HeaderBrokenOff", kHead + kFall + "[ \nnachher = 1\n", "Zeile 4: Die Datei ist kein gültiges TOML"},
+        BadCase{"DeepHeader", kHead + kFall + "[" + Repeated("a.", 200000) + "a]\n",
+                "Zeile 4: Die Datei ist zu tief verschachtelt (mehr als 16 Ebenen)"},
+        BadCase{"DeepDottedKey", kHead + Repeated("a . ", 17) + "a = 1\n" + kFall,
+                "Zeile 2: Die Datei ist zu tief verschachtelt (mehr als 16 Ebenen)"},
+        BadCase{"DeepArrays", kHead + "a = " + Repeated("[\n", 100000) + kFall,
+                "Zeile 18: Die Datei ist zu tief verschachtelt (mehr als 16 Ebenen)"},
+        BadCase{"DeepInlineTables", kHead + "a = " + Repeated("{ b = ", 17) + "1" + Repeated("}", 17) + "\n" + kFall,
+                "Zeile 2: Die Datei ist zu tief verschachtelt (mehr als 16 Ebenen)"},
+        BadCase{"TemplateAbsolute", kHead + "vorlage = \"/etc/passwd\"\n" + kFall,
+                "Zeile 2: die vorlage „/etc/passwd“ liegt nicht im Ordner der Aufgabe oder darunter"},
+        BadCase{"TemplateAbove", kHead + "vorlage = \"../summe-start.asm\"\n" + kFall,
+                "Zeile 2: die vorlage „../summe-start.asm“ liegt nicht im Ordner der Aufgabe oder darunter"},
+        BadCase{"TemplateDownAndUpAbove", kHead + "vorlage = \"a/./../b/../../x.asm\"\n" + kFall,
+                "Zeile 2: die vorlage „a/./../b/../../x.asm“ liegt nicht im Ordner der Aufgabe oder darunter"},
+        BadCase{"TemplateWithNul", kHead + "vorlage = \"x.asm\\u0000/../../y\"\n" + kFall,
+                std::string("Zeile 2: die vorlage „x.asm") + '\0' + "/../../y“ liegt nicht im Ordner der Aufgabe oder darunter"},
+        BadCase{"LongKeyCut", kHead + "\"" + kLongKey + "\" = 3\n" + kFall,
+                "Zeile 2: unbekannter Schlüssel „" + kLongKey.substr(0, 200)
+                    + "…“ (erlaubt sind titel, text, schritte, vorlage und [[fall]])"},
+        BadCase{"LongAddressCut", kHead + "[[fall]]\nnachher = { " + kLongKey + " = 1 }\n",
+                "Zeile 3: „" + kLongKey.substr(0, 200)
+                    + "…“ ist keine Zelladresse (Zellen haben Adressen ab 900; nachher auch AC und Schritte)"},
         BadCase{"CharacterNoCellHolds", kHead + "[[fall]]\nnachher = { 950 = \"\u2192\" }\n",
                 "Zeile 3: der Text von „950“ enthält ein Zeichen, das keine Zelle aufnehmen kann"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -148,10 +272,5 @@ TEST(Aufgabe, AFileNameWithUmlautsStandsInTheMessageAsTheCellsHoldIt)
               "\xDC" "bung \x84" "1\x93.aufgabe, Die Aufgabe hat keinen titel");
 }
 
-TEST(Aufgabe, ASyntaxErrorNamesItsLine)
-{
-    const std::string message = ErrorOf([] { AufgabeAusText(kHead + "[[fall]]\nnachher = { AC = }\n", "t.aufgabe"); });
-    EXPECT_EQ(message.rfind(Utf8ToCp1252("t.aufgabe, Zeile 3: Die Datei ist kein gültiges TOML ("), 0), 0u) << message;
-}
 
 } // namespace

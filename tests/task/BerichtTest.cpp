@@ -9,6 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace coretest;
 
 namespace {
@@ -82,7 +88,7 @@ TEST_F(Report, OneLinePerFileWithTheSummaryAndEachCase)
                   + richtig + ";2 von 2 F\xC3\xA4llen bestanden;bestanden;bestanden\r\n"
                   + falsch + ";1 von 2 F\xC3\xA4llen bestanden;952: erwartet \xE2\x80\x9E" "7\xE2\x80\x9C, erhalten \xE2\x80\x9E"
                   "3\xE2\x80\x9C;bestanden\r\n"
-                  + fehlt + ";nicht geladen: Datei nicht gefunden.\r\n");
+                  + fehlt + ";nicht geladen: Datei nicht gefunden.;;\r\n");
 }
 
 TEST_F(Report, AFileWithoutProgramLinesIsReportedAsNotLoaded)
@@ -91,6 +97,97 @@ TEST_F(Report, AFileWithoutProgramLinesIsReportedAsNotLoaded)
     const TAbgabe abgabe = AbgabePruefen(File("leer.asm", "Inhalt\r\n"), aufgabe);
     EXPECT_EQ(abgabe.ladefehler, kFixedRowsError + "."); // as the error box shows it
     EXPECT_TRUE(abgabe.ergebnisse.empty());
+}
+
+// Every line has a field per column, whether the hand-in loaded or not,
+// and names its file in UTF-8 whatever bytes the name has.
+TEST_F(Report, EveryLineIsAsWideAsTheHeaderAndInUtf8)
+{
+    const TAufgabe aufgabe = AufgabeAusText("titel = \"t\"\n[[fall]]\nnachher = { AC = 0 }\n"
+                                            "[[fall]]\nnachher = { AC = 0 }\n",
+                                            "t.aufgabe");
+    const TFallErgebnis bestanden;
+    const std::vector<TAbgabe> abgaben = {
+        {"J\xFCrgen.asm", std::nullopt, {bestanden, bestanden}},
+        {"fehlt\xFF.asm", "Datei nicht gefunden.", {}},
+    };
+    EXPECT_EQ(CsvText(BerichtTabelle(aufgabe, abgaben)),
+              kBom + "Datei;Ergebnis;Fall 1;Fall 2\r\n"
+                     "J\xEF\xBF\xBDrgen.asm;2 von 2 F\xC3\xA4llen bestanden;bestanden;bestanden\r\n"
+                     "fehlt\xEF\xBF\xBD.asm;nicht geladen: Datei nicht gefunden.;;\r\n");
+}
+
+// A FIFO without a writer would hold the check for ever; a device or a
+// folder holds no program either. Checked in a child that an alarm ends.
+TEST_F(Report, WhatIsNoRegularFileIsRefusedWithoutBeingWaitedFor)
+{
+    const TAufgabe aufgabe = AufgabeAusText("titel = \"t\"\n[[fall]]\nnachher = { AC = 0 }\n", "t.aufgabe");
+    const std::string own = ::testing::TempDir() + std::to_string(::getpid());
+    const std::string fifo = own + "-fifo.asm";
+    const std::string folder = own + "-folder.asm";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    for (const std::string& datei : {fifo, std::string("/dev/null"), folder}) {
+        const std::string fehler = InChildProcess([&] {
+            ::alarm(10);
+            return AbgabePruefen(datei, aufgabe).ladefehler.value_or("(loaded)");
+        });
+        EXPECT_EQ(fehler, "Dateizugriff verweigert.") << datei;
+    }
+    std::filesystem::remove(fifo);
+    std::filesystem::remove(folder);
+}
+
+// The report's path is refused when it leads to the task or a hand-in, by
+// whatever name, or ends as a program or a task does.
+TEST(ReportPath, OneThatWouldOverwriteWhatTheCheckReadsIsRefused)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / ("bericht-ziel-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string task = (dir / "summe.aufgabe").string();
+    const std::string anna = (dir / "anna.asm").string();
+    const std::string ben = (dir / "ben.asm").string();
+    const std::string carla = (dir / "carla.txt").string(); // a hand-in that is not there
+    for (const std::string& file : {task, anna, ben})
+        WriteBytes(file, "x");
+    fs::create_hard_link(anna, dir / "anna.csv");
+    fs::create_symlink(ben, dir / "ben.csv");
+    fs::create_symlink(task, dir / "summe.csv");
+    fs::create_directory_symlink(dir, dir / "hier");
+    const std::string advice = "; --report braucht einen eigenen Namen wie klasse.csv";
+    const auto istAbgabe = [&](const std::string& bericht, const std::string& abgabe) {
+        return "Der Bericht \x84" + bericht + "\x93 ist die Abgabe \x84" + abgabe + "\x93" + advice;
+    };
+    const auto istAufgabe = [&](const std::string& bericht) {
+        return "Der Bericht \x84" + bericht + "\x93 ist die Aufgabe selbst" + advice;
+    };
+    const auto endung = [&](const std::string& bericht, const std::string& ending) {
+        return "Der Bericht \x84" + bericht + "\x93 endet auf \x84" + ending + "\x93 wie ein Programm oder eine Aufgabe"
+               + advice;
+    };
+    struct Case {
+        std::string bericht;
+        std::string fehler;
+    };
+    const std::string at = dir.string() + "/";
+    const Case cases[] = {
+        {at + "klasse.csv", "(no error)"},
+        {at + "anna.asm", istAbgabe(at + "anna.asm", anna)},
+        {at + "./anna.asm", istAbgabe(at + "./anna.asm", anna)},
+        {at + "hier/ben.asm", istAbgabe(at + "hier/ben.asm", ben)},
+        {at + "anna.csv", istAbgabe(at + "anna.csv", anna)},      // a hard link
+        {at + "ben.csv", istAbgabe(at + "ben.csv", ben)},         // a symbolic link
+        {at + "./carla.txt", istAbgabe(at + "./carla.txt", carla)},
+        {task, istAufgabe(task)},
+        {at + "summe.csv", istAufgabe(at + "summe.csv")},
+        {at + "dora.asm", endung(at + "dora.asm", ".asm")},       // the slip of a glob after --report
+        {at + "klasse.ASM", endung(at + "klasse.ASM", ".ASM")},
+        {at + "neu.Aufgabe", endung(at + "neu.Aufgabe", ".Aufgabe")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ErrorOf([&] { BerichtZielPruefen(c.bericht, task, {anna, ben, carla}); }), c.fehler) << c.bericht;
+    fs::remove_all(dir);
 }
 
 } // namespace

@@ -159,6 +159,26 @@ TEST_F(AufgabeFormTest, TheTemplateEndsTheRunSoThatNoStepBackSpoilsIt)
     EXPECT_EQ(Cell(1, 1), "MOV 1");
 }
 
+// The starting program replaces the table as a whole. Loaded as the
+// program before it was, it comes to as many writes as that one, which is
+// what the last run saw: the next run must still run what the table shows.
+TEST_F(AufgabeFormTest, ARunAfterTheTemplateRunsTheTemplate)
+{
+    const QString program = File(QStringLiteral("fuenf.asm"), "Inhalt\r\nMOV 0\r\n5\r\n");
+    TModalAnswers().FileNames({program}).While([&] { Click("LadenSpeedButton"); });
+    Click("AblaufButton");
+    ASSERT_EQ(ProtokollText(ProtokollRows() - 1, 2), "5");
+    Click("ResetButton");
+    File(QStringLiteral("start.asm"), "Inhalt\r\nMOV 0\r\n7\r\n");
+    const QString task = File(QStringLiteral("summe.aufgabe"), kSummeTask);
+    TModalAnswers().FileNames({task}).While([&] { Choose("AufgabeMenu", "AufgabeOeffnenAction"); });
+    ASSERT_EQ(Cell(1, 2), "7");
+
+    Click("AblaufButton");
+    EXPECT_EQ(ProtokollRows(), 2);
+    EXPECT_EQ(ProtokollText(1, 2), "7");
+}
+
 TEST_F(AufgabeFormTest, ABadTaskGetsOneErrorBoxAndChangesNothing)
 {
     OpenTask(kSummeTask);
@@ -247,6 +267,25 @@ TEST_F(AufgabeFormTest, CtrlCCopiesTheSelectedRowAndTheContextMenuTheWholeProtoc
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copyAll).center());
     EXPECT_EQ(QApplication::clipboard()->text(),
               "Schritt\tBZ\tAC\t\t\t\n0\t\t0\t\t\t\n1\t900\t-7\t\t\t\n2\t902\t-5\t\t\t\n");
+
+    // A tab or escape of a watched cell adds no field to the copy: it shows
+    // as kelvaro-run prints it. The list itself shows the text as it is.
+    const QString program = File(QStringLiteral("tab.asm"), "Inhalt\r\nMOV 0\r\n1\r\n\r\na\tb\x1B\x81\r\n");
+    TModalAnswers().FileNames({program}).While([&] { Click("LadenSpeedButton"); });
+    Control<QCheckBox>("Speicher1CheckBox")->setChecked(true);
+    Control<TSpinEdit>("Speicher1SpinEdit")->SetValue(903);
+    Click("AblaufButton");
+    ASSERT_EQ(list->model()->rowCount(), 2);
+    EXPECT_EQ(list->model()->index(1, 3).data().toString(), QStringLiteral("a\tb\x1B\u0081"));
+    list->setFocus();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 1)).center());
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "1\t900\t1\ta\\x09b\\x1B\\x81\t\t\n");
+    QApplication::sendEvent(list->viewport(), &menuEvent);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copyAll).center());
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              "Schritt\tBZ\tAC\t903\t\t\n0\t\t0\ta\\x09b\\x1B\\x81\t\t\n1\t900\t1\ta\\x09b\\x1B\\x81\t\t\n");
 }
 
 TEST_F(AufgabeFormTest, PrintOpensThePreview)

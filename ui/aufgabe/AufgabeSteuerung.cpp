@@ -20,12 +20,11 @@ TAufgabeSteuerung::TAufgabeSteuerung(TAufgabenPruefung& pruefung, const TPrgTabl
                                      std::function<void(const std::string& path)> vorlageLaden, TMenuLeiste& menus,
                                      THandlerRun run, QWidget* window)
     : QObject(window), pruefung_(pruefung), table_(table), vorlageLaden_(std::move(vorlageLaden)),
-      run_(std::move(run)), aufgabeForm_(new TAufgabeForm(pruefung_, window))
+      run_(std::move(run)), aufgabeForm_(new TAufgabeForm(pruefung_, window)),
+      aufgabeDialog_(FileDialogOnDemand("AufgabeDialog", QStringLiteral("Aufgabe öffnen"), QFileDialog::AcceptOpen,
+                                        window, QStringLiteral("Aufgabe (*.aufgabe)"), QStringLiteral("aufgabe")))
 {
     connect(aufgabeForm_->PruefenButton, &QPushButton::clicked, this, [this] { run_([this] { PruefenClick(); }); });
-    aufgabeDialog_ = new TFileDialog(QStringLiteral("Aufgabe öffnen"), QFileDialog::AcceptOpen, window,
-                                     QStringLiteral("Aufgabe (*.aufgabe)"), QStringLiteral("aufgabe"));
-    aufgabeDialog_->setObjectName(QStringLiteral("AufgabeDialog"));
     CreateMenu(menus);
 }
 

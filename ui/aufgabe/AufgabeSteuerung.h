@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/frame/HandlerRun.h"
+#include "ui/frame/OnDemand.h"
 
 #include <QObject>
 
@@ -46,6 +47,6 @@ private:
     std::function<void(const std::string&)> vorlageLaden_;
     THandlerRun run_;
     TAufgabeForm* aufgabeForm_;
-    TFileDialog* aufgabeDialog_;
+    TOnDemand<TFileDialog> aufgabeDialog_;
     QAction* pruefenAction_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "ProgramIcon.h"
 
 #include <QFont>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 
@@ -57,12 +58,55 @@ QPixmap ChipPicture(int size)
     return picture;
 }
 
-} // namespace
-
-QIcon ProgramIcon()
+QIcon DrawnIcon()
 {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128})
         icon.addPixmap(ChipPicture(size));
     return icon;
+}
+
+// Draws the pictures when they are first asked for, then answers as the
+// drawn icon does. Only a window that is shown asks, and the main window
+// shows an icon of its own: the start draws none, and loads no bold font.
+class TChipIconEngine final : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Drawn().pixmap(size, 1.0, mode, state).size();
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Drawn().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return Drawn().pixmap(size / scale, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return Drawn().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new TChipIconEngine(*this); }
+
+private:
+    const QIcon& Drawn()
+    {
+        if (drawn_.isNull())
+            drawn_ = DrawnIcon();
+        return drawn_;
+    }
+
+    QIcon drawn_;
+};
+
+} // namespace
+
+QIcon ProgramIcon()
+{
+    return QIcon(new TChipIconEngine);
 }

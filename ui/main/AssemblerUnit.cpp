@@ -183,10 +183,10 @@ void TAssemblerForm::CreateSettingControls(QWidget* client)
 
 void TAssemblerForm::CreateProgramDialogs()
 {
-    OpenDialog = new TFileDialog(QStringLiteral("Assemblerprogramm laden"), QFileDialog::AcceptOpen, this);
-    OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
-    SaveDialog = new TFileDialog(QStringLiteral("Assemblerprogramm sichern"), QFileDialog::AcceptSave, this);
-    SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
+    OpenDialog = FileDialogOnDemand("OpenDialog", QStringLiteral("Assemblerprogramm laden"), QFileDialog::AcceptOpen,
+                                    this);
+    SaveDialog = FileDialogOnDemand("SaveDialog", QStringLiteral("Assemblerprogramm sichern"),
+                                    QFileDialog::AcceptSave, this);
 }
 
 void TAssemblerForm::CreateParts()

@@ -6,6 +6,7 @@
 #include "model/PrgTable.h"
 #include "task/Pruefung.h"
 #include "ui/ansicht/Ansicht.h"
+#include "ui/frame/OnDemand.h"
 
 #include <QMainWindow>
 
@@ -40,9 +41,12 @@ public:
     explicit TAssemblerForm(QWidget* parent = nullptr);
     ~TAssemblerForm() override;
 
-    // The info window that the question-mark button shows; start-up creates
-    // it after this window and hands it over. Without one the button does nothing.
-    void SetInfoForm(TInfoForm* infoForm) { infoForm_ = infoForm; }
+    // The info window that the question-mark button shows, handed over by
+    // start-up, or the way to make it when something first needs it: the
+    // button, or a zoom or look that it must take. Without one the button
+    // does nothing.
+    void SetInfoForm(TInfoForm* infoForm) { infoForm_ = TOnDemand<TInfoForm>(infoForm); }
+    void SetInfoForm(std::function<TInfoForm*()> make) { infoForm_ = TOnDemand<TInfoForm>(std::move(make)); }
     // Loads the program file named on the command line as the load button
     // would load the chosen one; an error shows in the error box.
     void LoadStartFile(const QString& fileName);
@@ -117,8 +121,8 @@ private:
     QCheckBox* Speicher1CheckBox;
     QCheckBox* Speicher2CheckBox;
     QCheckBox* Speicher3CheckBox;
-    TFileDialog* OpenDialog;
-    TFileDialog* SaveDialog;
+    TOnDemand<TFileDialog> OpenDialog;
+    TOnDemand<TFileDialog> SaveDialog;
     TSpeedButton* LadenSpeedButton;
     TSpeedButton* SpeichernSpeedButton;
     QPushButton* ResetButton;
@@ -131,7 +135,7 @@ private:
     TProtokollModel* protokollModel_;
     TAnsicht ansicht_;
     TZoomStyle* zoomStyle_;
-    TInfoForm* infoForm_ = nullptr;
+    TOnDemand<TInfoForm> infoForm_;
 
     // The parts that own a job of the window and that the window calls on.
     TAblaufSteuerung* ablaufSteuerung_;

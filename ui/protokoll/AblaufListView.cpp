@@ -1,6 +1,8 @@
 #include "AblaufListView.h"
 
+#include "base/VisibleText.h"
 #include "ui/ansicht/Ansicht.h"
+#include "ui/text/CellText.h"
 #include "ui/widgets/CutTextDelegate.h"
 
 #include <QApplication>
@@ -9,6 +11,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,12 +34,25 @@ public:
     }
 };
 
+// A field as the copy holds it: with its control characters shown as
+// "\x09", as kelvaro-run prints them, so that a tab or line break of a
+// watched cell adds no field and no line. Most fields have none and are
+// taken as they are.
+QString CopiedField(const QVariant& shown)
+{
+    const QString text = shown.toString();
+    const auto isControl = [](QChar c) { return VisibleText::IsControl(c.unicode()); };
+    if (std::none_of(text.cbegin(), text.cend(), isControl))
+        return text;
+    return QString::fromStdString(Cp1252ToVisibleUtf8(ToCp1252(text)));
+}
+
 // One line of tab-separated fields: a row of the model, or its captions for row -1.
 QString TabLine(const QAbstractItemModel& model, int row)
 {
     QStringList fields;
     for (int column = 0; column < model.columnCount(); ++column)
-        fields << (row < 0 ? model.headerData(column, Qt::Horizontal) : model.index(row, column).data()).toString();
+        fields << CopiedField(row < 0 ? model.headerData(column, Qt::Horizontal) : model.index(row, column).data());
     return fields.join(u'\t') + u'\n';
 }
 

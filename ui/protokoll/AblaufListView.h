@@ -8,7 +8,8 @@ class QMenu;
 // columns, single selection marked in the first column only and only while
 // the list has the focus, no sorting, the step number editable in place.
 // Ctrl+C copies the selected row and the context menu the whole protocol,
-// as tab-separated lines that paste into a spreadsheet.
+// as tab-separated lines that paste into a spreadsheet; a field's own
+// control characters show as "\x09" there.
 class TAblaufListView : public QTreeView {
     Q_OBJECT
 public:

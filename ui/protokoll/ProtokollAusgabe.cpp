@@ -9,27 +9,16 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-namespace {
-
-TFileDialog* SaveDialog(const QString& title, const QString& filter, const QString& suffix, const char* name,
-                        QWidget* window)
-{
-    auto* dialog = new TFileDialog(title, QFileDialog::AcceptSave, window, filter, suffix);
-    dialog->setObjectName(QLatin1String(name));
-    return dialog;
-}
-
-} // namespace
-
 TProtokollAusgabe::TProtokollAusgabe(const TAblaufProtokoll& protokoll, const TPrgTable& table,
                                      const QString& programmDatei, std::function<TAblaufSettings()> settings,
                                      QWidget* window)
     : QObject(window), protokoll_(protokoll), table_(table), programmDatei_(programmDatei),
       settings_(std::move(settings)), window_(window),
-      exportDialog_(SaveDialog(QStringLiteral("Protokoll exportieren"), QStringLiteral("CSV-Tabelle (*.csv)"),
-                               QStringLiteral("csv"), "ExportDialog", window)),
-      pdfDialog_(SaveDialog(QStringLiteral("Als PDF speichern"), QStringLiteral("PDF-Dokument (*.pdf)"),
-                            QStringLiteral("pdf"), "PdfDialog", window))
+      exportDialog_(FileDialogOnDemand("ExportDialog", QStringLiteral("Protokoll exportieren"),
+                                       QFileDialog::AcceptSave, window, QStringLiteral("CSV-Tabelle (*.csv)"),
+                                       QStringLiteral("csv"))),
+      pdfDialog_(FileDialogOnDemand("PdfDialog", QStringLiteral("Als PDF speichern"), QFileDialog::AcceptSave,
+                                    window, QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf")))
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interpreter/Ablauf.h"
+#include "ui/frame/OnDemand.h"
 
 #include <QObject>
 #include <QString>
@@ -34,6 +35,6 @@ private:
     const QString& programmDatei_; // the file last loaded or saved; empty before any
     std::function<TAblaufSettings()> settings_;
     QWidget* window_;
-    TFileDialog* exportDialog_;
-    TFileDialog* pdfDialog_;
+    TOnDemand<TFileDialog> exportDialog_;
+    TOnDemand<TFileDialog> pdfDialog_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/frame/OnDemand.h"
+
 #include <QFileDialog>
 
 #include <string>
@@ -38,3 +40,16 @@ private:
 
 // A chosen path as the file system spells it, for the file code below the UI.
 std::string LocalPath(const QString& path);
+
+// Qt's dialog builds its widgets and a file system model with its threads
+// as it is made: made when first opened, no dialog holds up the start. The
+// arguments are the constructor's.
+template <typename... TArguments>
+TOnDemand<TFileDialog> FileDialogOnDemand(const char* name, TArguments... arguments)
+{
+    return TOnDemand<TFileDialog>([=] {
+        auto* dialog = new TFileDialog(arguments...);
+        dialog->setObjectName(QLatin1String(name));
+        return dialog;
+    });
+}

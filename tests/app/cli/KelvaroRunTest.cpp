@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 
@@ -21,6 +22,14 @@ struct Outcome {
     std::string err;
     int exitCode = -1;
 };
+
+Outcome Finished(QProcess& process, bool merged)
+{
+    process.waitForFinished(60000);
+    return {process.readAllStandardOutput().toStdString(),
+            merged ? std::string() : process.readAllStandardError().toStdString(),
+            process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1};
+}
 
 // Standard error joins standard output when merged, as on a terminal. The
 // child work runs in the new process before kelvaro-run starts in it.
@@ -36,10 +45,17 @@ Outcome RunKelvaroRun(const std::vector<std::string>& args, bool merged = false,
     if (childWork)
         process.setChildProcessModifier(childWork);
     process.start(KELVARO_RUN_PATH, arguments);
-    process.waitForFinished(60000);
-    return {process.readAllStandardOutput().toStdString(),
-            merged ? std::string() : process.readAllStandardError().toStdString(),
-            process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1};
+    return Finished(process, merged);
+}
+
+// Runs a shell line in the folder, with kelvaro-run as $0: the shell's glob
+// passes a file name that is no UTF-8 as it is, which a QString would not.
+Outcome RunInShell(const QString& folder, const QString& line)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), line, QStringLiteral(KELVARO_RUN_PATH)});
+    return Finished(process, false);
 }
 
 class KelvaroRun : public ::testing::Test {
@@ -51,6 +67,11 @@ protected:
         return path;
     }
     std::string PathOf(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+    std::string Folder(const std::string& name) const
+    {
+        EXPECT_TRUE(QDir(dir.path()).mkdir(QString::fromStdString(name)));
+        return PathOf(name);
+    }
 
     QTemporaryDir dir;
 };
@@ -129,12 +150,33 @@ INSTANTIATE_TEST_SUITE_P(
                 kCaptions + "0\t\t0\t\t\t\n",
                 "'" + std::string(200, '7') + "\xE2\x80\xA6' ist kein g\xC3\xBCltiger Integerwert.\n",
                 1},
-        RunCase{"NulByteOfTheMessageIsPrinted",
+        RunCase{"NulByteOfTheMessageIsShownVisibly",
                 {"MOV 0", std::string("5\0x", 3)},
                 {},
                 kCaptions + "0\t\t0\t\t\t\n",
-                std::string("'5\0x' ist kein g\xC3\xBCltiger Integerwert.\n", 38),
+                "'5\\x00x' ist kein g\xC3\xBCltiger Integerwert.\n",
                 1},
+        // A pupil's cell can add no field or line and send no escape
+        // sequence to the terminal: its controls show as their codes.
+        RunCase{"ControlsOfAWatchedCellShowAsTheirCodes",
+                {"MOV 0", "1", "", "a\tb\x1B[2K\x7F\x81\x9D\x84"},
+                {"--watch", "903"},
+                "Schritt\tBZ\tAC\t903\t\t\n0\t\t0\ta\\x09b\\x1B[2K\\x7F\\x81\\x9D\xE2\x80\x9E\t\t\n"
+                "1\t900\t1\ta\\x09b\\x1B[2K\\x7F\\x81\\x9D\xE2\x80\x9E\t\t\n",
+                "",
+                0},
+        RunCase{"ErrorQuotingACellShowsItsControls",
+                {"MOV 0", "\x1B[1A\x1B[2K"},
+                {},
+                kCaptions + "0\t\t0\t\t\t\n",
+                "'\\x1B[1A\\x1B[2K' ist kein g\xC3\xBCltiger Integerwert.\n",
+                1},
+        RunCase{"ReasonShowsTheControlsOfTheCommand",
+                {"MOV 0", "5", "x\x1B[0m"},
+                {"--reason"},
+                kCaptions + "0\t\t0\t\t\t\n1\t900\t5\t\t\t\n2\t902\t5\t\t\t\n",
+                "Ende nach 2 Schritten: unbekannter Befehl \"X\\x1B[0M\" bei HS 902\n",
+                0},
         RunCase{"MessageEndingInAParenthesisGetsNoPeriod",
                 {"JMP", "898"},
                 {},
@@ -237,7 +279,7 @@ TEST_F(KelvaroRun, TaskChecksEveryFileAndGoesOnAfterOneThatDoesNotLoad)
     std::ifstream in(report, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_EQ(bytes, "\xEF\xBB\xBF" "Datei;Ergebnis;Fall 1;Fall 2\r\n" + right + ";2 von 2 F\xC3\xA4llen bestanden;bestanden;bestanden\r\n"
-                         + missing + ";nicht geladen: Datei nicht gefunden.\r\n" + wrong
+                         + missing + ";nicht geladen: Datei nicht gefunden.;;\r\n" + wrong
                          + ";0 von 2 F\xC3\xA4llen bestanden;952: erwartet \xE2\x80\x9E" "7\xE2\x80\x9C, erhalten \xE2\x80\x9E"
                            "4\xE2\x80\x9C;952: erwartet \xE2\x80\x9E" "5\xE2\x80\x9C, erhalten \xE2\x80\x9E" "0\xE2\x80\x9C\r\n");
 }
@@ -258,6 +300,8 @@ TEST_F(KelvaroRun, TaskExitCodes)
          "kelvaro-run: bad.aufgabe, Zeile 1: \xE2\x80\x9Etitel\xE2\x80\x9C muss ein Text in Anf\xC3\xBChrungszeichen sein.\n"},
         {"missing task file", {"--task", PathOf("none.aufgabe"), program}, 2,
          "kelvaro-run: Die Aufgabe " + PathOf("none.aufgabe") + " kann nicht gelesen werden: Datei nicht gefunden.\n"},
+        {"folder as task file", {"--task", Folder("aufgaben"), program}, 2,
+         "kelvaro-run: Die Aufgabe " + PathOf("aufgaben") + " kann nicht gelesen werden: E/A-Fehler 21.\n"},
         {"report not writable", {"--task", task, program, "--report", PathOf("no/k.csv")}, 1,
          "kelvaro-run: Datei " + PathOf("no/k.csv") + " kann nicht erstellt werden.\n"},
     };
@@ -266,6 +310,84 @@ TEST_F(KelvaroRun, TaskExitCodes)
         Outcome outcome = RunKelvaroRun(c.args);
         EXPECT_EQ(outcome.exitCode, c.exitCode);
         EXPECT_EQ(outcome.err, c.err);
+    }
+}
+
+// A pupil's cell text cannot make a failed case read "bestanden", nor a
+// file name forge a line; a name that is no UTF-8 is made UTF-8.
+TEST_F(KelvaroRun, TaskLinesShowControlsOfCellsAndFileNames)
+{
+    FileWith(kSumTask, "summe.aufgabe");
+    std::vector<std::string> forging(53, "");
+    forging.back() = "\x1B[1A\x1B[2Kbestanden"; // 952, which the empty 900 leaves as it is
+    FileWith(Program(forging), "forged.asm");
+    WriteBytes(dir.path().toStdString() + "/ben\nx\xFF.asm", Program({"MOV 1", "950", "ADD 1", "951", "STO", "952"}));
+    Outcome outcome = RunInShell(dir.path(), QStringLiteral("exec \"$0\" --task summe.aufgabe forged.asm ben* --report k.csv"));
+    const std::string received = "erhalten \xE2\x80\x9E\\x1B[1A\\x1B[2Kbestanden\xE2\x80\x9C\n";
+    const std::string ben = "ben\\x0Ax\xEF\xBF\xBD.asm: ";
+    EXPECT_EQ(outcome.out, "forged.asm: Fall 1: 952: erwartet \xE2\x80\x9E" "7\xE2\x80\x9C, " + received
+                               + "forged.asm: Fall 2: 952: erwartet \xE2\x80\x9E" "5\xE2\x80\x9C, " + received
+                               + "forged.asm: 0 von 2 F\xC3\xA4llen bestanden\n"
+                               + ben + "Fall 1: bestanden\n" + ben + "Fall 2: bestanden\n"
+                               + ben + "2 von 2 F\xC3\xA4llen bestanden\n");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_TRUE(ReadBytes(PathOf("k.csv")).ends_with("\"ben\nx\xEF\xBF\xBD.asm\";2 von 2 F\xC3\xA4llen bestanden;bestanden;bestanden\r\n"))
+        << ReadBytes(PathOf("k.csv"));
+}
+
+// A FIFO without a writer, a device or a folder among the hand-ins is not
+// waited for: it does not load, and the check goes on.
+TEST_F(KelvaroRun, TaskRefusesWhatIsNoRegularFileAndGoesOn)
+{
+    const std::string task = FileWith(kSumTask, "summe.aufgabe");
+    const std::string fifo = PathOf("fifo.asm");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = PathOf("folder.asm");
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(folder)));
+    const std::string right = FileWith(Program({"MOV 1", "950", "ADD 1", "951", "STO", "952"}), "anna.asm");
+    Outcome outcome = RunKelvaroRun({"--task", task, fifo, "/dev/null", folder, right});
+    EXPECT_EQ(outcome.out, fifo + ": nicht geladen: Dateizugriff verweigert.\n"
+                               "/dev/null: nicht geladen: Dateizugriff verweigert.\n"
+                               + folder + ": nicht geladen: Dateizugriff verweigert.\n"
+                               + right + ": Fall 1: bestanden\n" + right + ": Fall 2: bestanden\n"
+                               + right + ": 2 von 2 F\xC3\xA4llen bestanden\n");
+    EXPECT_EQ(outcome.exitCode, 1);
+}
+
+// A report path that would overwrite the task or a hand-in checks and
+// writes nothing: one German line and exit code 2.
+TEST_F(KelvaroRun, TaskRefusesAReportPathThatWouldOverwriteWhatItReads)
+{
+    const std::string task = FileWith(kSumTask, "summe.aufgabe");
+    const std::string anna = FileWith(Program({"MOV 1", "950"}), "anna.asm");
+    const std::string ben = FileWith(Program({"MOV 1", "951"}), "ben.asm");
+    const std::string linked = PathOf("anna.csv");
+    ASSERT_EQ(::link(anna.c_str(), linked.c_str()), 0);
+    const std::string advice = "; --report braucht einen eigenen Namen wie klasse.csv.\n";
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"the shell's glob after --report", {"--task", task, "--report", anna, ben},
+         "kelvaro-run: Der Bericht \xE2\x80\x9E" + anna + "\xE2\x80\x9C endet auf \xE2\x80\x9E.asm\xE2\x80\x9C wie ein "
+         "Programm oder eine Aufgabe" + advice},
+        {"a hard link to a hand-in", {"--task", task, anna, ben, "--report", linked},
+         "kelvaro-run: Der Bericht \xE2\x80\x9E" + linked + "\xE2\x80\x9C ist die Abgabe \xE2\x80\x9E" + anna
+             + "\xE2\x80\x9C" + advice},
+        {"the task", {"--task", task, anna, "--report", task},
+         "kelvaro-run: Der Bericht \xE2\x80\x9E" + task + "\xE2\x80\x9C ist die Aufgabe selbst" + advice},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Outcome outcome = RunKelvaroRun(c.args);
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_EQ(outcome.err, c.err);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(ReadBytes(anna), Program({"MOV 1", "950"}));
+        EXPECT_EQ(ReadBytes(ben), Program({"MOV 1", "951"}));
+        EXPECT_EQ(ReadBytes(task), kSumTask);
     }
 }
 
@@ -329,6 +451,16 @@ TEST_F(KelvaroRun, ProgramAfterTheEndOfTheOptions)
     EXPECT_EQ(dashed.exitCode, 0);
     EXPECT_EQ(dashed.out, kCaptions + "0\t\t0\t\t\t\n1\t900\t5\t\t\t\n");
     EXPECT_EQ(help.err, "Datei nicht gefunden.\n");
+}
+
+// An argument quoted in the fault (a file name from a glob among them)
+// shows its control characters.
+TEST_F(KelvaroRun, FaultQuotingAnArgumentShowsItsControls)
+{
+    Outcome outcome = RunKelvaroRun({"a.asm", "b\x1B[2J\n.asm"});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.err.rfind("kelvaro-run: one PROGRAM only, not also 'b\\x1B[2J\\x0A.asm'\nusage: ", 0), 0u)
+        << outcome.err;
 }
 
 TEST_F(KelvaroRun, BadArgumentsPrintTheUsage)

@@ -1,0 +1,93 @@
+// Arbitrary bytes as a task file, read as "Aufgabe öffnen…" and --task
+// read one; a task that reads is checked against a hand-in and the class
+// report made of it. The hand-in is the bytes after the first NUL, or
+// else the division example's solution. A fault of the task must be one
+// message in the "fuzz.aufgabe, Zeile N: …" form, its quotes cut short;
+// anything else is a finding.
+#include "FuzzFiles.h"
+
+#include "base/KelvaroError.h"
+#include "task/Aufgabe.h"
+#include "task/Bericht.h"
+#include "task/Csv.h"
+#include "task/Pruefung.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+void Require(bool holds)
+{
+    if (!holds)
+        std::abort();
+}
+
+// examples/division_mit_rest.asm: 935 := 931 DIV 933, 937 := the rest.
+const std::string kLoesung = "Inhalt\r\nMOV 1\r\n931\r\nDIV 1\r\n933\r\nSTO\r\n935\r\nMUL 1\r\n933\r\nSTO\r\n937\r\n"
+                             "MOV 1\r\n931\r\nSUB 1\r\n937\r\nSTO\r\n937\r\n";
+
+// A file name, two quoted parts of at most 200 characters and the text.
+constexpr std::size_t kLongestMessage = 1000;
+
+void CheckFault(const KelvaroError& error)
+{
+    const std::string& message = error.Message();
+    Require(message.starts_with("fuzz.aufgabe, "));
+    Require(message.size() <= kLongestMessage);
+}
+
+void CheckTask(const TAufgabe& aufgabe)
+{
+    Require(aufgabe.schritte >= kMinSchritte && aufgabe.schritte <= kMaxSchritte);
+    Require(!aufgabe.faelle.empty());
+    for (const TFall& fall : aufgabe.faelle) {
+        Require(fall.fehler || !fall.nachher.empty());
+        Require(fall.fehler || fall.fehlertext.empty());
+        for (const TZellwert& zelle : fall.vorher)
+            Require(zelle.adresse >= 900);
+    }
+}
+
+// Longer runs and more cases find nothing new in the reader or the check.
+void Bound(TAufgabe& aufgabe)
+{
+    aufgabe.schritte = std::min(aufgabe.schritte, 2000);
+    aufgabe.faelle.resize(std::min<std::size_t>(aufgabe.faelle.size(), 64));
+}
+
+void CheckHandIn(const TAufgabe& aufgabe, const std::string& path)
+{
+    const TAbgabe abgabe = AbgabePruefen(path, aufgabe);
+    Require(abgabe.ladefehler || abgabe.ergebnisse.size() == aufgabe.faelle.size());
+    for (const TFallErgebnis& ergebnis : abgabe.ergebnisse)
+        Require(!Befund(ergebnis).empty());
+    const TTextTabelle bericht = BerichtTabelle(aufgabe, {abgabe});
+    Require(bericht.size() == 2 && bericht[0].size() == aufgabe.faelle.size() + 2);
+    Require(!CsvText(bericht).empty());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const TFuzzFiles files("task");
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::size_t split = input.find('\0');
+    WriteFuzzFile(files.input, split == std::string_view::npos ? kLoesung : input.substr(split + 1));
+
+    TAufgabe aufgabe;
+    try {
+        aufgabe = AufgabeAusText(input.substr(0, split), "fuzz.aufgabe");
+    } catch (const KelvaroError& error) {
+        CheckFault(error);
+        return 0;
+    }
+    CheckTask(aufgabe);
+    Bound(aufgabe);
+    CheckHandIn(aufgabe, files.input);
+    return 0;
+}
