@@ -1,7 +1,7 @@
 // Writes the program's icon at each size asked for as <size>.png into the
 // folder given: the pictures of the icon theme. A size the icon is not
 // drawn in fails, so the theme never holds a scaled picture.
-#include "ui/ProgramIcon.h"
+#include "ui/frame/ProgramIcon.h"
 
 #include <QDir>
 #include <QGuiApplication>

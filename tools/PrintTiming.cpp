@@ -3,7 +3,7 @@
 #include "interpreter/Ablauf.h"
 #include "model/Editing.h"
 #include "model/PrgTable.h"
-#include "ui/AblaufDruck.h"
+#include "ui/protokoll/AblaufDruck.h"
 #include "OffscreenPlatform.h"
 
 #include <QApplication>

@@ -3,10 +3,10 @@
 // drawn caption bar, at a zoom and in a look as the program's start options
 // give them. Usage: readme_screenshot [--zoom N] [--dunkel | --kontrast]
 // PROGRAM.asm PICTURE.png
-#include "ui/Ansicht.h"
-#include "ui/AssemblerUnit.h"
-#include "ui/InfoUnit.h"
-#include "ui/StartOptions.h"
+#include "ui/ansicht/Ansicht.h"
+#include "ui/main/AssemblerUnit.h"
+#include "ui/info/InfoUnit.h"
+#include "ui/frame/StartOptions.h"
 
 #include "ScreenshotSupport.h"
 
@@ -66,8 +66,8 @@ int main(int argc, char* argv[])
 
     screenshot::LoadThroughButton(form, programPath);
     screenshot::WatchCells(form, 931, 933);
-    QTest::mouseClick(form.AblaufButton, Qt::LeftButton);
-    QTest::mouseClick(form.InfoSpeedButton, Qt::LeftButton);
+    QTest::mouseClick(screenshot::Control(form, "AblaufButton"), Qt::LeftButton);
+    QTest::mouseClick(screenshot::Control(form, "InfoSpeedButton"), Qt::LeftButton);
     QTest::qWait(200);
 
     return screenshot::SideBySide({&form, &info}).save(picturePath) ? 0 : 1;

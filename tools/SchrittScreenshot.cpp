@@ -2,8 +2,8 @@
 // example loaded, a breakpoint set and a few single steps taken, so the
 // marks, the protocol and the status line show. Usage:
 // schritt_screenshot PROGRAM.asm PICTURE.png
-#include "ui/AssemblerUnit.h"
-#include "ui/PrgStringGrid.h"
+#include "ui/main/AssemblerUnit.h"
+#include "ui/tabelle/PrgStringGrid.h"
 
 #include "ScreenshotSupport.h"
 #include "OffscreenPlatform.h"
@@ -31,7 +31,7 @@ int main(int argc, char* argv[])
         return 1;
     screenshot::WatchCells(form, 931, 933);
     // A breakpoint on the loop's test at 906, reached from the table.
-    TPrgStringGrid* grid = form.PrgStringGrid;
+    auto* grid = screenshot::Control<TPrgStringGrid>(form, "PrgStringGrid");
     grid->setFocus();
     for (int row = 0; row < 6; ++row)
         QTest::keyClick(grid, Qt::Key_Down);

@@ -4,9 +4,9 @@
 // loading a program and watching cells as a user does, and drawing windows
 // under a caption bar side by side.
 
-#include "ui/AssemblerUnit.h"
-#include "ui/SpeedButton.h"
-#include "ui/SpinEdit.h"
+#include "ui/main/AssemblerUnit.h"
+#include "ui/widgets/SpeedButton.h"
+#include "ui/widgets/SpinEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +26,13 @@ namespace screenshot {
 inline constexpr int kCaptionHeight = 20;
 inline constexpr int kGap = 16;
 
+// A control of the window, found by its name as a test finds it.
+template <class TControl = QWidget>
+TControl* Control(QWidget& window, const char* name)
+{
+    return window.findChild<TControl*>(QLatin1String(name));
+}
+
 // Types the path into the next file dialog once it is shown.
 inline void AnswerFileDialog(const QString& path)
 {
@@ -43,16 +50,16 @@ inline void AnswerFileDialog(const QString& path)
 inline void LoadThroughButton(TAssemblerForm& form, const QString& path)
 {
     AnswerFileDialog(path);
-    QTest::mouseClick(form.LadenSpeedButton, Qt::LeftButton);
+    QTest::mouseClick(Control(form, "LadenSpeedButton"), Qt::LeftButton);
 }
 
 // Watches the two cells in watch slots 1 and 2.
 inline void WatchCells(TAssemblerForm& form, int32_t first, int32_t second)
 {
-    form.Speicher1CheckBox->setChecked(true);
-    form.Speicher1SpinEdit->SetValue(first);
-    form.Speicher2CheckBox->setChecked(true);
-    form.Speicher2SpinEdit->SetValue(second);
+    Control<QCheckBox>(form, "Speicher1CheckBox")->setChecked(true);
+    Control<TSpinEdit>(form, "Speicher1SpinEdit")->SetValue(first);
+    Control<QCheckBox>(form, "Speicher2CheckBox")->setChecked(true);
+    Control<TSpinEdit>(form, "Speicher2SpinEdit")->SetValue(second);
 }
 
 inline QImage Framed(QWidget& window)

@@ -1,6 +1,6 @@
 // Holds the up arrow of a spin field for two seconds and prints when each
 // step came, measured from the press.
-#include "ui/SpinEdit.h"
+#include "ui/widgets/SpinEdit.h"
 #include "OffscreenPlatform.h"
 
 #include <QApplication>

@@ -2,8 +2,7 @@
 // program beside the task window with the result table, and, if asked,
 // the run of that program printed as PDF.
 // Usage: task_screenshot TASK.aufgabe PROGRAM.asm PICTURE.png [RUN.pdf]
-#include "ui/AssemblerUnit.h"
-#include "ui/AufgabeUnit.h"
+#include "ui/main/AssemblerUnit.h"
 
 #include "ScreenshotSupport.h"
 #include "OffscreenPlatform.h"
@@ -40,11 +39,12 @@ int main(int argc, char* argv[])
     Choose(form, "AufgabeOeffnenAction");
     Choose(form, "PruefenAction");
     screenshot::WatchCells(form, 935, 937);
-    QTest::mouseClick(form.AblaufButton, Qt::LeftButton);
+    QTest::mouseClick(screenshot::Control(form, "AblaufButton"), Qt::LeftButton);
     QTest::qWait(200);
     if (argc == 5) {
         screenshot::AnswerFileDialog(QString::fromLocal8Bit(argv[4]));
         Choose(form, "AlsPdfSpeichernAction");
     }
-    return screenshot::SideBySide({&form, form.AufgabeForm}).save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+    const QImage picture = screenshot::SideBySide({&form, screenshot::Control(form, "AufgabeForm")});
+    return picture.save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
 }

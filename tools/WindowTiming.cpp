@@ -9,12 +9,12 @@
 #include "model/Editing.h"
 #include "model/PrgTable.h"
 #include "model/ProgramFile.h"
-#include "ui/AblaufListView.h"
-#include "ui/AssemblerUnit.h"
-#include "ui/PrgStringGrid.h"
+#include "ui/protokoll/AblaufListView.h"
+#include "ui/main/AssemblerUnit.h"
+#include "ui/tabelle/PrgStringGrid.h"
 #include "interpreter/Haltepunkte.h"
-#include "ui/PrgTableModel.h"
-#include "ui/ProtokollModel.h"
+#include "ui/tabelle/PrgTableModel.h"
+#include "ui/protokoll/ProtokollModel.h"
 #include "OffscreenPlatform.h"
 
 #include <QApplication>
@@ -72,7 +72,8 @@ void TimeRunButton()
     form.activateWindow();
     if (!QTest::qWaitForWindowActive(&form))
         return;
-    TPrgStringGrid* grid = form.PrgStringGrid;
+    auto* grid = form.findChild<TPrgStringGrid*>(QStringLiteral("PrgStringGrid"));
+    auto* list = form.findChild<TAblaufListView*>(QStringLiteral("AblaufListView"));
     const QModelIndex first = grid->model()->index(0, 1);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(first).center());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -82,11 +83,11 @@ void TimeRunButton()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     }
     const double clicked = Milliseconds([&] {
-        QTest::mouseClick(form.AblaufButton, Qt::LeftButton);
-        form.AblaufListView->repaint();
+        QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("AblaufButton")), Qt::LeftButton);
+        list->repaint();
     });
     std::printf("\"Ablauf starten\" clicked until painted: %8.2f ms (%d rows)\n", clicked,
-                form.AblaufListView->model()->rowCount());
+                list->model()->rowCount());
 }
 
 void TimeLoad()

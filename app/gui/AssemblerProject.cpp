@@ -3,13 +3,13 @@
 // created), the info window when it is first needed, the program file named
 // on the command line if any, and the event loop until the main window is
 // closed.
-#include "ui/Ansicht.h"
-#include "ui/AppFrame.h"
-#include "ui/AssemblerUnit.h"
-#include "ui/InfoUnit.h"
-#include "ui/ProgramIcon.h"
-#include "ui/StartOptions.h"
-#include "ui/QtGerman.h"
+#include "ui/ansicht/Ansicht.h"
+#include "ui/frame/AppFrame.h"
+#include "ui/main/AssemblerUnit.h"
+#include "ui/info/InfoUnit.h"
+#include "ui/frame/ProgramIcon.h"
+#include "ui/frame/StartOptions.h"
+#include "ui/frame/QtGerman.h"
 
 #include <QApplication>
 

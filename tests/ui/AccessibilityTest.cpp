@@ -3,9 +3,9 @@
 // sentences, the end of a run and an error announced, and tooltips.
 #include "FormFixture.h"
 
-#include "ui/AblaufListView.h"
-#include "ui/PrgStringGrid.h"
-#include "ui/SpinEdit.h"
+#include "ui/protokoll/AblaufListView.h"
+#include "ui/tabelle/PrgStringGrid.h"
+#include "ui/widgets/SpinEdit.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -78,7 +78,7 @@ TEST_F(FormTest, SpeedButtonsAndSpinFieldsSayWhatTheyDo)
 TEST_F(FormTest, TableCellsReadAsAddressAndContent)
 {
     TypeProgram({"MOV 0", "7", "ADD 0"});
-    QAccessibleTableInterface* table = Accessible(form_->PrgStringGrid)->tableInterface();
+    QAccessibleTableInterface* table = Accessible(Control<TPrgStringGrid>("PrgStringGrid"))->tableInterface();
     ASSERT_NE(table, nullptr);
     struct {
         int row;
@@ -100,10 +100,10 @@ TEST_F(FormTest, TableCellsReadAsAddressAndContent)
 TEST_F(FormTest, ProtocolRowsReadAsStepCounterAndAccumulator)
 {
     TypeProgram({"MOV 0", "7", "ADD 0", "1", "STO", "950"});
-    form_->Speicher2CheckBox->setChecked(true);
-    form_->Speicher2SpinEdit->SetValue(950);
+    Control<QCheckBox>("Speicher2CheckBox")->setChecked(true);
+    Control<TSpinEdit>("Speicher2SpinEdit")->SetValue(950);
     Click("AblaufButton");
-    QAccessibleTableInterface* list = Accessible(form_->AblaufListView)->tableInterface();
+    QAccessibleTableInterface* list = Accessible(Control<TAblaufListView>("AblaufListView"))->tableInterface();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([list] { return list->rowCount() == 4; }));
     const char* const rows[] = {
@@ -122,7 +122,7 @@ TEST_F(FormTest, FinishedRunAndErrorAreAnnounced)
     // the test reads what the announcements leave: the descriptions.
     TypeProgram({"MOV 0", "8", "DIV 0", "2"});
     Click("AblaufButton");
-    EXPECT_EQ(Accessible(form_->AblaufListView)->text(QAccessible::Description),
+    EXPECT_EQ(Accessible(Control<TAblaufListView>("AblaufListView"))->text(QAccessible::Description),
               "Ablauf beendet: Schritt 2, BZ 902, AC 4");
     Click("ResetButton");
     TypeProgram({"MOV 0", "8", "DIV 0", "0"});

@@ -2,8 +2,9 @@
 // lie wholly on its screen, and the start options that set them.
 #include "QtPrinters.h"
 
-#include "ui/Ansicht.h"
-#include "ui/StartOptions.h"
+#include "ui/ansicht/Ansicht.h"
+#include "ui/ansicht/ScreenFit.h"
+#include "ui/frame/StartOptions.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -4,12 +4,12 @@
 #include "FormFixture.h"
 
 #include "base/KelvaroError.h"
-#include "ui/AblaufListView.h"
-#include "ui/AppFrame.h"
-#include "ui/InfoUnit.h"
-#include "ui/PrgStringGrid.h"
-#include "ui/SpinEdit.h"
-#include "ui/WindowFont.h"
+#include "ui/protokoll/AblaufListView.h"
+#include "ui/frame/AppFrame.h"
+#include "ui/info/InfoUnit.h"
+#include "ui/tabelle/PrgStringGrid.h"
+#include "ui/widgets/SpinEdit.h"
+#include "ui/ansicht/WindowFont.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -101,11 +101,11 @@ TEST_F(FormTest, StartsAsDesigned)
         EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + 6, button->width()) << name;
     }
     EXPECT_EQ(Table().RowCount(), 5);
-    EXPECT_EQ(form_->PrgStringGrid->model()->index(3, 0).data().toString(), "903");
-    EXPECT_EQ(form_->PrgStringGrid->columnWidth(1), 52);
-    EXPECT_EQ(form_->PrgStringGrid->rowHeight(0), 18);
+    EXPECT_EQ(Control<TPrgStringGrid>("PrgStringGrid")->model()->index(3, 0).data().toString(), "903");
+    EXPECT_EQ(Control<TPrgStringGrid>("PrgStringGrid")->columnWidth(1), 52);
+    EXPECT_EQ(Control<TPrgStringGrid>("PrgStringGrid")->rowHeight(0), 18);
     for (int column = 0; column < 6; ++column)
-        EXPECT_EQ(form_->AblaufListView->header()->sectionSize(column), 50);
+        EXPECT_EQ(Control<TAblaufListView>("AblaufListView")->header()->sectionSize(column), 50);
     for (int column = 0; column < 6; ++column)
         EXPECT_EQ(ProtokollCaption(column), QStringList({"Schritt", "BZ", "AC", "", "", ""})[column]);
     EXPECT_EQ(ProtokollRows(), 0);
@@ -138,11 +138,11 @@ TEST_F(FormTest, TypingIntoTheLastRowGrowsTheTableOnTheNextKey)
     for (const auto& step : steps) {
         Type(QString(QChar(step.key)));
         EXPECT_EQ(Table().RowCount(), step.rowCount) << step.key;
-        EXPECT_EQ(form_->PrgStringGrid->model()->rowCount(), step.rowCount - 1) << step.key;
+        EXPECT_EQ(Control<TPrgStringGrid>("PrgStringGrid")->model()->rowCount(), step.rowCount - 1) << step.key;
     }
     EXPECT_EQ(Cell(1, 4), "MOV 0");
-    EXPECT_EQ(form_->PrgStringGrid->model()->index(4, 0).data().toString(), "904");
-    EXPECT_EQ(form_->PrgStringGrid->model()->index(4, 1).data().toString(), "");
+    EXPECT_EQ(Control<TPrgStringGrid>("PrgStringGrid")->model()->index(4, 0).data().toString(), "904");
+    EXPECT_EQ(Control<TPrgStringGrid>("PrgStringGrid")->model()->index(4, 1).data().toString(), "");
 }
 
 TEST_F(FormTest, EditsReachTheCellAtOnce)
@@ -162,7 +162,7 @@ TEST_F(FormTest, EditsReachTheCellAtOnce)
     EXPECT_TRUE(EditorOpen());
     Key(Qt::Key_Down); // moving on closes the editor
     EXPECT_FALSE(EditorOpen());
-    EXPECT_EQ(form_->PrgStringGrid->model()->index(0, 1).data().toString(), "JMP");
+    EXPECT_EQ(Control<TPrgStringGrid>("PrgStringGrid")->model()->index(0, 1).data().toString(), "JMP");
 }
 
 struct TButtonCase {
@@ -204,7 +204,7 @@ TEST_P(ButtonTest, StartsItsOperation)
         Click(c.button);
     }
     EXPECT_EQ(Table().RowCount(), c.rowCount);
-    EXPECT_EQ(form_->PrgStringGrid->model()->rowCount(), c.rowCount - 1);
+    EXPECT_EQ(Control<TPrgStringGrid>("PrgStringGrid")->model()->rowCount(), c.rowCount - 1);
     for (std::size_t i = 0; i < c.contents.size(); ++i)
         EXPECT_EQ(Cell(1, int(i) + 1), c.contents[i]) << "row " << i + 1;
     EXPECT_EQ(Cell(0, c.rowCount - 1), std::to_string(c.rowCount + 898));
@@ -381,7 +381,8 @@ TEST_F(FileDialogTest, SavesAndLoadsThroughTheDialogs)
     EXPECT_EQ(Cell(1, 2), "7");
     EXPECT_EQ(Table().RowCount(), 5);
     EXPECT_EQ(Table().CurrentRow(), 1);
-    EXPECT_EQ(form_->PrgStringGrid->currentIndex(), form_->PrgStringGrid->model()->index(0, 1));
+    const auto* grid = Control<TPrgStringGrid>("PrgStringGrid");
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, 1));
 
     TModalAnswers saveAgain;
     saveAgain.While([&] { Click("SpeichernSpeedButton"); }); // cancelled
@@ -441,7 +442,7 @@ TEST_F(FileDialogTest, CurrentCellStaysMarkedAfterTheTableChanges)
         {"DeleteUnderTheCurrentCell", [&] { Click("LoeschenButton"); }},
         {"Neu", [&] { Click("ResetButton"); }},
     };
-    TPrgStringGrid* grid = form_->PrgStringGrid;
+    TPrgStringGrid* grid = Control<TPrgStringGrid>("PrgStringGrid");
     for (const auto& c : cases) {
         TypeProgram({"MOV 0", "7", "STO", "950", "ADD 0", "1"});
         PressCell(6);
@@ -458,7 +459,7 @@ TEST_F(FileDialogTest, LoadShowsTheTableFromItsFirstRow)
         lines += "JMP\r\n";
     const QString program = WriteFile("lang.asm", lines);
     Load(program);
-    QScrollBar* scrollBar = form_->PrgStringGrid->verticalScrollBar();
+    QScrollBar* scrollBar = Control<TPrgStringGrid>("PrgStringGrid")->verticalScrollBar();
     QTest::mouseClick(scrollBar, Qt::LeftButton, {}, {scrollBar->width() / 2, scrollBar->height() - 5});
     ASSERT_GT(scrollBar->value(), 0);
     ASSERT_EQ(Table().CurrentRow(), 1); // scrolling leaves the current cell
@@ -474,7 +475,7 @@ TEST_F(FileDialogTest, LoadOfAnEmptyFileLeavesTheHeaderRowAnOrdinaryRow)
     EXPECT_EQ(load.Boxes().front().text,
               QString::fromUtf8("Die Anzahl fester Zeilen mu\u00DF kleiner als die Zeilenanzahl sein."));
 
-    TPrgStringGrid* grid = form_->PrgStringGrid;
+    TPrgStringGrid* grid = Control<TPrgStringGrid>("PrgStringGrid");
     EXPECT_TRUE(grid->horizontalHeader()->isHidden());
     ASSERT_EQ(grid->model()->rowCount(), 1);
     EXPECT_EQ(grid->model()->index(0, 1).data().toString(), "Inhalt");
@@ -521,8 +522,8 @@ TEST_F(FileDialogTest, StartFileLoadsLikeTheLoadButton)
 {
     form_->LoadStartFile(WriteFile("start.asm", "Inhalt\r\nMOV 0\r\n7\r\n"));
     EXPECT_EQ(Table().RowCount(), 3);
-    EXPECT_EQ(form_->PrgStringGrid->model()->index(1, 1).data().toString(), "7");
-    EXPECT_EQ(form_->PrgStringGrid->model()->index(1, 0).data().toString(), "901");
+    EXPECT_EQ(Control<TPrgStringGrid>("PrgStringGrid")->model()->index(1, 1).data().toString(), "7");
+    EXPECT_EQ(Control<TPrgStringGrid>("PrgStringGrid")->model()->index(1, 0).data().toString(), "901");
 
     TModalAnswers missing;
     missing.While([&] { form_->LoadStartFile(folder_.filePath("fehlt.asm")); });

@@ -3,9 +3,9 @@
 #include "FormFixture.h"
 #include "TestSupport.h"
 
-#include "ui/Ansicht.h"
-#include "ui/AufgabeUnit.h"
-#include "ui/SpinEdit.h"
+#include "ui/ansicht/Ansicht.h"
+#include "ui/aufgabe/AufgabeUnit.h"
+#include "ui/widgets/SpinEdit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,7 +77,7 @@ protected:
             texts << model->index(row, column).data().toString();
         return texts;
     }
-    TAufgabeForm* AufgabeWindow() const { return form_->AufgabeForm; }
+    TAufgabeForm* AufgabeWindow() const { return Control<TAufgabeForm>("AufgabeForm"); }
 
     QTemporaryDir folder_;
 };

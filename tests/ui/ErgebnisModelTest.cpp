@@ -2,7 +2,7 @@
 #include "model/Editing.h"
 #include "model/PrgTable.h"
 #include "task/Pruefung.h"
-#include "ui/ErgebnisModel.h"
+#include "ui/aufgabe/ErgebnisModel.h"
 #include "QtPrinters.h"
 
 #include <QAbstractItemModelTester>

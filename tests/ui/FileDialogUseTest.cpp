@@ -2,9 +2,9 @@
 // what they keep between uses and what they leave behind when they close.
 #include "FormFixture.h"
 
-#include "ui/FileDialog.h"
-#include "ui/QtGerman.h"
-#include "ui/SpinEdit.h"
+#include "ui/widgets/FileDialog.h"
+#include "ui/frame/QtGerman.h"
+#include "ui/widgets/SpinEdit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -129,7 +129,7 @@ TEST_F(FileDialogUseTest, NameFieldOffersTheLastNameSelectedSoThatTypingReplaces
     EXPECT_EQ(offered, "summe.asm");
     EXPECT_EQ(selected, offered);
     EXPECT_TRUE(QFile::exists(folder_.filePath("neu.asm")));
-    EXPECT_EQ(form_->SaveDialog->FileName(), folder_.filePath("neu.asm"));
+    EXPECT_EQ(Control<TFileDialog>("SaveDialog")->FileName(), folder_.filePath("neu.asm"));
 }
 
 // Qt's dialog would keep its view and sidebar in the user's settings and
@@ -162,7 +162,8 @@ TEST_F(FileDialogUseTest, QtTextsAreGerman)
     for (const char* text : {"Suchen in:", "Datei&name:", "Dateien des Typs:", "&\u00D6ffnen", "Abbrechen"})
         EXPECT_TRUE(dialogTexts.contains(QString::fromUtf8(text))) << text << " in " << dialogTexts.join(", ").toStdString();
 
-    const std::unique_ptr<QMenu> menu(form_->EndlosSpinEdit->findChild<QLineEdit*>()->createStandardContextMenu());
+    auto* field = Control<TSpinEdit>("EndlosSpinEdit")->findChild<QLineEdit*>();
+    const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
     EXPECT_TRUE(menu->actions().constFirst()->text().startsWith(QString::fromUtf8("&R\u00FCckg\u00E4ngig")));
 }
 

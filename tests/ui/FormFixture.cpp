@@ -1,7 +1,7 @@
 #include "FormFixture.h"
 
-#include "ui/PrgStringGrid.h"
-#include "ui/PrgTableModel.h"
+#include "ui/tabelle/PrgStringGrid.h"
+#include "ui/tabelle/PrgTableModel.h"
 
 #include <QApplication>
 #include <QDir>
@@ -114,7 +114,7 @@ void FormTest::TearDown()
 
 const TPrgTable& FormTest::Table() const
 {
-    return static_cast<const TPrgTableModel*>(form_->PrgStringGrid->model())->Table();
+    return static_cast<const TPrgTableModel*>(Control<TPrgStringGrid>("PrgStringGrid")->model())->Table();
 }
 
 int FormTest::ProtokollRows() const
@@ -194,7 +194,7 @@ QString FormTest::FocusedControl() const
 
 bool FormTest::EditorOpen() const
 {
-    for (const QLineEdit* editor : form_->PrgStringGrid->findChildren<QLineEdit*>())
+    for (const QLineEdit* editor : Control<TPrgStringGrid>("PrgStringGrid")->findChildren<QLineEdit*>())
         if (editor->isVisible())
             return true;
     return false;

@@ -2,8 +2,8 @@
 
 #include "QtPrinters.h"
 
-#include "ui/AssemblerUnit.h"
-#include "ui/InfoUnit.h"
+#include "ui/main/AssemblerUnit.h"
+#include "ui/info/InfoUnit.h"
 
 #include <QMessageBox>
 #include <QString>

@@ -1,5 +1,5 @@
-#include "ui/InfoUnit.h"
-#include "ui/WindowFont.h"
+#include "ui/info/InfoUnit.h"
+#include "ui/ansicht/WindowFont.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,12 @@
 
 #include "model/Editing.h"
 #include "task/Pruefung.h"
-#include "ui/AblaufListView.h"
-#include "ui/AufgabeUnit.h"
-#include "ui/ErgebnisModel.h"
-#include "ui/Looks.h"
-#include "ui/PrgStringGrid.h"
-#include "ui/PrgTableModel.h"
-#include "ui/SpinEdit.h"
+#include "ui/protokoll/AblaufListView.h"
+#include "ui/aufgabe/ErgebnisModel.h"
+#include "ui/ansicht/Looks.h"
+#include "ui/tabelle/PrgStringGrid.h"
+#include "ui/tabelle/PrgTableModel.h"
+#include "ui/widgets/SpinEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -71,21 +70,21 @@ protected:
     // The text of a content cell that bears a stepping mark.
     TTextOnGround Mark(const char* what, int modelRow) const
     {
-        const QModelIndex cell = form_->PrgStringGrid->model()->index(modelRow, 1);
+        const QModelIndex cell = Control<TPrgStringGrid>("PrgStringGrid")->model()->index(modelRow, 1);
         return {what, cell.data(Qt::ForegroundRole).value<QColor>(), cell.data(Qt::BackgroundRole).value<QColor>()};
     }
 
     std::vector<TTextOnGround> Texts() const
     {
-        const TPrgStringGrid& grid = *form_->PrgStringGrid;
-        const TAblaufListView& list = *form_->AblaufListView;
+        const TPrgStringGrid& grid = *Control<TPrgStringGrid>("PrgStringGrid");
+        const TAblaufListView& list = *Control<TAblaufListView>("AblaufListView");
         const QColor addressColumn =
             grid.model()->index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color();
         return {
             Role("window", *form_->centralWidget(), QPalette::WindowText, QPalette::Window),
-            Role("label", *form_->Label1, QPalette::WindowText, QPalette::Window),
-            Role("check box", *form_->BegrenzerCheckBox, QPalette::WindowText, QPalette::Window),
-            Role("push button", *form_->AblaufButton, QPalette::ButtonText, QPalette::Button),
+            Role("label", *Control<QLabel>("Label1"), QPalette::WindowText, QPalette::Window),
+            Role("check box", *Control<QCheckBox>("BegrenzerCheckBox"), QPalette::WindowText, QPalette::Window),
+            Role("push button", *Control<QPushButton>("AblaufButton"), QPalette::ButtonText, QPalette::Button),
             Role("menu bar", *form_->menuBar(), QPalette::WindowText, QPalette::Window),
             Role("table cell", grid, QPalette::Text, QPalette::Base),
             {"address column", grid.palette().color(QPalette::Text), addressColumn},
@@ -96,7 +95,7 @@ protected:
             Role("protocol", list, QPalette::Text, QPalette::Base),
             Role("protocol header", *list.header(), QPalette::ButtonText, QPalette::Button),
             Role("protocol selection", list, QPalette::HighlightedText, QPalette::Highlight),
-            Role("spin field", *form_->EndlosSpinEdit, QPalette::Text, QPalette::Base),
+            Role("spin field", *Control<TSpinEdit>("EndlosSpinEdit"), QPalette::Text, QPalette::Base),
             Mark("mark of the next command", 0),
             Mark("mark of the cell just written", 1),
             Mark("mark of the chosen step", 2),
@@ -116,7 +115,7 @@ TEST_P(LookContrastTest, EveryTextStandsOutFromItsGround)
 {
     form_->Ansicht().SetLook(GetParam());
     // The three marks of a stepping run on the cells 900 to 902.
-    auto* model = static_cast<TPrgTableModel*>(form_->PrgStringGrid->model());
+    auto* model = static_cast<TPrgTableModel*>(Control<TPrgStringGrid>("PrgStringGrid")->model());
     model->SetMarken({.befehl = 1, .geschrieben = 2, .gewaehlt = 3});
     for (const TTextOnGround& text : Texts()) {
         EXPECT_GE(ContrastRatio(text.text, text.ground), 4.5)
@@ -142,7 +141,7 @@ TEST_P(LookContrastTest, VerdictsOfACheckStandOutFromTheResultTable)
     TErgebnisModel model(pruefung);
     model.Sync();
     ASSERT_EQ(model.rowCount(), 2);
-    const QColor ground = form_->AufgabeForm->ErgebnisView->palette().color(QPalette::Base);
+    const QColor ground = Control<QTableView>("ErgebnisView")->palette().color(QPalette::Base);
     EXPECT_EQ(ground, QApplication::palette().color(QPalette::Base)) << "the task window in the look";
     for (int row : {0, 1}) {
         const QColor text = model.index(row, 1).data(Qt::ForegroundRole).value<QBrush>().color();
@@ -159,7 +158,7 @@ TEST_P(LookContrastTest, BreakpointDotStandsOutFromTheAddressColumn)
     PressCell(1);
     Key(Qt::Key_Escape);
     Key(Qt::Key_F5);
-    const QModelIndex address = form_->PrgStringGrid->model()->index(0, 0);
+    const QModelIndex address = Control<TPrgStringGrid>("PrgStringGrid")->model()->index(0, 0);
     const QImage dot = address.data(Qt::DecorationRole).value<QPixmap>().toImage();
     ASSERT_FALSE(dot.isNull());
     const QColor ground = address.data(Qt::BackgroundRole).value<QBrush>().color();
@@ -171,7 +170,7 @@ TEST_P(LookContrastTest, BreakpointDotStandsOutFromTheAddressColumn)
 TEST_P(LookContrastTest, TableLinesInTheLooksColour)
 {
     form_->Ansicht().SetLook(GetParam());
-    const TPrgStringGrid& grid = *form_->PrgStringGrid;
+    const TPrgStringGrid& grid = *Control<TPrgStringGrid>("PrgStringGrid");
     QStyleOption option;
     option.initFrom(&grid);
     const QColor lines = QColor::fromRgba(QRgb(grid.style()->styleHint(QStyle::SH_Table_GridLineColor, &option, &grid)));
@@ -210,7 +209,7 @@ TEST_F(FormTest, HighContrastShowsTheTablesFrameAndScrollHandle)
 {
     form_->Ansicht().SetLook(TLook::HoherKontrast);
     TypeProgram(QStringList(40, QStringLiteral("0"))); // longer than the view: a handle to scroll it
-    TPrgStringGrid& grid = *form_->PrgStringGrid;
+    TPrgStringGrid& grid = *Control<TPrgStringGrid>("PrgStringGrid");
     const QImage table = grid.grab().toImage();
     const QColor face = form_->centralWidget()->palette().color(QPalette::Window);
     QScrollBar& bar = *grid.verticalScrollBar();

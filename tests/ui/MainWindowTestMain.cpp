@@ -1,6 +1,6 @@
 // The window tests run on a QApplication. A complaint of the item model
 // tester becomes a failure of the test that caused it.
-#include "ui/QtGerman.h"
+#include "ui/frame/QtGerman.h"
 #include "OffscreenPlatform.h"
 
 #include <QApplication>

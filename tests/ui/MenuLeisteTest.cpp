@@ -2,9 +2,9 @@
 // the mouse, and the shortcuts wherever the focus is in the window.
 #include "FormFixture.h"
 
-#include "ui/MenuLeiste.h"
-#include "ui/PrgStringGrid.h"
-#include "ui/SpinEdit.h"
+#include "ui/widgets/MenuLeiste.h"
+#include "ui/tabelle/PrgStringGrid.h"
+#include "ui/widgets/SpinEdit.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -45,8 +45,10 @@ TEST_F(MenuLeisteTest, MenusStandInTheirOrderAndAreMadeOnce)
     EXPECT_EQ(MenuTitles(), QStringList({"&Datei", "&Ablauf", "A&ufgabe", "A&nsicht", "&Hilfe"}));
     QMenu* aufgabe = Control<QMenu>("AufgabeMenu");
     QMenu* ansicht = Control<QMenu>("AnsichtMenu");
-    EXPECT_EQ(form_->Menus().Menu(TMenu::Aufgabe), aufgabe);
-    EXPECT_EQ(form_->Menus().Menu(TMenu::Ansicht), ansicht);
+    auto* menus = form_->findChild<TMenuLeiste*>();
+    ASSERT_NE(menus, nullptr);
+    EXPECT_EQ(menus->Menu(TMenu::Aufgabe), aufgabe);
+    EXPECT_EQ(menus->Menu(TMenu::Ansicht), ansicht);
     EXPECT_EQ(MenuTitles().size(), 5);
 }
 
@@ -109,7 +111,7 @@ protected:
             Type("x");
             ASSERT_TRUE(EditorOpen());
             break;
-        case TFocus::SpinField: form_->Speicher1SpinEdit->setFocus(); break;
+        case TFocus::SpinField: Control<TSpinEdit>("Speicher1SpinEdit")->setFocus(); break;
         }
     }
 };
@@ -151,12 +153,12 @@ TEST_F(MenuLeisteTest, CtrlQInTheCellEditorClosesTheWindow)
 TEST_F(MenuLeisteTest, F9FromASpinFieldRunsWithItsValueClamped)
 {
     TypeProgram({"JMP", "900"});
-    form_->BegrenzerCheckBox->setChecked(true);
-    form_->EndlosSpinEdit->setFocus();
-    form_->EndlosSpinEdit->selectAll();
+    Control<QCheckBox>("BegrenzerCheckBox")->setChecked(true);
+    Control<TSpinEdit>("EndlosSpinEdit")->setFocus();
+    Control<TSpinEdit>("EndlosSpinEdit")->selectAll();
     Type("5000");
     Key(Qt::Key_F9);
-    EXPECT_EQ(form_->EndlosSpinEdit->text(), "1000");
+    EXPECT_EQ(Control<TSpinEdit>("EndlosSpinEdit")->text(), "1000");
     EXPECT_EQ(ProtokollRows(), 1001);
 }
 
@@ -180,14 +182,14 @@ TEST_F(MenuLeisteTest, AnsichtMenuZoomsAndShowsTheLooks)
 
     Choose("AnsichtMenu", "VergroessernAction");
     EXPECT_EQ(form_->Ansicht().Zoom(), 125);
-    EXPECT_EQ(form_->PrgStringGrid->geometry(), QRect(10, 10, 171, 511));
+    EXPECT_EQ(Control<TPrgStringGrid>("PrgStringGrid")->geometry(), QRect(10, 10, 171, 511));
     Choose("AnsichtMenu", "DunkelAction");
     EXPECT_EQ(form_->Ansicht().Look(), TLook::Dunkel);
     EXPECT_TRUE(Control<QAction>("DunkelAction")->isChecked());
     EXPECT_FALSE(Control<QAction>("HellAction")->isChecked());
     Choose("AnsichtMenu", "OriginalgroesseAction");
     EXPECT_EQ(form_->Ansicht().Zoom(), 100);
-    EXPECT_EQ(form_->PrgStringGrid->geometry(), QRect(8, 8, 137, 409));
+    EXPECT_EQ(Control<TPrgStringGrid>("PrgStringGrid")->geometry(), QRect(8, 8, 137, 409));
 }
 
 TEST_F(MenuLeisteTest, ZoomShortcutsWorkFromTheCellEditorToo)

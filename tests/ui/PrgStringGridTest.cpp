@@ -5,7 +5,7 @@
 // "e" when the cell editor was open.
 #include "FormFixture.h"
 
-#include "ui/PrgStringGrid.h"
+#include "ui/tabelle/PrgStringGrid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,7 +66,7 @@ public:
         return Grid()->visualRect(Grid()->model()->index(row - 1, column)).center();
     }
 
-    TPrgStringGrid* Grid() const { return form_->PrgStringGrid; }
+    TPrgStringGrid* Grid() const { return Control<TPrgStringGrid>("PrgStringGrid"); }
 
 protected:
     void SetUp() override
@@ -182,7 +182,7 @@ protected:
     std::vector<std::string> Shown() const
     {
         std::vector<std::string> texts;
-        const QAbstractItemModel* model = form_->PrgStringGrid->model();
+        const QAbstractItemModel* model = Control<TPrgStringGrid>("PrgStringGrid")->model();
         for (int row = 0; row < model->rowCount(); ++row)
             texts.push_back(model->index(row, 1).data().toString().toStdString());
         return texts;
@@ -190,7 +190,7 @@ protected:
 
     QString EditorText() const
     {
-        for (const QLineEdit* editor : form_->PrgStringGrid->findChildren<QLineEdit*>())
+        for (const QLineEdit* editor : Control<TPrgStringGrid>("PrgStringGrid")->findChildren<QLineEdit*>())
             if (editor->isVisible())
                 return editor->text();
         return QStringLiteral("(no editor)");

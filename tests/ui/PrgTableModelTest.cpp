@@ -5,7 +5,7 @@
 #include "model/PrgTable.h"
 #include "model/ProgramFile.h"
 #include "interpreter/Haltepunkte.h"
-#include "ui/PrgTableModel.h"
+#include "ui/tabelle/PrgTableModel.h"
 #include "QtPrinters.h"
 #include "TestFiles.h"
 

@@ -2,7 +2,7 @@
 #include "interpreter/Ablauf.h"
 #include "model/Editing.h"
 #include "model/PrgTable.h"
-#include "ui/ProtokollModel.h"
+#include "ui/protokoll/ProtokollModel.h"
 #include "QtPrinters.h"
 
 #include <QAbstractItemModelTester>

@@ -3,10 +3,10 @@
 // demonstration run and the status line.
 #include "FormFixture.h"
 
-#include "ui/AblaufListView.h"
-#include "ui/PrgStringGrid.h"
-#include "ui/PrgTableModel.h"
-#include "ui/SpinEdit.h"
+#include "ui/protokoll/AblaufListView.h"
+#include "ui/tabelle/PrgStringGrid.h"
+#include "ui/tabelle/PrgTableModel.h"
+#include "ui/widgets/SpinEdit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,14 +26,14 @@ class SchrittTest : public FormTest {
 protected:
     QModelIndex CellOf(int address, int column = 1) const
     {
-        const QAbstractItemModel* model = form_->PrgStringGrid->model();
+        const QAbstractItemModel* model = Control<TPrgStringGrid>("PrgStringGrid")->model();
         return model->index(address - 899 - Table().FixedRows(), column);
     }
     // The addresses whose cell carries the mark.
     std::vector<int> Marked(int role) const
     {
         std::vector<int> addresses;
-        const QAbstractItemModel* model = form_->PrgStringGrid->model();
+        const QAbstractItemModel* model = Control<TPrgStringGrid>("PrgStringGrid")->model();
         const int column = role == kHaltepunktRole ? 0 : 1;
         for (int row = 0; row < model->rowCount(); ++row)
             if (model->index(row, column).data(role).toBool())
@@ -44,11 +44,11 @@ protected:
     QAction* Item(const char* name) const { return Control<QAction>(name); }
     bool Editable(int address) const
     {
-        return form_->PrgStringGrid->model()->flags(CellOf(address)) & Qt::ItemIsEditable;
+        return Control<TPrgStringGrid>("PrgStringGrid")->model()->flags(CellOf(address)) & Qt::ItemIsEditable;
     }
     void ChooseProtokollRow(int row)
     {
-        auto* list = form_->AblaufListView;
+        auto* list = Control<TAblaufListView>("AblaufListView");
         const QModelIndex index = list->model()->index(row, 1);
         list->scrollTo(index);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
@@ -73,7 +73,8 @@ TEST_F(SchrittTest, F8StepsWithMarksAndShiftF8StepsBack)
     EXPECT_EQ(Cell(1, 8), "5");
     EXPECT_EQ(Marked(kBefehlMarkeRole), std::vector<int>{904});
     EXPECT_EQ(Marked(kGeschriebenMarkeRole), std::vector<int>{907});
-    EXPECT_EQ(form_->AblaufListView->verticalScrollBar()->value(), form_->AblaufListView->verticalScrollBar()->maximum());
+    const QScrollBar* scrollBar = Control<TAblaufListView>("AblaufListView")->verticalScrollBar();
+    EXPECT_EQ(scrollBar->value(), scrollBar->maximum());
 
     Key(Qt::Key_F8, Qt::ShiftModifier);
     EXPECT_EQ(ProtokollRows(), 2);
@@ -105,7 +106,7 @@ TEST_F(SchrittTest, TheMarkShowsOnTheCurrentCellToo)
     Key(Qt::Key_Escape);
     Key(Qt::Key_F8);
     ASSERT_EQ(Marked(kBefehlMarkeRole), std::vector<int>{900});
-    TPrgStringGrid& grid = *form_->PrgStringGrid;
+    TPrgStringGrid& grid = *Control<TPrgStringGrid>("PrgStringGrid");
     ASSERT_EQ(grid.currentIndex(), CellOf(900));
     const QRect cell = grid.visualRect(CellOf(900));
     const QImage shown = grid.viewport()->grab().toImage();
@@ -172,13 +173,13 @@ TEST_F(SchrittTest, AFullRunCanBeRewoundFromTheProtocol)
 
     ChooseProtokollRow(2);
     EXPECT_EQ(Marked(kGewaehltMarkeRole), std::vector<int>{902});
-    form_->AblaufListView->findChild<QAction*>("ZurueckBisHierAction")->trigger();
+    Control<TAblaufListView>("AblaufListView")->findChild<QAction*>("ZurueckBisHierAction")->trigger();
     EXPECT_EQ(ProtokollRows(), 3);
     EXPECT_EQ(Cell(1, 8), "5");
     EXPECT_TRUE(Status().startsWith("Schritt 2" + kPunkt + "BZ 904"));
 
     ChooseProtokollRow(0);
-    form_->AblaufListView->findChild<QAction*>("ZurueckBisHierAction")->trigger();
+    Control<TAblaufListView>("AblaufListView")->findChild<QAction*>("ZurueckBisHierAction")->trigger();
     EXPECT_EQ(ProtokollRows(), 1);
     EXPECT_EQ(Cell(1, 8), "0");
     EXPECT_EQ(Table().RowCount(), rowCount);
@@ -210,7 +211,7 @@ TEST_F(SchrittTest, ARunPausesBeforeABreakpointAndF9GoesOn)
 TEST_F(SchrittTest, ADoubleClickOnTheAddressTogglesItsBreakpoint)
 {
     TypeProgram(kProgramm);
-    auto* grid = form_->PrgStringGrid;
+    auto* grid = Control<TPrgStringGrid>("PrgStringGrid");
     const auto doubleClick = [&](int address) {
         const QModelIndex hs = CellOf(address, 0);
         grid->scrollTo(hs);
@@ -280,8 +281,8 @@ TEST_F(SchrittTest, TheStatusLineShowsTheErrorThatEndedTheRun)
 TEST_F(SchrittTest, ADemonstrationPlaysPausesAndResumes)
 {
     TypeProgram({"JMP", "900"});
-    form_->BegrenzerCheckBox->setChecked(true);
-    form_->EndlosSpinEdit->SetValue(50);
+    Control<QCheckBox>("BegrenzerCheckBox")->setChecked(true);
+    Control<TSpinEdit>("EndlosSpinEdit")->SetValue(50);
     Item("Tempo20Action")->trigger();
     Key(Qt::Key_F7);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ProtokollRows() >= 3; }));

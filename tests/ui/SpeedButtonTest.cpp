@@ -1,5 +1,5 @@
-#include "ui/ProgramIcon.h"
-#include "ui/SpeedButton.h"
+#include "ui/frame/ProgramIcon.h"
+#include "ui/widgets/SpeedButton.h"
 
 #include <gtest/gtest.h>
 

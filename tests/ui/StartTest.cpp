@@ -3,8 +3,8 @@
 // made at the start.
 #include "FormFixture.h"
 
-#include "ui/Ansicht.h"
-#include "ui/SpeedButton.h"
+#include "ui/ansicht/Ansicht.h"
+#include "ui/widgets/SpeedButton.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -92,13 +92,18 @@ private:
     int made_ = 0;
 };
 
+void ClickInfoButton(TAssemblerForm& form)
+{
+    form.findChild<TSpeedButton*>(QStringLiteral("InfoSpeedButton"))->click();
+}
+
 struct TNeedCase {
     const char* name;
     std::function<void(TAssemblerForm&)> need;
 };
 
 const TNeedCase kNeedCases[] = {
-    {"the info button", [](TAssemblerForm& form) { form.InfoSpeedButton->click(); }},
+    {"the info button", ClickInfoButton},
     {"a zoom", [](TAssemblerForm& form) { form.Ansicht().SetZoom(200); }},
     {"a zoom there and back",
      [](TAssemblerForm& form) {
@@ -125,7 +130,7 @@ TEST(InfoFormOnDemandTest, IsMadeOnceByWhatFirstNeedsItAndEndsAsOneMadeAtTheStar
         // Whatever needs it later finds the one made.
         windows.ToBoth([](TAssemblerForm& form) {
             form.Ansicht().SetZoom(150);
-            form.InfoSpeedButton->click();
+            ClickInfoButton(form);
         });
         EXPECT_EQ(windows.Made(), 1);
         windows.ExpectAlike();

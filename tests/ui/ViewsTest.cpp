@@ -2,8 +2,8 @@
 // stands after a run, and the whole text of a cell too narrow for it.
 #include "FormFixture.h"
 
-#include "ui/AblaufListView.h"
-#include "ui/PrgStringGrid.h"
+#include "ui/protokoll/AblaufListView.h"
+#include "ui/tabelle/PrgStringGrid.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -37,7 +37,7 @@ TEST_F(FormTest, EveryRunShowsTheProtocolFromItsFirstRow)
         {"SameLength", [] {}},
         {"Shorter", [this] { Click("BegrenzerCheckBox"); }},
     };
-    QScrollBar* scrollBar = form_->AblaufListView->verticalScrollBar();
+    QScrollBar* scrollBar = Control<TAblaufListView>("AblaufListView")->verticalScrollBar();
     for (const auto& c : cases) {
         Click("AblaufButton");
         QTest::mouseClick(scrollBar, Qt::LeftButton, {}, {scrollBar->width() / 2, scrollBar->height() - 5});
@@ -52,8 +52,8 @@ TEST_F(FormTest, CutCellTextsShowWholeAsTooltips)
 {
     TypeProgram({"MOV 0", "-2147483648"});
     Click("AblaufButton");
-    QAbstractItemView* grid = form_->PrgStringGrid;
-    QAbstractItemView* protokoll = form_->AblaufListView;
+    QAbstractItemView* grid = Control<TPrgStringGrid>("PrgStringGrid");
+    QAbstractItemView* protokoll = Control<TAblaufListView>("AblaufListView");
     const struct {
         const char* name;
         QAbstractItemView* view;

@@ -3,11 +3,11 @@
 // and both windows kept on their screen.
 #include "FormFixture.h"
 
-#include "ui/AblaufListView.h"
-#include "ui/PrgStringGrid.h"
-#include "ui/SpeedButton.h"
-#include "ui/SpinEdit.h"
-#include "ui/WindowFont.h"
+#include "ui/protokoll/AblaufListView.h"
+#include "ui/tabelle/PrgStringGrid.h"
+#include "ui/widgets/SpeedButton.h"
+#include "ui/widgets/SpinEdit.h"
+#include "ui/ansicht/WindowFont.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -80,17 +80,18 @@ TEST_P(ZoomTest, MainWindowIsTheDesignTimesTheFactor)
 
     EXPECT_EQ(form_->font().pixelSize(), Scaled(11, Factor()));
     EXPECT_NE(form_->font().family(), "MS Sans Serif") << "a scalable font above 100 %";
-    EXPECT_EQ(form_->AblaufButton->font(), form_->font());
+    EXPECT_EQ(Control<QPushButton>("AblaufButton")->font(), form_->font());
     EXPECT_EQ(Control<QMenu>("AnsichtMenu")->font(), form_->font()) << "the menus as they open";
 
-    auto* grid = form_->PrgStringGrid;
+    auto* grid = Control<TPrgStringGrid>("PrgStringGrid");
     EXPECT_EQ(grid->rowHeight(0), Scaled(18, Factor()));
     EXPECT_EQ(grid->columnWidth(0), Scaled(52, Factor()));
     EXPECT_EQ(grid->columnWidth(1), Scaled(52, Factor()));
     EXPECT_EQ(grid->horizontalHeader()->height(), Scaled(18, Factor()));
     for (int column = 0; column < 6; ++column)
-        EXPECT_EQ(form_->AblaufListView->header()->sectionSize(column), Scaled(50, Factor())) << column;
-    EXPECT_EQ(form_->InfoSpeedButton->iconSize(), Scaled(QSize(16, 16), Factor()));
+        EXPECT_EQ(Control<TAblaufListView>("AblaufListView")->header()->sectionSize(column), Scaled(50, Factor()))
+            << column;
+    EXPECT_EQ(Control<TSpeedButton>("InfoSpeedButton")->iconSize(), Scaled(QSize(16, 16), Factor()));
 }
 
 TEST_P(ZoomTest, IndicatorsScrollBarsAndSpinArrowsGrowToo)
@@ -103,16 +104,17 @@ TEST_P(ZoomTest, IndicatorsScrollBarsAndSpinArrowsGrowToo)
         return (style ? style : field.style())
             ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, &field);
     };
-    const int designedArrow = upArrow(*form_->Speicher1SpinEdit).width();
+    const TSpinEdit* field = Control<TSpinEdit>("Speicher1SpinEdit");
+    const int designedArrow = upArrow(*field).width();
     form_->Ansicht().SetZoom(GetParam());
-    const QCheckBox& box = *form_->BegrenzerCheckBox;
+    const QCheckBox& box = *Control<QCheckBox>("BegrenzerCheckBox");
     EXPECT_EQ(box.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &box),
               Scaled(designed.pixelMetric(QStyle::PM_IndicatorWidth), Factor()));
-    const QScrollBar& bar = *form_->AblaufListView->verticalScrollBar();
+    const QScrollBar& bar = *Control<TAblaufListView>("AblaufListView")->verticalScrollBar();
     EXPECT_EQ(bar.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &bar),
               Scaled(designed.pixelMetric(QStyle::PM_ScrollBarExtent), Factor()));
-    EXPECT_EQ(upArrow(*form_->Speicher1SpinEdit).width(), Scaled(designedArrow, Factor()));
-    EXPECT_EQ(upArrow(*form_->Speicher1SpinEdit).right(), upArrow(*form_->Speicher1SpinEdit, &designed).right())
+    EXPECT_EQ(upArrow(*field).width(), Scaled(designedArrow, Factor()));
+    EXPECT_EQ(upArrow(*field).right(), upArrow(*field, &designed).right())
         << "the arrows stay at the right end";
 }
 
@@ -156,8 +158,8 @@ TEST_P(ZoomTest, OriginalSizeGivesTheDesignBack)
     EXPECT_EQ(form_->font(), WindowFont());
     for (const TDesigned& designed : kMainWindow)
         EXPECT_EQ(Control<QWidget>(designed.control)->geometry(), designed.place) << designed.control;
-    EXPECT_EQ(form_->PrgStringGrid->rowHeight(0), 18);
-    EXPECT_EQ(form_->AblaufListView->header()->sectionSize(5), 50);
+    EXPECT_EQ(Control<TPrgStringGrid>("PrgStringGrid")->rowHeight(0), 18);
+    EXPECT_EQ(Control<TAblaufListView>("AblaufListView")->header()->sectionSize(5), 50);
     EXPECT_EQ(info_->Label18->font(), InfoLinkFont());
 }
 
@@ -187,10 +189,10 @@ TEST_F(FormTest, BreakpointDotGrowsWithTheRows)
     PressCell(1);
     Key(Qt::Key_Escape);
     Key(Qt::Key_F5);
-    const int designed = BreakpointDotWidth(*form_->PrgStringGrid);
+    const int designed = BreakpointDotWidth(*Control<TPrgStringGrid>("PrgStringGrid"));
     ASSERT_GT(designed, 4);
     form_->Ansicht().SetZoom(200);
-    EXPECT_GE(BreakpointDotWidth(*form_->PrgStringGrid), 2 * designed - 2);
+    EXPECT_GE(BreakpointDotWidth(*Control<TPrgStringGrid>("PrgStringGrid")), 2 * designed - 2);
 }
 
 TEST_F(FormTest, MovesJustEnoughWhenTheZoomRunsOffTheScreen)

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+
+// How the two windows look: light as designed, dark, or in high contrast.
+enum class TLook { Hell, Dunkel, HoherKontrast };
+
+// The view settings of both windows while the program runs: the zoom
+// (100 % to 300 %) and the look. Nothing stores them between runs.
+class TAnsicht : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kMinZoom = 100;
+    static constexpr int kMaxZoom = 300;
+    static constexpr int kZoomStep = 25;
+
+    using QObject::QObject;
+
+    int Zoom() const { return zoom_; }
+    double Factor() const { return zoom_ / 100.0; }
+    TLook Look() const { return look_; }
+
+    // Each clamps to the range; a step goes to the next multiple of the step.
+    void SetZoom(int percent);
+    void ZoomIn();
+    void ZoomOut();
+    void ResetZoom() { SetZoom(kMinZoom); }
+    void SetLook(TLook look);
+
+signals:
+    void ZoomChanged();
+    void LookChanged();
+
+private:
+    int zoom_ = kMinZoom;
+    TLook look_ = TLook::Hell;
+};
+
+// A designed length, place or rectangle at the zoom factor.
+int Scaled(int designed, double factor);
+QPoint Scaled(QPoint designed, double factor);
+QSize Scaled(QSize designed, double factor);
+QRect Scaled(const QRect& designed, double factor);

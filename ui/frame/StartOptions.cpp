@@ -1,0 +1,46 @@
+#include "StartOptions.h"
+
+#include "ui/ansicht/Ansicht.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+// False for a text that is no zoom percentage.
+bool ReadPercent(const QString& text, int& percent)
+{
+    bool number = false;
+    percent = text.toInt(&number);
+    return number && percent >= TAnsicht::kMinZoom && percent <= TAnsicht::kMaxZoom;
+}
+
+} // namespace
+
+std::optional<QString> ReadStartOptions(const QStringList& arguments, TAnsicht& ansicht, QString& programFile)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption zoom(QStringLiteral("zoom"), {}, QStringLiteral("PERCENT"));
+    const QCommandLineOption dunkel(QStringLiteral("dunkel"));
+    const QCommandLineOption kontrast(QStringLiteral("kontrast"));
+    parser.addOptions({zoom, dunkel, kontrast});
+    if (!parser.parse(arguments)) {
+        if (!parser.unknownOptionNames().isEmpty())
+            return QStringLiteral("unknown option --") + parser.unknownOptionNames().first();
+        return QStringLiteral("--zoom needs a percentage from 100 to 300");
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return QStringLiteral("one PROGRAM.asm at most, not '%1'").arg(files.at(1));
+    if (parser.isSet(dunkel) && parser.isSet(kontrast))
+        return QStringLiteral("--dunkel does not go with --kontrast");
+    int percent = ansicht.Zoom();
+    if (parser.isSet(zoom) && !ReadPercent(parser.value(zoom), percent))
+        return QStringLiteral("--zoom takes a percentage from 100 to 300, not '%1'").arg(parser.value(zoom));
+    ansicht.SetZoom(percent);
+    if (parser.isSet(dunkel))
+        ansicht.SetLook(TLook::Dunkel);
+    if (parser.isSet(kontrast))
+        ansicht.SetLook(TLook::HoherKontrast);
+    programFile = files.value(0);
+    return std::nullopt;
+}

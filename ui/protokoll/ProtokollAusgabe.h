@@ -1,0 +1,40 @@
+#pragma once
+
+#include "interpreter/Ablauf.h"
+#include "ui/frame/OnDemand.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstddef>
+#include <functional>
+
+class QWidget;
+class TFileDialog;
+class TPrgTable;
+struct TDruckAngaben;
+
+// Hands the protocol out: as a CSV table, on paper and as a PDF file. Paper
+// shows the program table, the run settings and the program file's name too.
+class TProtokollAusgabe : public QObject {
+    Q_OBJECT
+public:
+    // The settings as a run would read them now; the dialogs belong to the window.
+    TProtokollAusgabe(const TAblaufProtokoll& protokoll, const TPrgTable& table, const QString& programmDatei,
+                      std::function<TAblaufSettings()> settings, QWidget* window);
+
+    void ProtokollExportierenClick();
+    void DruckenClick();
+    void AlsPdfSpeichernClick();
+
+private:
+    TDruckAngaben DruckAngaben(const TAblaufSettings& settings, std::size_t zeilen) const;
+
+    const TAblaufProtokoll& protokoll_;
+    const TPrgTable& table_;
+    const QString& programmDatei_; // the file last loaded or saved; empty before any
+    std::function<TAblaufSettings()> settings_;
+    QWidget* window_;
+    TOnDemand<TFileDialog> exportDialog_;
+    TOnDemand<TFileDialog> pdfDialog_;
+};
