@@ -107,10 +107,10 @@ void CheckProtocol(const TAblaufProtokoll& protokoll, const TAblaufSettings& set
     const auto& rows = protokoll.Rows();
     Require(!rows.empty() && rows.size() <= static_cast<std::size_t>(settings.MaxSchritte()) + 1);
     for (std::size_t i = 0; i < rows.size(); ++i)
-        Require(rows[i][TAblaufSpalte::Schritt] == std::to_string(i));
+        Require(rows[i][TAblaufColumn::Schritt] == std::to_string(i));
     for (std::size_t slot = 0; slot < kSpeicherSlots; ++slot)
         if (!settings.Speicher[slot].Aufgelistet)
-            Require(protokoll.Captions()[std::size_t(SpeicherSpalte(slot))].empty());
+            Require(protokoll.Captions()[std::size_t(SpeicherColumn(slot))].empty());
 }
 
 // The message of the program's own error that the action raised, if any.
@@ -153,8 +153,8 @@ void RunsAsAFreshRun(TAblauf& ablauf, const TAblaufProtokoll& protokoll, const T
     TAblaufEnde freshEnde = TAblaufEnde::LeererBefehl;
     const auto freshError = ErrorOf([&] { freshEnde = AblaufStarten(copy, settings, fresh); });
     const auto error = ErrorOf([&] {
-        ablauf.Starten(settings);
-        ablauf.BisEnde();
+        ablauf.Start(settings);
+        ablauf.RunToEnd();
     });
     Require(error == freshError);
     Require(error || ablauf.Ende() == freshEnde);
@@ -256,17 +256,17 @@ void Run(TSession& session, TInput& input)
 // again, as the user may have changed it.
 void SingleStep(TSession& session)
 {
-    if (!session.ablauf.Laeuft())
-        return session.ablauf.Starten(session.settings);
-    session.ablauf.BefehlNeuLesen();
-    session.ablauf.Schritt();
+    if (!session.ablauf.IsRunning())
+        return session.ablauf.Start(session.settings);
+    session.ablauf.RereadBefehl();
+    session.ablauf.Step();
 }
 
 // "Starten" during a stepping run, with no breakpoints: on to the end.
 void OnToTheEnd(TSession& session)
 {
-    session.ablauf.BefehlNeuLesen();
-    session.ablauf.BisEnde();
+    session.ablauf.RereadBefehl();
+    session.ablauf.RunToEnd();
 }
 
 void Operate(TSession& session, TInput& input, const TFuzzFiles& files)
@@ -288,10 +288,10 @@ void Operate(TSession& session, TInput& input, const TFuzzFiles& files)
     case 9: CheckSaveAndLoad(table, files.saved); break;
     case 10: AssignStartingProgram(table, input, files); break;
     case 11: SingleStep(session); break;
-    case 12: session.ablauf.Zurueck(); break;
+    case 12: session.ablauf.StepBack(); break;
     case 13: OnToTheEnd(session); break;
     case 14: PasteAndCheck(table, input.Text()); break;
-    default: session.ablauf.Vergessen(); break; // as the window does before it replaces the program
+    default: session.ablauf.Forget(); break; // as the window does before it replaces the program
     }
 }
 

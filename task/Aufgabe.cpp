@@ -101,7 +101,7 @@ TAufgabe TAufgabenLeser::Lesen(std::string_view text)
         Eintrag(*key, *node);
     if (!hatTitel_)
         Fehler(TaskTexts::kKeinTitel);
-    if (aufgabe_.faelle.empty())
+    if (aufgabe_.Faelle.empty())
         Fehler(TaskTexts::kKeinFall);
     return aufgabe_;
 }
@@ -110,19 +110,19 @@ void TAufgabenLeser::Eintrag(const toml::key& key, const toml::node& node)
 {
     const std::string_view name = key.str();
     if (name == "titel") {
-        aufgabe_.titel = Text(key, node);
+        aufgabe_.Titel = Text(key, node);
         hatTitel_ = true;
     } else if (name == "text") {
-        aufgabe_.text = Text(key, node);
+        aufgabe_.Text = Text(key, node);
     } else if (name == "schritte") {
-        aufgabe_.schritte = Zahl(key, node);
-        if (aufgabe_.schritte < kMinSchritte || aufgabe_.schritte > kMaxSchritte)
+        aufgabe_.Schritte = Zahl(key, node);
+        if (aufgabe_.Schritte < kMinSchritte || aufgabe_.Schritte > kMaxSchritte)
             Fehler(node.source(), Filled(TaskTexts::kSchritteAusserhalb,
                                        {std::to_string(kMinSchritte), std::to_string(kMaxSchritte)}));
     } else if (name == "vorlage") {
-        aufgabe_.vorlage = (std::filesystem::path(folder_) / Utf8Text(key, node)).lexically_normal().string();
+        aufgabe_.Vorlage = (std::filesystem::path(folder_) / Utf8Text(key, node)).lexically_normal().string();
     } else if (name == "fall") {
-        aufgabe_.faelle = Faelle(key, node);
+        aufgabe_.Faelle = Faelle(key, node);
     } else {
         Fehler(key.source(), Filled(TaskTexts::kUnbekannterSchluessel, {Cp(name)}));
     }
@@ -144,17 +144,17 @@ TFall TAufgabenLeser::Fall(const toml::table& table, std::size_t nummer)
     for (const auto& [key, node] : InFileOrder(table)) {
         const std::string_view name = key->str();
         if (name == "vorher")
-            fall.vorher = Vorher(*key, *node);
+            fall.Vorher = Vorher(*key, *node);
         else if (name == "nachher")
-            fall.nachher = Nachher(*key, *node);
+            fall.Nachher = Nachher(*key, *node);
         else if (name == "fehler" && node->is_boolean())
-            fall.fehler = node->as_boolean()->get();
+            fall.Fehler = node->as_boolean()->get();
         else if (name == "fehler")
             Fehler(node->source(), TaskTexts::kFehlerKeinWahrheitswert);
         else
             Fehler(key->source(), Filled(TaskTexts::kUnbekannterSchluesselImFall, {Cp(name)}));
     }
-    if (fall.nachher.empty() && !fall.fehler)
+    if (fall.Nachher.empty() && !fall.Fehler)
         Fehler(table.source(), Filled(TaskTexts::kFallOhneErwartung, {std::to_string(nummer)}));
     return fall;
 }
@@ -171,7 +171,7 @@ std::vector<TZellwert> TAufgabenLeser::Vorher(const toml::key& key, const toml::
     std::vector<TZellwert> zellen;
     for (const auto& [zelle, wert] : InFileOrder(Tabelle(key, node))) {
         const int32_t adresse = Adresse(*zelle);
-        if (std::any_of(zellen.begin(), zellen.end(), [&](const TZellwert& z) { return z.adresse == adresse; }))
+        if (std::any_of(zellen.begin(), zellen.end(), [&](const TZellwert& z) { return z.Adresse == adresse; }))
             Doppelt(*zelle, Filled(TaskTexts::kDieZelle, {WordToText(adresse)}));
         std::optional<int32_t> zahl;
         std::string text = Zelltext(*zelle, *wert, &zahl);
@@ -186,16 +186,16 @@ std::vector<TErwartung> TAufgabenLeser::Nachher(const toml::key& key, const toml
     for (const auto& [ort, wert] : InFileOrder(Tabelle(key, node))) {
         TErwartung erwartung;
         if (IsKey(ort->str(), "AC") || IsKey(ort->str(), "Schritte")) {
-            erwartung.ort = IsKey(ort->str(), "AC") ? TErwartung::TOrt::AC : TErwartung::TOrt::Schritte;
-            erwartung.zahl = Zahl(*ort, *wert);
+            erwartung.Ort = IsKey(ort->str(), "AC") ? TErwartung::TOrt::AC : TErwartung::TOrt::Schritte;
+            erwartung.Zahl = Zahl(*ort, *wert);
         } else {
-            erwartung.adresse = Adresse(*ort);
-            erwartung.text = Zelltext(*ort, *wert, &erwartung.zahl);
+            erwartung.Adresse = Adresse(*ort);
+            erwartung.Text = Zelltext(*ort, *wert, &erwartung.Zahl);
         }
         if (std::any_of(erwartungen.begin(), erwartungen.end(), [&](const TErwartung& e) {
-                return e.ort == erwartung.ort && e.adresse == erwartung.adresse;
+                return e.Ort == erwartung.Ort && e.Adresse == erwartung.Adresse;
             }))
-            Doppelt(*ort, erwartung.ort == TErwartung::TOrt::Zelle ? Filled(TaskTexts::kDieZelle, {erwartung.OrtText()})
+            Doppelt(*ort, erwartung.Ort == TErwartung::TOrt::Zelle ? Filled(TaskTexts::kDieZelle, {erwartung.OrtText()})
                                                                    : erwartung.OrtText());
         erwartungen.push_back(std::move(erwartung));
     }
@@ -257,16 +257,16 @@ std::string TAufgabenLeser::Zelltext(const toml::key& key, const toml::node& nod
 
 std::string TErwartung::OrtText() const
 {
-    switch (ort) {
+    switch (Ort) {
     case TOrt::AC: return "AC";
     case TOrt::Schritte: return "Schritte";
-    default: return WordToText(adresse);
+    default: return WordToText(Adresse);
     }
 }
 
 std::string TErwartung::ErwartetText() const
 {
-    return zahl ? WordToText(*zahl) : text;
+    return Zahl ? WordToText(*Zahl) : Text;
 }
 
 TAufgabe AufgabeAusText(std::string_view toml, const std::string& name, const std::string& folder)

@@ -60,10 +60,10 @@ TAbgabe AbgabePruefen(const std::string& datei, const TAufgabe& aufgabe)
         RefuseUnlessRegularFile(datei);
         LoadProgram(table, datei, TLoadSource::NoSpecialFile);
     } catch (const KelvaroError& error) {
-        abgabe.ladefehler = ErrorBoxText(error.Message());
+        abgabe.Ladefehler = ErrorBoxText(error.Message());
         return abgabe;
     }
-    abgabe.ergebnisse = AufgabePruefen(table, aufgabe);
+    abgabe.Ergebnisse = AufgabePruefen(table, aufgabe);
     return abgabe;
 }
 
@@ -82,17 +82,17 @@ void BerichtZielPruefen(const std::string& bericht, const std::string& aufgabe, 
 TTextTabelle BerichtTabelle(const TAufgabe& aufgabe, const std::vector<TAbgabe>& abgaben)
 {
     std::vector<std::string> kopf{Cp1252ToUtf8(TaskTexts::kDateiSpalte.View()), Cp1252ToUtf8(TaskTexts::kErgebnisSpalte.View())};
-    for (std::size_t fall = 1; fall <= aufgabe.faelle.size(); ++fall)
+    for (std::size_t fall = 1; fall <= aufgabe.Faelle.size(); ++fall)
         kopf.push_back(Cp1252ToUtf8(Filled(TaskTexts::kFallNummer, {std::to_string(fall)})));
     const std::size_t breite = kopf.size();
     TTextTabelle rows{std::move(kopf)};
     for (const TAbgabe& abgabe : abgaben) {
-        std::vector<std::string> row{ValidUtf8(abgabe.datei)};
-        if (abgabe.ladefehler)
-            row.push_back(Cp1252ToUtf8(Filled(TaskTexts::kNichtGeladen, {*abgabe.ladefehler})));
+        std::vector<std::string> row{ValidUtf8(abgabe.Datei)};
+        if (abgabe.Ladefehler)
+            row.push_back(Cp1252ToUtf8(Filled(TaskTexts::kNichtGeladen, {*abgabe.Ladefehler})));
         else
-            row.push_back(Cp1252ToUtf8(Zusammenfassung(abgabe.ergebnisse)));
-        for (const TFallErgebnis& ergebnis : abgabe.ergebnisse)
+            row.push_back(Cp1252ToUtf8(Zusammenfassung(abgabe.Ergebnisse)));
+        for (const TFallErgebnis& ergebnis : abgabe.Ergebnisse)
             row.push_back(Cp1252ToUtf8(Befund(ergebnis)));
         // A hand-in that did not load leaves its case fields empty.
         row.resize(breite);

@@ -10,9 +10,9 @@
 
 // One pupil's program file checked against a task.
 struct TAbgabe {
-    std::string datei;                  // the path as given
-    std::optional<std::string> ladefehler; // the load error as the error box shows it (Windows-1252)
-    std::vector<TFallErgebnis> ergebnisse;
+    std::string Datei;                  // the path as given
+    std::optional<std::string> Ladefehler; // the load error as the error box shows it (Windows-1252)
+    std::vector<TFallErgebnis> Ergebnisse;
 };
 
 // Loads the program file into a labelled table and checks every case; a

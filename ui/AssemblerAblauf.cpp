@@ -82,7 +82,7 @@ void TAssemblerForm::ConnectAblaufEvents()
 {
     connect(vorfuehrung_, &TVorfuehrung::Takt, this, [this] { Ausfuehren([this] { VorfuehrTakt(); }); });
     connect(PrgStringGrid, &TPrgStringGrid::LabelDoubleClick, this, [this](int row) {
-        Ausfuehren([this, row] { haltepunkte_.Umschalten(AddressOfRow(row)); });
+        Ausfuehren([this, row] { haltepunkte_.Toggle(AddressOfRow(row)); });
     });
     // Choosing a step in the protocol marks the command it executed.
     connect(AblaufListView, &TAblaufListView::CurrentRowChanged, this, [this] {
@@ -99,13 +99,13 @@ void TAssemblerForm::ConnectAblaufEvents()
 TZellMarken TAssemblerForm::Marken() const
 {
     TZellMarken marken;
-    if (ablauf_.Laeuft()) {
+    if (ablauf_.IsRunning()) {
         marken.befehl = std::max(RowOfAddress(ablauf_.BZ()), -1);
-        marken.geschrieben = ablauf_.GeschriebeneZeile();
+        marken.geschrieben = ablauf_.WrittenRow();
     }
     const int chosen = AblaufListView->currentIndex().row();
     if (chosen > 0 && chosen < int(ablaufProtokoll_.Rows().size()))
-        if (auto address = TryTextToWord(ablaufProtokoll_.Rows()[chosen][TAblaufSpalte::BZ].View()))
+        if (auto address = TryTextToWord(ablaufProtokoll_.Rows()[chosen][TAblaufColumn::BZ].View()))
             marken.gewaehlt = std::max(RowOfAddress(*address), -1);
     return marken;
 }
@@ -118,7 +118,7 @@ void TAssemblerForm::ShowAblauf()
     if (vorfuehrung_->Spielt())
         PrgStringGrid->CommitEditor();
     anhaltenAction_->setEnabled(vorfuehrung_->Spielt());
-    const bool fehler = ablauf_.Stand() == TAblaufStand::Fehler;
+    const bool fehler = ablauf_.State() == TAblaufState::Fehler;
     statusZeile_->setText(ToQString(fehler ? ErrorBoxText(laufFehler_) : AblaufStatus(ablauf_)));
     if (std::exchange(schrittZeigen_, false)) {
         if (marken.befehl >= 0)
@@ -136,27 +136,27 @@ void TAssemblerForm::SchrittVorbereiten()
 
 void TAssemblerForm::StartenClick(QObject* Sender)
 {
-    if (!ablauf_.Laeuft())
+    if (!ablauf_.IsRunning())
         return AblaufButtonClick(Sender);
     // On from where the stepping run stands, to the next breakpoint or the end.
     SchrittVorbereiten();
-    ablauf_.BefehlNeuLesen();
-    ablauf_.BisHaltepunkt(haltepunkte_, true);
+    ablauf_.RereadBefehl();
+    ablauf_.RunToHaltepunkt(haltepunkte_, true);
 }
 
 void TAssemblerForm::EinzelschrittClick(QObject*)
 {
     SchrittVorbereiten();
-    if (!ablauf_.Laeuft())
-        return ablauf_.Starten(AblaufSettings());
-    ablauf_.BefehlNeuLesen();
-    ablauf_.Schritt();
+    if (!ablauf_.IsRunning())
+        return ablauf_.Start(AblaufSettings());
+    ablauf_.RereadBefehl();
+    ablauf_.Step();
 }
 
 void TAssemblerForm::SchrittZurueckClick(QObject*)
 {
     SchrittVorbereiten();
-    ablauf_.Zurueck();
+    ablauf_.StepBack();
 }
 
 void TAssemblerForm::ZurueckBisHierClick(QObject*)
@@ -166,7 +166,7 @@ void TAssemblerForm::ZurueckBisHierClick(QObject*)
         return;
     vorfuehrung_->Anhalten();
     schrittZeigen_ = true;
-    while (ablauf_.Schritte() > chosen && ablauf_.Zurueck()) {
+    while (ablauf_.Schritte() > chosen && ablauf_.StepBack()) {
     }
 }
 
@@ -175,9 +175,9 @@ void TAssemblerForm::VorfuehrenClick(QObject*)
     if (vorfuehrung_->Spielt())
         return;
     PrgStringGrid->CommitEditor();
-    const bool weiter = ablauf_.Laeuft();
+    const bool weiter = ablauf_.IsRunning();
     if (!weiter)
-        ablauf_.Starten(AblaufSettings());
+        ablauf_.Start(AblaufSettings());
     vorfuehrung_->Abspielen(weiter);
 }
 
@@ -186,11 +186,11 @@ void TAssemblerForm::VorfuehrTakt()
     // A failing step ends the demonstration before its error box opens.
     vorfuehrung_->Anhalten();
     schrittZeigen_ = true;
-    ablauf_.BefehlNeuLesen();
-    if (!ablauf_.Laeuft() || (!vorfuehrung_->FreierTakt() && ablauf_.HaeltAn(haltepunkte_)))
+    ablauf_.RereadBefehl();
+    if (!ablauf_.IsRunning() || (!vorfuehrung_->FreierTakt() && ablauf_.PauseAtHaltepunkt(haltepunkte_)))
         return;
-    ablauf_.Schritt();
-    if (ablauf_.Laeuft())
+    ablauf_.Step();
+    if (ablauf_.IsRunning())
         vorfuehrung_->Abspielen(false);
 }
 
@@ -201,10 +201,10 @@ void TAssemblerForm::AnhaltenClick(QObject*)
 
 void TAssemblerForm::HaltepunktClick(QObject*)
 {
-    haltepunkte_.Umschalten(AddressOfRow(prgTable_.CurrentRow()));
+    haltepunkte_.Toggle(AddressOfRow(prgTable_.CurrentRow()));
 }
 
 void TAssemblerForm::HaltepunkteLoeschenClick(QObject*)
 {
-    haltepunkte_.Leeren();
+    haltepunkte_.Clear();
 }

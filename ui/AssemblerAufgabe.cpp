@@ -30,8 +30,8 @@ void TAssemblerForm::AufgabeOeffnenClick(QObject*)
         throw KelvaroError(std::string(Texts::kAccessDenied));
     TAufgabe aufgabe = AufgabeLesen(LocalPath(AufgabeDialog->FileName()));
     // A task's starting program is loaded only into a table without a program.
-    if (aufgabe.vorlage && LastProgramRow(prgTable_) == 0)
-        VorlageLaden(*aufgabe.vorlage);
+    if (aufgabe.Vorlage && LastProgramRow(prgTable_) == 0)
+        VorlageLaden(*aufgabe.Vorlage);
     pruefung_.Oeffnen(std::move(aufgabe));
     pruefenAction_->setEnabled(true);
     AufgabeForm->Sync();
@@ -43,7 +43,7 @@ void TAssemblerForm::VorlageLaden(const std::string& path)
     TPrgTable vorlage;
     LabelAddresses(vorlage);
     LoadProgram(vorlage, path, TLoadSource::NoSpecialFile);
-    ablauf_.Vergessen(); // a load, as the load button's: no step back writes into the new program
+    ablauf_.Forget(); // a load, as the load button's: no step back writes into the new program
     prgTable_ = std::move(vorlage);
     programmDatei_ = QFile::decodeName(QByteArray::fromStdString(path));
     PrgStringGrid->SyncWithTable();

@@ -40,7 +40,7 @@ void TAssemblerForm::FormCreate(QObject*)
 void TAssemblerForm::CheckButtonClick(QObject*)
 {
     vorfuehrung_->Anhalten();
-    ablauf_.Abbrechen();
+    ablauf_.Cancel();
     for (const std::string& notice : PrgCheckNotices(PrgCheck(prgTable_)))
         ShowNoticeBox(ToQString(notice));
 }
@@ -50,11 +50,11 @@ void TAssemblerForm::AblaufButtonClick(QObject*)
     vorfuehrung_->Anhalten();
     // The run empties the protocol, which then shows its rows from the first.
     AblaufListView->scrollToTop();
-    ablauf_.Starten(AblaufSettings());
-    ablauf_.BisHaltepunkt(haltepunkte_, false);
-    schrittZeigen_ = ablauf_.Laeuft();
+    ablauf_.Start(AblaufSettings());
+    ablauf_.RunToHaltepunkt(haltepunkte_, false);
+    schrittZeigen_ = ablauf_.IsRunning();
     // An error stops before this: the error box announces itself.
-    if (!ablauf_.Laeuft())
+    if (!ablauf_.IsRunning())
         Announce(*AblaufListView, QStringLiteral("Ablauf beendet: ")
                                   + ProtokollRowSpeech(ablaufProtokoll_, int(ablaufProtokoll_.Rows().size()) - 1));
 }
@@ -82,7 +82,7 @@ void TAssemblerForm::LoadStartFile(const QString& fileName)
 
 void TAssemblerForm::LoadFile(const QString& fileName)
 {
-    ablauf_.Vergessen();
+    ablauf_.Forget();
     LoadProgram(prgTable_, LocalPath(fileName), TLoadSource::NoSpecialFile);
     programmDatei_ = fileName;
     // A completed load fixed the header row again, which shows the table from its first row.
@@ -93,8 +93,8 @@ void TAssemblerForm::LoadFile(const QString& fileName)
 void TAssemblerForm::ResetButtonClick(QObject*)
 {
     vorfuehrung_->Anhalten();
-    ablauf_.Vergessen();
-    haltepunkte_.Leeren();
+    ablauf_.Forget();
+    haltepunkte_.Clear();
     ClearProgram(prgTable_);
 }
 
@@ -103,7 +103,7 @@ void TAssemblerForm::ZeilenpaarAendern(void (*aendern)(TPrgTable&))
     if (vorfuehrung_->Spielt())
         return; // a demonstration takes no edits
     // The rows move, so what a step back would write back no longer belongs where it was.
-    ablauf_.Vergessen();
+    ablauf_.Forget();
     aendern(prgTable_);
 }
 

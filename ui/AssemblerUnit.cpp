@@ -160,7 +160,7 @@ TAssemblerForm::~TAssemblerForm()
 void TAssemblerForm::Ausfuehren(const std::function<void()>& handler)
 {
     const std::optional<std::string> failure = RunOperation(handler);
-    if (failure && ablauf_.Stand() == TAblaufStand::Fehler)
+    if (failure && ablauf_.State() == TAblaufState::Fehler)
         laufFehler_ = *failure;
     SyncModels();
     if (!failure)

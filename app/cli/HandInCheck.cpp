@@ -15,15 +15,15 @@ namespace {
 // break in a name starts no line of its own.
 void PrintHandIn(const TAbgabe& abgabe, std::ostream& out)
 {
-    const std::string datei = VisibleUtf8(abgabe.datei);
-    if (abgabe.ladefehler) {
-        out << datei << ": " << Cp1252ToVisibleUtf8(Filled(TaskTexts::kNichtGeladen, {*abgabe.ladefehler})) << '\n';
+    const std::string datei = VisibleUtf8(abgabe.Datei);
+    if (abgabe.Ladefehler) {
+        out << datei << ": " << Cp1252ToVisibleUtf8(Filled(TaskTexts::kNichtGeladen, {*abgabe.Ladefehler})) << '\n';
         return;
     }
-    for (std::size_t fall = 0; fall < abgabe.ergebnisse.size(); ++fall)
+    for (std::size_t fall = 0; fall < abgabe.Ergebnisse.size(); ++fall)
         out << datei << ": " << Cp1252ToVisibleUtf8(Filled(TaskTexts::kFallNummer, {std::to_string(fall + 1)})) << ": "
-            << Cp1252ToVisibleUtf8(Befund(abgabe.ergebnisse[fall])) << '\n';
-    out << datei << ": " << Cp1252ToVisibleUtf8(Zusammenfassung(abgabe.ergebnisse)) << '\n';
+            << Cp1252ToVisibleUtf8(Befund(abgabe.Ergebnisse[fall])) << '\n';
+    out << datei << ": " << Cp1252ToVisibleUtf8(Zusammenfassung(abgabe.Ergebnisse)) << '\n';
 }
 
 // A failure of reading the task or writing the report ends the check.
@@ -50,7 +50,7 @@ int CheckHandIns(const TRunnerOptions& options, std::ostream& out, std::ostream&
     for (const std::string& datei : options.handIns) {
         abgaben.push_back(AbgabePruefen(datei, aufgabe));
         PrintHandIn(abgaben.back(), out);
-        if (abgaben.back().ladefehler)
+        if (abgaben.back().Ladefehler)
             code = 1;
     }
     out.flush();

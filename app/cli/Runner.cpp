@@ -122,8 +122,8 @@ int RunProgramFile(const TRunnerOptions& options, std::ostream& out, std::ostrea
             return;
         }
         ran = true;
-        ablauf.Starten(SettingsOf(options));
-        ablauf.BisEnde();
+        ablauf.Start(SettingsOf(options));
+        ablauf.RunToEnd();
     });
     if (ran && options.csv)
         out << CsvText(ProtokollTabelle(protokoll));

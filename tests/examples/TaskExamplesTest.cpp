@@ -39,9 +39,9 @@ TEST(ExampleTasks, SolutionsPassAndTemplatesDoNot)
     for (const auto& [task, solution] : tasks) {
         SCOPED_TRACE(task);
         const TAufgabe aufgabe = AufgabeLesen((kExamples / task).string());
-        ASSERT_TRUE(aufgabe.vorlage);
+        ASSERT_TRUE(aufgabe.Vorlage);
         EXPECT_TRUE(AllPass(AufgabePruefen(Loaded(kExamples / solution), aufgabe)));
-        EXPECT_FALSE(AllPass(AufgabePruefen(Loaded(*aufgabe.vorlage), aufgabe)));
+        EXPECT_FALSE(AllPass(AufgabePruefen(Loaded(*aufgabe.Vorlage), aufgabe)));
     }
 }
 
