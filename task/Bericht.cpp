@@ -13,13 +13,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// A hand-in is a program file. A FIFO without a writer would hold the whole
-// check, a device or a folder loads no program either: refused with the
-// message the window's load gives devices and pipes, and looked at before
-// anything opens it. The load then opens without waiting, should such a
-// thing take the file's place in between.
 void RefuseUnlessRegularFile(const std::string& path)
 {
     std::error_code error;
@@ -27,6 +20,8 @@ void RefuseUnlessRegularFile(const std::string& path)
     if (!error && node.type() != fs::file_type::regular)
         throw KelvaroError(Texts::kAccessDenied);
 }
+
+namespace {
 
 // Where a path leads: one place for "./a.asm" and "a.asm" and for a path
 // through a symbolic link, also when the file is not there yet.
@@ -56,6 +51,8 @@ TAbgabe AbgabePruefen(const std::string& datei, const TAufgabe& aufgabe)
     TPrgTable table;
     LabelAddresses(table);
     // A hand-in that does not load is reported in its row; the others go on.
+    // The load opens without waiting, should a FIFO take the file's place
+    // after it was looked at.
     try {
         RefuseUnlessRegularFile(datei);
         LoadProgram(table, datei, TLoadSource::NoSpecialFile);
