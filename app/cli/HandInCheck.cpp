@@ -39,23 +39,23 @@ bool Succeeds(const std::function<void()>& step, std::ostream& err)
 
 int CheckHandIns(const TRunnerOptions& options, std::ostream& out, std::ostream& err)
 {
-    const auto checkReportPath = [&] { BerichtZielPruefen(*options.reportPath, *options.task, options.handIns); };
-    if (options.reportPath && !Succeeds(checkReportPath, err))
+    const auto checkReportPath = [&] { BerichtZielPruefen(*options.ReportPath, *options.Task, options.HandIns); };
+    if (options.ReportPath && !Succeeds(checkReportPath, err))
         return 2;
     TAufgabe aufgabe;
-    if (!Succeeds([&] { aufgabe = AufgabeLesen(*options.task); }, err))
+    if (!Succeeds([&] { aufgabe = AufgabeLesen(*options.Task); }, err))
         return 2;
     std::vector<TAbgabe> abgaben;
     int code = 0;
-    for (const std::string& datei : options.handIns) {
+    for (const std::string& datei : options.HandIns) {
         abgaben.push_back(AbgabePruefen(datei, aufgabe));
         PrintHandIn(abgaben.back(), out);
         if (abgaben.back().Ladefehler)
             code = 1;
     }
     out.flush();
-    const auto writeReport = [&] { CsvSpeichern(*options.reportPath, BerichtTabelle(aufgabe, abgaben)); };
-    if (options.reportPath && !Succeeds(writeReport, err))
+    const auto writeReport = [&] { CsvSpeichern(*options.ReportPath, BerichtTabelle(aufgabe, abgaben)); };
+    if (options.ReportPath && !Succeeds(writeReport, err))
         return 1;
     return code;
 }
