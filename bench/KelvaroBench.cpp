@@ -356,11 +356,11 @@ void BM_Stepped16000StepsCountdownLoopAndBack(benchmark::State& state)
     for (auto _ : state) {
         TAblaufProtokoll protokoll;
         TAblauf ablauf(table, protokoll);
-        ablauf.Starten(settings);
-        while (ablauf.Laeuft())
-            ablauf.Schritt();
+        ablauf.Start(settings);
+        while (ablauf.IsRunning())
+            ablauf.Step();
         undoBytes = ablauf.UndoBytes();
-        while (ablauf.Zurueck()) {
+        while (ablauf.StepBack()) {
         }
         benchmark::DoNotOptimize(protokoll.Rows().data());
     }

@@ -22,14 +22,14 @@ constexpr int32_t kHighestRow = 1 << 24;
 // the recognition takes the first place where the upper-cased text occurs.
 // Made from Kelvaro's own command table when compiling, not a copy of it.
 struct TNames {
-    std::array<char, BefehlsListeLaenge()> chars{};
-    std::array<TOp, BefehlsListeLaenge()> at{};
+    std::array<char, BefehlsListeLength()> chars{};
+    std::array<TOp, BefehlsListeLength()> at{};
 };
 
 constexpr TOp OpOf(const TBefehlInfo& info)
 {
-    const bool address = info.modus == TModus::Adresse;
-    switch (info.operation) {
+    const bool address = info.Modus == TModus::Adresse;
+    switch (info.Operation) {
     case TOperation::Mov: return address ? TOp::Mov1 : TOp::Mov0;
     case TOperation::Add: return address ? TOp::Add1 : TOp::Add0;
     case TOperation::Sub: return address ? TOp::Sub1 : TOp::Sub0;
@@ -50,7 +50,7 @@ consteval TNames MakeNames()
     std::size_t end = 0;
     for (const TBefehlInfo& info : kBefehle) {
         names.at[end] = OpOf(info);
-        for (char c : info.text)
+        for (char c : info.Text)
             names.chars[end++] = c;
     }
     return names;

@@ -1,24 +1,24 @@
-// Arbitrary bytes as a session at the main window: a sequence of typed
-// texts, moves of the current cell, edits, loads, a task's starting program
-// given to the table by assignment, runs and single steps of the one run
-// the window keeps, checks and saves on one table. After every operation,
-// the one that failed too, the table's invariants must hold, and a run kept
-// as long on a table kept as long, given the session's table by assignment,
-// must run as a fresh run on a copy does: a kept run never goes on with
-// what it worked out of texts that are gone. A save loaded again must give
+// Arbitrary bytes as a session at the pupil's workplace: a sequence of
+// typed texts, moves of the current cell, edits, loads, tasks opened with
+// a starting program and checked, runs, single steps, steps back, going on
+// to breakpoints and demonstration steps of the one run it keeps, program
+// checks and saves. After every operation, the one that failed too, the
+// table's invariants must hold, the listeners must have heard of what
+// changed, and a run kept as long on a table kept as long, given the
+// workplace's table by assignment, must run as a fresh run on a copy does:
+// a kept run never goes on with what it worked out of texts that are gone.
+// A run continued from breakpoint to breakpoint ends as a fresh run does,
+// a task's check leaves the table as it was, and a save loaded again gives
 // back the texts the table shows. Only the program's own errors are
 // expected; anything else is a finding.
 #include "FuzzFiles.h"
 
 #include "base/KelvaroError.h"
-#include "interpreter/Ablauf.h"
-#include "interpreter/PrgCheck.h"
 #include "model/Editing.h"
 #include "model/PrgTable.h"
-#include "model/ProgramFile.h"
+#include "workplace/Arbeitsplatz.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -82,13 +82,17 @@ TAblaufSettings FirstSettings()
     return SettingsFrom(none);
 }
 
-// What the window keeps for its table across operations: the table, the
-// one run it starts, steps and steps back, and the settings of the last run.
+// The workplace, the settings of its controls (those of the last run) and
+// what its listener heard during one operation.
 struct TSession {
-    TPrgTable table;
-    TAblaufProtokoll protokoll;
-    TAblauf ablauf{table, protokoll};
+    TSession()
+    {
+        platz.Listen([this](TParts parts) { heard |= parts; });
+    }
+
+    TArbeitsplatz platz;
     TAblaufSettings settings = FirstSettings();
+    TParts heard;
 };
 
 // What every operation leaves, whether it ended or failed.
@@ -107,10 +111,10 @@ void CheckProtocol(const TAblaufProtokoll& protokoll, const TAblaufSettings& set
     const auto& rows = protokoll.Rows();
     Require(!rows.empty() && rows.size() <= static_cast<std::size_t>(settings.MaxSchritte()) + 1);
     for (std::size_t i = 0; i < rows.size(); ++i)
-        Require(rows[i][TAblaufSpalte::Schritt] == std::to_string(i));
+        Require(rows[i][TAblaufColumn::Schritt] == std::to_string(i));
     for (std::size_t slot = 0; slot < kSpeicherSlots; ++slot)
         if (!settings.Speicher[slot].Aufgelistet)
-            Require(protokoll.Captions()[std::size_t(SpeicherSpalte(slot))].empty());
+            Require(protokoll.Captions()[std::size_t(SpeicherColumn(slot))].empty());
 }
 
 // The message of the program's own error that the action raised, if any.
@@ -142,25 +146,82 @@ bool SameTexts(const TPrgTable& a, const TPrgTable& b)
         && a.ColumnTexts(kContentColumn) == b.ColumnTexts(kContentColumn);
 }
 
-// The kept run, started anew on its table and run to its end, gives what a
-// fresh run gives on a copy of that table: the same error or end, the same
-// rows, the same texts after.
-void RunsAsAFreshRun(TAblauf& ablauf, const TAblaufProtokoll& protokoll, const TPrgTable& table,
-                     const TAblaufSettings& settings)
+// What the views show of the workplace, to see what an operation changed.
+struct TShown {
+    explicit TShown(const TArbeitsplatz& platz)
+        : Writes(platz.Table().Writes()),
+          RowCount(platz.Table().RowCount()),
+          FixedRows(platz.Table().FixedRows()),
+          CurrentRow(platz.Table().CurrentRow()),
+          Rows(platz.Protokoll().Rows().size()),
+          State(platz.Ablauf().State()),
+          Schritte(platz.Ablauf().Schritte()),
+          Playing(platz.IsVorfuehrungPlaying())
+    {
+    }
+
+    uint64_t Writes;
+    int32_t RowCount;
+    int32_t FixedRows;
+    int32_t CurrentRow;
+    std::size_t Rows;
+    TAblaufState State;
+    int32_t Schritte;
+    bool Playing;
+};
+
+// An operation, also one that failed half-way, told the views of the parts
+// it changed.
+void CheckHeard(const TShown& before, const TSession& session)
 {
-    TPrgTable copy = table;
-    TAblaufProtokoll fresh;
-    TAblaufEnde freshEnde = TAblaufEnde::LeererBefehl;
-    const auto freshError = ErrorOf([&] { freshEnde = AblaufStarten(copy, settings, fresh); });
-    const auto error = ErrorOf([&] {
-        ablauf.Starten(settings);
-        ablauf.BisEnde();
-    });
-    Require(error == freshError);
-    Require(error || ablauf.Ende() == freshEnde);
-    Require(SameRows(protokoll, fresh));
-    Require(SameTexts(table, copy));
+    const TShown after(session.platz);
+    if (after.Writes != before.Writes || after.RowCount != before.RowCount || after.FixedRows != before.FixedRows
+        || after.CurrentRow != before.CurrentRow)
+        Require(session.heard.Contains(TPart::Table));
+    if (after.Rows != before.Rows)
+        Require(session.heard.Contains(TPart::Protokoll));
+    if (after.State != before.State || after.Schritte != before.Schritte || after.Playing != before.Playing)
+        Require(session.heard.Contains(TPart::Ablauf));
+}
+
+// A fresh run to its end on a copy of a table: its error or end, its rows
+// and the texts after.
+struct TFreshRun {
+    TFreshRun(const TPrgTable& table, const TAblaufSettings& settings) : Table(table)
+    {
+        Error = ErrorOf([&] { Ende = AblaufStarten(Table, settings, Protokoll); });
+    }
+
+    TPrgTable Table;
+    TAblaufProtokoll Protokoll;
+    TAblaufEnde Ende = TAblaufEnde::LeererBefehl;
+    std::optional<std::string> Error;
+};
+
+// A run that ended with `error` gave what the fresh run gave.
+void RanAs(const TFreshRun& fresh, const std::optional<std::string>& error, const TAblauf& ablauf,
+           const TAblaufProtokoll& protokoll, const TPrgTable& table, const TAblaufSettings& settings)
+{
+    Require(error == fresh.Error);
+    Require(error || ablauf.Ende() == fresh.Ende);
+    Require(SameRows(protokoll, fresh.Protokoll));
+    Require(SameTexts(table, fresh.Table));
     CheckProtocol(protokoll, settings);
+}
+
+// "Ablauf starten" with the settings of the controls, then "Starten" at
+// every breakpoint it pauses at, by the run the workplace keeps.
+void RunToTheEnd(TSession& session, TInput& input)
+{
+    session.settings = SettingsFrom(input);
+    TArbeitsplatz& platz = session.platz;
+    const TFreshRun fresh(platz.Table(), session.settings);
+    const auto error = ErrorOf([&] {
+        platz.Run(session.settings);
+        while (platz.Ablauf().IsRunning())
+            platz.Continue(session.settings);
+    });
+    RanAs(fresh, error, platz.Ablauf(), platz.Protokoll(), platz.Table(), session.settings);
 }
 
 // A run kept as long as the session on a table kept as long, which is
@@ -170,7 +231,12 @@ public:
     void Check(const TPrgTable& table, const TAblaufSettings& settings)
     {
         table_ = table;
-        RunsAsAFreshRun(ablauf_, protokoll_, table_, settings);
+        const TFreshRun fresh(table_, settings);
+        const auto error = ErrorOf([&] {
+            ablauf_.Start(settings);
+            ablauf_.RunToEnd();
+        });
+        RanAs(fresh, error, ablauf_, protokoll_, table_, settings);
     }
 
 private:
@@ -189,38 +255,39 @@ bool SavesAsItShows(const TPrgTable& table)
     return true;
 }
 
-// Saved and loaded into a new table: the same rows, texts and labels, the
+// Saved and loaded at a new workplace: the same rows, texts and labels, the
 // header row as loading writes it. A table of the header row alone loads
 // with the fixed-rows error.
-void CheckSaveAndLoad(const TPrgTable& table, const std::string& path)
+void CheckSaveAndLoad(TArbeitsplatz& platz, const std::string& path)
 {
-    SaveProgram(table, path);
+    platz.Save(path);
+    const TPrgTable& table = platz.Table();
     if (!SavesAsItShows(table))
         return;
-    TPrgTable again;
-    LabelAddresses(again);
+    TArbeitsplatz again;
     try {
-        LoadProgram(again, path);
+        again.Load(path);
     } catch (const KelvaroError&) {
-        Require(table.RowCount() == 1 && again.RowCount() == 1 && again.FixedRows() == 0);
+        Require(table.RowCount() == 1 && again.Table().RowCount() == 1 && again.Table().FixedRows() == 0);
         return;
     }
     const auto shown = table.ColumnTexts(kContentColumn);
-    const auto loaded = again.ColumnTexts(kContentColumn);
-    Require(again.RowCount() == table.RowCount() && again.FixedRows() == 1 && again.CurrentRow() == 1);
-    Require(loaded[0] == "Inhalt" && again.GetCell(kLabelColumn, 0) == "HS");
+    const auto loaded = again.Table().ColumnTexts(kContentColumn);
+    Require(again.Table().RowCount() == table.RowCount() && again.Table().FixedRows() == 1
+            && again.Table().CurrentRow() == 1);
+    Require(loaded[0] == "Inhalt" && again.Table().GetCell(kLabelColumn, 0) == "HS");
     for (int32_t row = 1; row < table.RowCount(); ++row) {
         Require(loaded[static_cast<std::size_t>(row)] == shown[static_cast<std::size_t>(row)]);
-        Require(again.GetCell(kLabelColumn, row) == AddressLabel(row));
+        Require(again.Table().GetCell(kLabelColumn, row) == AddressLabel(row));
     }
 }
 
 // A paste: every cell it wrote holds one line, without a line break.
-void PasteAndCheck(TPrgTable& table, std::string_view text)
+void PasteAndCheck(TArbeitsplatz& platz, std::string_view text)
 {
-    const auto before = table.ColumnTexts(kContentColumn);
-    FillRowsWithLines(table, text);
-    const auto after = table.ColumnTexts(kContentColumn);
+    const auto before = platz.Table().ColumnTexts(kContentColumn);
+    platz.Paste(text);
+    const auto after = platz.Table().ColumnTexts(kContentColumn);
     for (std::size_t row = 0; row < after.size(); ++row)
         if (row >= before.size() || after[row] != before[row])
             Require(after[row].find_first_of("\r\n") == std::string::npos);
@@ -231,67 +298,64 @@ void WriteInputFile(TInput& input, const TFuzzFiles& files)
 {
     std::string bytes = input.Text();
     bytes += input.Text();
-    WriteFuzzFile(files.input, bytes);
+    WriteFuzzFile(files.Input, bytes);
 }
 
-// A task's starting program: loaded into a table of its own, which then
-// replaces the session's table as a whole.
-void AssignStartingProgram(TPrgTable& table, TInput& input, const TFuzzFiles& files)
+// A task of one case whose starting program is the input file, which
+// replaces a table that holds no program.
+void OpenAufgabe(TArbeitsplatz& platz, TInput& input, const TFuzzFiles& files)
 {
     WriteInputFile(input, files);
-    TPrgTable vorlage;
-    LabelAddresses(vorlage);
-    LoadProgram(vorlage, files.input);
-    table = std::move(vorlage);
+    const std::string vorlage = files.Input.substr(files.Input.rfind('/') + 1);
+    WriteFuzzFile(files.Aufgabe, "titel = \"t\"\nschritte = 50\nvorlage = \"" + vorlage
+                                     + "\"\n[[fall]]\nvorher = { 950 = 3 }\nnachher = { 952 = 7 }\n");
+    platz.OpenAufgabe(files.Aufgabe);
 }
 
-// "Ablauf starten" with the settings of the controls, by the run the window keeps.
-void Run(TSession& session, TInput& input)
+// Every case runs on a copy: the table stays as it was.
+void CheckAgainstAufgabe(TArbeitsplatz& platz)
 {
-    session.settings = SettingsFrom(input);
-    RunsAsAFreshRun(session.ablauf, session.protokoll, session.table, session.settings);
+    const TPrgTable before = platz.Table();
+    platz.CheckAgainstAufgabe();
+    Require(SameTexts(platz.Table(), before));
 }
 
-// "Einzelschritt": the first starts the run. A step reads the command at BZ
-// again, as the user may have changed it.
-void SingleStep(TSession& session)
+// The frame hands the failure on: the status line shows a run's error.
+void ReportFailure(TArbeitsplatz& platz, const std::string& message)
 {
-    if (!session.ablauf.Laeuft())
-        return session.ablauf.Starten(session.settings);
-    session.ablauf.BefehlNeuLesen();
-    session.ablauf.Schritt();
-}
-
-// "Starten" during a stepping run, with no breakpoints: on to the end.
-void OnToTheEnd(TSession& session)
-{
-    session.ablauf.BefehlNeuLesen();
-    session.ablauf.BisEnde();
+    platz.OperationFailed(message);
+    if (platz.Ablauf().State() == TAblaufState::Fehler)
+        Require(platz.StatusText() == ErrorBoxText(message));
 }
 
 void Operate(TSession& session, TInput& input, const TFuzzFiles& files)
 {
-    TPrgTable& table = session.table;
-    switch (input.Byte() % 16) {
-    case 0: table.SetCell(kContentColumn, table.CurrentRow(), input.Text()); break; // typed into the current cell
-    case 1: table.SetCurrentRow(input.Row()); break;
-    case 2: GrowIfLastRowFilled(table); break;
-    case 3: InsertTwoRows(table); break;
-    case 4: DeleteTwoRows(table); break;
-    case 5: ClearProgram(table); break;
+    TArbeitsplatz& platz = session.platz;
+    switch (input.Byte() % 21) {
+    case 0: platz.TypeIntoCell(platz.Table().CurrentRow(), input.Text()); break;
+    case 1: platz.ChooseRow(input.Row()); break;
+    case 2: platz.KeyOrClickInTable(); break;
+    case 3: platz.InsertTwoRows(); break;
+    case 4: platz.DeleteTwoRows(); break;
+    case 5: platz.NewProgram(); break;
     case 6:
         WriteInputFile(input, files);
-        LoadProgram(table, files.input);
+        platz.Load(files.Input);
         break;
-    case 7: Run(session, input); break;
-    case 8: PrgCheck(table); break;
-    case 9: CheckSaveAndLoad(table, files.saved); break;
-    case 10: AssignStartingProgram(table, input, files); break;
-    case 11: SingleStep(session); break;
-    case 12: session.ablauf.Zurueck(); break;
-    case 13: OnToTheEnd(session); break;
-    case 14: PasteAndCheck(table, input.Text()); break;
-    default: session.ablauf.Vergessen(); break; // as the window does before it replaces the program
+    case 7: RunToTheEnd(session, input); break;
+    case 8: platz.PrgCheck(); break;
+    case 9: CheckSaveAndLoad(platz, files.Saved); break;
+    case 10: OpenAufgabe(platz, input, files); break;
+    case 11: platz.SingleStep(session.settings); break;
+    case 12: platz.StepBack(); break;
+    case 13: platz.Continue(session.settings); break;
+    case 14: PasteAndCheck(platz, input.Text()); break;
+    case 15: platz.ToggleHaltepunkt(input.Row()); break;
+    case 16: platz.StepBackTo(input.Byte()); break;
+    case 17: platz.StartVorfuehrung(session.settings); break;
+    case 18: platz.StepVorfuehrung(); break;
+    case 19: CheckAgainstAufgabe(platz); break;
+    default: platz.ClearHaltepunkte(); break;
     }
 }
 
@@ -302,17 +366,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const TFuzzFiles files("edit-fuzz");
     TInput input(data, size);
     TSession session;
-    LabelAddresses(session.table);
     TAssignedRun assigned;
     while (!input.AtEnd()) {
-        try {
-            Operate(session, input, files);
-        } catch (const KelvaroError&) {
-            // An error box; the user goes on with the table as the operation left it.
-        }
-        CheckTable(session.table);
-        assigned.Check(session.table, session.settings);
+        const TShown before(session.platz);
+        session.heard = TParts();
+        const auto failure = ErrorOf([&] { Operate(session, input, files); });
+        CheckTable(session.platz.Table());
+        CheckHeard(before, session);
+        // An error box; the user goes on with the workplace as the operation left it.
+        if (failure)
+            ReportFailure(session.platz, *failure);
+        assigned.Check(session.platz.Table(), session.settings);
     }
-    CheckSaveAndLoad(session.table, files.saved);
+    CheckSaveAndLoad(session.platz, files.Saved);
     return 0;
 }

@@ -16,14 +16,18 @@ inline void WriteFuzzFile(const std::string& path, std::string_view bytes)
     std::fclose(file);
 }
 
-// The two files of one fuzzing process, rewritten for every input and
-// removed when the process ends.
+// The files of one fuzzing process, rewritten for every input and removed
+// when the process ends: a program, its save, a task.
 struct TFuzzFiles {
-    explicit TFuzzFiles(const std::string& target) : input(Path(target, ".asm")), saved(Path(target, "-saved.asm")) {}
+    explicit TFuzzFiles(const std::string& target)
+        : Input(Path(target, ".asm")), Saved(Path(target, "-saved.asm")), Aufgabe(Path(target, ".aufgabe"))
+    {
+    }
     ~TFuzzFiles()
     {
-        std::remove(input.c_str());
-        std::remove(saved.c_str());
+        std::remove(Input.c_str());
+        std::remove(Saved.c_str());
+        std::remove(Aufgabe.c_str());
     }
     TFuzzFiles(const TFuzzFiles&) = delete;
     TFuzzFiles& operator=(const TFuzzFiles&) = delete;
@@ -33,6 +37,7 @@ struct TFuzzFiles {
         return "/tmp/kelvaro-" + target + "-" + std::to_string(::getpid()) + suffix;
     }
 
-    const std::string input;
-    const std::string saved;
+    const std::string Input;
+    const std::string Saved;
+    const std::string Aufgabe;
 };

@@ -1,17 +1,14 @@
-// Arbitrary bytes as a program file: loaded into a labelled table, checked,
-// run with the limiter and all three watch slots on, saved and loaded again.
-// Only the program's own errors are expected; anything else is a finding.
+// Arbitrary bytes as a program file at a workplace, as kelvaro-run takes
+// it: loaded, saved and loaded again at a second workplace, checked, run
+// with the limiter and all three watch slots on. Only the program's own
+// errors are expected; anything else is a finding.
 #include "FuzzFiles.h"
 
-#include "interpreter/Ablauf.h"
-#include "interpreter/PrgCheck.h"
-#include "model/Editing.h"
 #include "base/KelvaroError.h"
 #include "model/PrgTable.h"
-#include "model/ProgramFile.h"
+#include "workplace/Arbeitsplatz.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -29,16 +26,17 @@ TAblaufSettings FuzzSettings()
 // A loaded table saved and loaded again gives the same contents: loading
 // leaves no CR or LF in a cell. A cell can begin with Ctrl-Z (after a
 // dropped CR), and the saved file ends there; such tables are left out.
-void CheckRoundTrip(const TPrgTable& table, const std::string& savedPath)
+void CheckRoundTrip(TArbeitsplatz& platz, const std::string& savedPath)
 {
-    for (const std::string& text : table.ColumnTexts(1))
+    for (const std::string& text : platz.Table().ColumnTexts(kContentColumn))
         if (text.starts_with('\x1A'))
             return;
-    SaveProgram(table, savedPath);
-    TPrgTable again;
-    LabelAddresses(again);
-    LoadProgram(again, savedPath);
-    if (again.ColumnTexts(1) != table.ColumnTexts(1) || again.ColumnTexts(0) != table.ColumnTexts(0))
+    platz.Save(savedPath);
+    TArbeitsplatz again;
+    again.Load(savedPath, TLoadSource::AnyFile);
+    const TPrgTable& table = platz.Table();
+    if (again.Table().ColumnTexts(kContentColumn) != table.ColumnTexts(kContentColumn)
+        || again.Table().ColumnTexts(kLabelColumn) != table.ColumnTexts(kLabelColumn))
         std::abort();
 }
 
@@ -47,16 +45,14 @@ void CheckRoundTrip(const TPrgTable& table, const std::string& savedPath)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const TFuzzFiles files("fuzz");
-    WriteFuzzFile(files.input, {reinterpret_cast<const char*>(data), size});
+    WriteFuzzFile(files.Input, {reinterpret_cast<const char*>(data), size});
 
-    TPrgTable table;
-    LabelAddresses(table);
+    TArbeitsplatz platz;
     try {
-        LoadProgram(table, files.input);
-        CheckRoundTrip(table, files.saved);
-        PrgCheck(table);
-        TAblaufProtokoll protokoll;
-        AblaufStarten(table, FuzzSettings(), protokoll);
+        platz.Load(files.Input, TLoadSource::AnyFile);
+        CheckRoundTrip(platz, files.Saved);
+        platz.PrgCheck();
+        platz.Run(FuzzSettings());
     } catch (const KelvaroError&) {
         // The program's own failures end an input like an error box.
     }

@@ -42,31 +42,31 @@ void CheckFault(const KelvaroError& error)
 
 void CheckTask(const TAufgabe& aufgabe)
 {
-    Require(aufgabe.schritte >= kMinSchritte && aufgabe.schritte <= kMaxSchritte);
-    Require(!aufgabe.faelle.empty());
-    for (const TFall& fall : aufgabe.faelle) {
-        Require(fall.fehler || !fall.nachher.empty());
-        Require(fall.fehler || fall.fehlertext.empty());
-        for (const TZellwert& zelle : fall.vorher)
-            Require(zelle.adresse >= 900);
+    Require(aufgabe.Schritte >= kMinSchritte && aufgabe.Schritte <= kMaxSchritte);
+    Require(!aufgabe.Faelle.empty());
+    for (const TFall& fall : aufgabe.Faelle) {
+        Require(fall.Fehler || !fall.Nachher.empty());
+        Require(fall.Fehler || fall.fehlertext.empty());
+        for (const TZellwert& zelle : fall.Vorher)
+            Require(zelle.Adresse >= 900);
     }
 }
 
 // Longer runs and more cases find nothing new in the reader or the check.
 void Bound(TAufgabe& aufgabe)
 {
-    aufgabe.schritte = std::min(aufgabe.schritte, 2000);
-    aufgabe.faelle.resize(std::min<std::size_t>(aufgabe.faelle.size(), 64));
+    aufgabe.Schritte = std::min(aufgabe.Schritte, 2000);
+    aufgabe.Faelle.resize(std::min<std::size_t>(aufgabe.Faelle.size(), 64));
 }
 
 void CheckHandIn(const TAufgabe& aufgabe, const std::string& path)
 {
     const TAbgabe abgabe = AbgabePruefen(path, aufgabe);
-    Require(abgabe.ladefehler || abgabe.ergebnisse.size() == aufgabe.faelle.size());
-    for (const TFallErgebnis& ergebnis : abgabe.ergebnisse)
+    Require(abgabe.Ladefehler || abgabe.Ergebnisse.size() == aufgabe.Faelle.size());
+    for (const TFallErgebnis& ergebnis : abgabe.Ergebnisse)
         Require(!Befund(ergebnis).empty());
     const TTextTabelle bericht = BerichtTabelle(aufgabe, {abgabe});
-    Require(bericht.size() == 2 && bericht[0].size() == aufgabe.faelle.size() + 2);
+    Require(bericht.size() == 2 && bericht[0].size() == aufgabe.Faelle.size() + 2);
     Require(!CsvText(bericht).empty());
 }
 

@@ -29,7 +29,7 @@ int32_t Divide(int32_t dividend, int32_t divisor)
 }
 
 // Runs are at most this long without the limiter; more is not reserved.
-constexpr int32_t kLaengsterAblauf = 16000;
+constexpr int32_t kLongestAblauf = 16000;
 
 // As push_back would grow it; rare, so kept out of the step.
 template <typename Entry>
@@ -57,24 +57,24 @@ inline const TSharedText& TAblauf::CellAt(int32_t address) const
     return table_.GetText(kContentColumn, RowOfAddress(address));
 }
 
-inline int32_t TAblauf::Operand() { return zellen_.Wort(RowOfAddress(Plus(bz_, 1))); }
+inline int32_t TAblauf::Operand() { return cells_.Word(RowOfAddress(Plus(bz_, 1))); }
 
-inline int32_t TAblauf::Argument(bool adresse)
+inline int32_t TAblauf::Argument(bool isAddress)
 {
     int32_t operand = Operand();
-    return adresse ? zellen_.Wort(RowOfAddress(operand)) : operand;
+    return isAddress ? cells_.Word(RowOfAddress(operand)) : operand;
 }
 
-inline void TAblauf::Write(int32_t& writtenRow, int32_t address, const TSharedText& text, std::optional<int32_t> wort)
+inline void TAblauf::Write(int32_t& writtenRow, int32_t address, const TSharedText& text, std::optional<int32_t> word)
 {
     const int32_t row = RowOfAddress(address);
     // With no other change since the watched texts were read (the count
     // stayed, and it never comes back), only a slot watching this very cell
     // changes: no need to read all of them again.
     const bool nurDieser = watchedAt_ == table_.Writes();
-    RoomForOneMore(alt_);
-    alt_.push_back(table_.ReplaceCell(kContentColumn, row, text));
-    zellen_.Geschrieben(row, wort);
+    RoomForOneMore(oldTexts_);
+    oldTexts_.push_back(table_.ReplaceCell(kContentColumn, row, text));
+    cells_.Written(row, word);
     writtenRow = row;
     if (!nurDieser)
         return;
@@ -112,20 +112,20 @@ inline void TAblauf::ReadWatched()
     watchedAt_ = table_.Writes();
 }
 
-inline void TAblauf::Execute(const TBefehlInfo& befehl, TRueckgabe& rueck)
+inline void TAblauf::Execute(const TBefehlInfo& befehl, TUndoEntry& undo)
 {
-    const bool adresse = befehl.modus == TModus::Adresse;
+    const bool isAddress = befehl.Modus == TModus::Adresse;
     int32_t next = Plus(bz_, 2);
-    switch (befehl.operation) {
-    case TOperation::Mov: ac_ = Argument(adresse); break;
-    case TOperation::Add: ac_ = Plus(ac_, Argument(adresse)); break;
-    case TOperation::Sub: ac_ = Minus(ac_, Argument(adresse)); break;
-    case TOperation::Mul: ac_ = Times(ac_, Argument(adresse)); break;
-    case TOperation::Div: ac_ = Divide(ac_, Argument(adresse)); break;
+    switch (befehl.Operation) {
+    case TOperation::Mov: ac_ = Argument(isAddress); break;
+    case TOperation::Add: ac_ = Plus(ac_, Argument(isAddress)); break;
+    case TOperation::Sub: ac_ = Minus(ac_, Argument(isAddress)); break;
+    case TOperation::Mul: ac_ = Times(ac_, Argument(isAddress)); break;
+    case TOperation::Div: ac_ = Divide(ac_, Argument(isAddress)); break;
     case TOperation::Jmp: next = Operand(); break;
     case TOperation::Cjp: if (ac_ <= 0) next = Operand(); break;
-    case TOperation::Sto: Write(rueck.row, Operand(), AcText(), ac_); break;
-    case TOperation::Set: Write(rueck.row, Operand(), TSharedText(befehl.geschrieben), std::nullopt); break;
+    case TOperation::Sto: Write(undo.Row, Operand(), AcText(), ac_); break;
+    case TOperation::Set: Write(undo.Row, Operand(), TSharedText(befehl.Written), std::nullopt); break;
     }
     bz_ = next;
 }
@@ -152,64 +152,64 @@ inline void TAblauf::ReadNextCommand()
             commandRow_ = row;
             commandAt_ = table_.Writes();
         }
-        befehl_ = zellen_.Befehl(row);
+        befehl_ = cells_.Befehl(row);
     } else {
-        hinterLetzterZeile_ = true;
+        pastLastRow_ = true;
     }
 }
 
 // A program that ends itself in the very step that reaches the limit has
 // not been cut short.
-inline void TAblauf::Weiter()
+inline void TAblauf::SettleState()
 {
-    stand_ = TAblaufStand::Beendet;
-    if (unbekannt_)
+    state_ = TAblaufState::Beendet;
+    if (unknown_)
         ende_ = TAblaufEnde::UnbekannterBefehl;
-    else if (hinterLetzterZeile_)
+    else if (pastLastRow_)
         ende_ = TAblaufEnde::Tabellenende;
     else if (command_.empty())
         ende_ = TAblaufEnde::LeererBefehl;
     else if (steps_ >= maxSchritte_)
         ende_ = TAblaufEnde::Begrenzer;
     else
-        stand_ = TAblaufStand::Laeuft;
+        state_ = TAblaufState::Laeuft;
 }
 
-[[gnu::flatten]] inline void TAblauf::Step()
+[[gnu::flatten]] inline void TAblauf::TakeStep()
 {
     // Stays so when the step raises an error.
-    stand_ = TAblaufStand::Fehler;
-    zellen_.Auffrischen();
+    state_ = TAblaufState::Fehler;
+    cells_.Refresh();
     RoomForOneMore(undo_);
-    TRueckgabe rueck{ac_, bz_, -1};
+    TUndoEntry undo{ac_, bz_, -1};
     if (befehl_ == TBefehl::bfUnbekannt)
-        unbekannt_ = true;
+        unknown_ = true;
     else
-        Execute(BefehlInfo(befehl_), rueck);
-    undo_.push_back(rueck);
+        Execute(BefehlInfo(befehl_), undo);
+    undo_.push_back(undo);
     ++steps_;
     CountUp(stepText_);
-    AppendRow(zellen_.Adresse(RowOfAddress(rueck.bz)));
+    AppendRow(cells_.Address(RowOfAddress(undo.BZ)));
     ReadNextCommand();
-    Weiter();
+    SettleState();
 }
 
-void TAblauf::Starten(const TAblaufSettings& settings)
+void TAblauf::Start(const TAblaufSettings& settings)
 {
     settings_ = settings;
     maxSchritte_ = settings.MaxSchritte();
     ac_ = 0;
     bz_ = 900;
     steps_ = 0;
-    unbekannt_ = hinterLetzterZeile_ = amHaltepunkt_ = false;
-    stand_ = TAblaufStand::Fehler;
-    const auto laengster = static_cast<std::size_t>(std::clamp(maxSchritte_, 0, kLaengsterAblauf));
+    unknown_ = pastLastRow_ = atHaltepunkt_ = false;
+    state_ = TAblaufState::Fehler;
+    const auto longest = static_cast<std::size_t>(std::clamp(maxSchritte_, 0, kLongestAblauf));
     undo_.clear();
-    undo_.reserve(laengster);
-    alt_.clear();
+    undo_.reserve(longest);
+    oldTexts_.clear();
     protokoll_.Clear();
     // Growing a 16001-row protocol step by step costs more than the run itself.
-    protokoll_.Reserve(laengster + 1);
+    protokoll_.Reserve(longest + 1);
     for (std::size_t slot = 0; slot < kSpeicherSlots; ++slot) {
         const TSpeicherSlot& speicher = settings_.Speicher[slot];
         protokoll_.SetWatchCaption(slot, speicher.Aufgelistet ? WordToText(speicher.Adresse) : "");
@@ -220,93 +220,93 @@ void TAblauf::Starten(const TAblaufSettings& settings)
     AppendRow(TSharedText());
     command_ = CellAt(bz_);
     commandRow_ = -1;
-    zellen_.Auffrischen();
-    befehl_ = zellen_.Befehl(RowOfAddress(bz_));
-    Weiter();
+    cells_.Refresh();
+    befehl_ = cells_.Befehl(RowOfAddress(bz_));
+    SettleState();
 }
 
-void TAblauf::Schritt()
+void TAblauf::Step()
 {
-    amHaltepunkt_ = false;
-    if (Laeuft())
-        Step();
+    atHaltepunkt_ = false;
+    if (IsRunning())
+        TakeStep();
 }
 
-void TAblauf::BisEnde()
+void TAblauf::RunToEnd()
 {
-    amHaltepunkt_ = false;
-    while (Laeuft())
-        Step();
+    atHaltepunkt_ = false;
+    while (IsRunning())
+        TakeStep();
 }
 
-void TAblauf::BisHaltepunkt(const THaltepunkte& halt, bool ersterFrei)
+void TAblauf::RunToHaltepunkt(const THaltepunkte& haltepunkte, bool firstFree)
 {
-    if (halt.Leer())
-        return BisEnde();
-    amHaltepunkt_ = false;
-    if (ersterFrei && Laeuft())
-        Step();
-    while (Laeuft() && !HaeltAn(halt))
-        Step();
+    if (haltepunkte.IsEmpty())
+        return RunToEnd();
+    atHaltepunkt_ = false;
+    if (firstFree && IsRunning())
+        TakeStep();
+    while (IsRunning() && !PauseAtHaltepunkt(haltepunkte))
+        TakeStep();
 }
 
-bool TAblauf::HaeltAn(const THaltepunkte& halt)
+bool TAblauf::PauseAtHaltepunkt(const THaltepunkte& haltepunkte)
 {
-    amHaltepunkt_ = Laeuft() && halt.Enthaelt(bz_);
-    return amHaltepunkt_;
+    atHaltepunkt_ = IsRunning() && haltepunkte.Contains(bz_);
+    return atHaltepunkt_;
 }
 
-bool TAblauf::Zurueck()
+bool TAblauf::StepBack()
 {
-    if (undo_.empty() || stand_ == TAblaufStand::KeinAblauf)
+    if (undo_.empty() || state_ == TAblaufState::KeinAblauf)
         return false;
-    const TRueckgabe rueck = undo_.back();
+    const TUndoEntry undo = undo_.back();
     undo_.pop_back();
-    zellen_.Auffrischen();
-    if (rueck.row >= 0) {
-        table_.ReplaceCell(kContentColumn, rueck.row, std::move(alt_.back()));
-        zellen_.Geschrieben(rueck.row);
-        alt_.pop_back();
+    cells_.Refresh();
+    if (undo.Row >= 0) {
+        table_.ReplaceCell(kContentColumn, undo.Row, std::move(oldTexts_.back()));
+        cells_.Written(undo.Row);
+        oldTexts_.pop_back();
     }
-    ac_ = rueck.ac;
-    bz_ = rueck.bz;
+    ac_ = undo.AC;
+    bz_ = undo.BZ;
     --steps_;
     stepText_ = WordToText(steps_);
     protokoll_.RemoveLast();
-    unbekannt_ = hinterLetzterZeile_ = amHaltepunkt_ = false;
+    unknown_ = pastLastRow_ = atHaltepunkt_ = false;
     ReadNextCommand();
-    Weiter();
+    SettleState();
     return true;
 }
 
-void TAblauf::Abbrechen()
+void TAblauf::Cancel()
 {
-    if (Laeuft())
-        stand_ = TAblaufStand::Abgebrochen;
-    amHaltepunkt_ = false;
+    if (IsRunning())
+        state_ = TAblaufState::Abgebrochen;
+    atHaltepunkt_ = false;
 }
 
-void TAblauf::Vergessen()
+void TAblauf::Forget()
 {
-    stand_ = TAblaufStand::KeinAblauf;
-    amHaltepunkt_ = false;
+    state_ = TAblaufState::KeinAblauf;
+    atHaltepunkt_ = false;
     undo_.clear();
     undo_.shrink_to_fit();
-    alt_.clear();
-    alt_.shrink_to_fit();
-    zellen_.Leeren();
+    oldTexts_.clear();
+    oldTexts_.shrink_to_fit();
+    cells_.Clear();
 }
 
-void TAblauf::BefehlNeuLesen()
+void TAblauf::RereadBefehl()
 {
-    if (!Laeuft())
+    if (!IsRunning())
         return;
-    zellen_.Auffrischen();
+    cells_.Refresh();
     ReadNextCommand();
-    Weiter();
+    SettleState();
 }
 
-std::string TAblauf::NaechsterBefehl() const
+std::string TAblauf::NextBefehl() const
 {
     return UpperCase(command_.View());
 }
@@ -314,14 +314,14 @@ std::string TAblauf::NaechsterBefehl() const
 std::size_t TAblauf::UndoBytes() const
 {
     // The old texts' characters are shared with the table and the protocol.
-    return undo_.capacity() * sizeof(TRueckgabe) + alt_.capacity() * sizeof(TSharedText);
+    return undo_.capacity() * sizeof(TUndoEntry) + oldTexts_.capacity() * sizeof(TSharedText);
 }
 
 TAblaufEnde AblaufStarten(TPrgTable& table, const TAblaufSettings& settings, TAblaufProtokoll& protokoll)
 {
     TAblauf ablauf(table, protokoll);
-    ablauf.Starten(settings);
-    ablauf.BisEnde();
+    ablauf.Start(settings);
+    ablauf.RunToEnd();
     return ablauf.Ende();
 }
 
@@ -332,18 +332,18 @@ std::string Maschine(const TAblauf& ablauf)
     return Filled(Texts::kStatusSchritt.View(), WordToText(ablauf.Schritte()))
         + Filled(Texts::kStatusBz.View(), WordToText(ablauf.BZ()))
         + Filled(Texts::kStatusAc.View(), WordToText(ablauf.AC()))
-        + Filled(Texts::kStatusNaechsterBefehl.View(), ablauf.NaechsterBefehl());
+        + Filled(Texts::kStatusNaechsterBefehl.View(), ablauf.NextBefehl());
 }
 
 std::string EndeGrund(const TAblauf& ablauf)
 {
-    if (ablauf.Stand() == TAblaufStand::Abgebrochen)
+    if (ablauf.State() == TAblaufState::Abgebrochen)
         return Texts::kEndeAbgebrochen;
     const std::string bz = WordToText(ablauf.BZ());
     switch (ablauf.Ende()) {
     case TAblaufEnde::LeererBefehl: return Filled(Texts::kEndeLeereBefehlszelle.View(), bz);
     case TAblaufEnde::UnbekannterBefehl:
-        return Filled(Texts::kEndeUnbekannterBefehl.View(), ablauf.NaechsterBefehl())
+        return Filled(Texts::kEndeUnbekannterBefehl.View(), ablauf.NextBefehl())
             + Filled(Texts::kEndeBeiHs.View(), bz);
     case TAblaufEnde::Tabellenende: return Filled(Texts::kEndeHinterLetzterZeile.View(), bz);
     case TAblaufEnde::Begrenzer: break;
@@ -356,15 +356,15 @@ std::string EndeGrund(const TAblauf& ablauf)
 
 std::string AblaufStatus(const TAblauf& ablauf)
 {
-    switch (ablauf.Stand()) {
-    case TAblaufStand::KeinAblauf:
-    case TAblaufStand::Fehler: return {};
-    case TAblaufStand::Laeuft:
-        return ablauf.AmHaltepunkt()
+    switch (ablauf.State()) {
+    case TAblaufState::KeinAblauf:
+    case TAblaufState::Fehler: return {};
+    case TAblaufState::Laeuft:
+        return ablauf.IsAtHaltepunkt()
             ? Filled(Texts::kStatusHaltepunkt.View(), WordToText(ablauf.BZ())) + Maschine(ablauf)
             : Maschine(ablauf);
-    case TAblaufStand::Beendet:
-    case TAblaufStand::Abgebrochen: break;
+    case TAblaufState::Beendet:
+    case TAblaufState::Abgebrochen: break;
     }
     const std::string ende = ablauf.Schritte() == 1
         ? std::string(Texts::kEndeNachEinemSchritt)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AblaufProtokoll.h"
-#include "ZellenCache.h"
+#include "CellCache.h"
 
 #include <array>
 #include <cstdint>
@@ -31,7 +31,7 @@ struct TAblaufSettings {
 enum class TAblaufEnde { LeererBefehl, UnbekannterBefehl, Tabellenende, Begrenzer };
 
 // Where a run stands.
-enum class TAblaufStand {
+enum class TAblaufState {
     KeinAblauf,  // none started, or forgotten
     Laeuft,      // a stepping run: the next command waits
     Beendet,     // ended where a full run ends (Ende() says how)
@@ -40,85 +40,85 @@ enum class TAblaufStand {
 };
 
 // A run that can be driven step by step over the program table. Start does
-// what the start of every run does; Schritt executes one command and
-// appends its row; the run ends where a full run ends. Each step keeps what
-// it takes to undo it: AC and BZ before it and the one cell it wrote with
-// the text it replaced. An error leaves the step that raised it undone and
-// the run ended with TAblaufStand::Fehler; nothing here catches it.
+// what the start of every run does; Step executes one command and appends
+// its row; the run ends where a full run ends. Each step keeps what it
+// takes to undo it: AC and BZ before it and the one cell it wrote with the
+// text it replaced. An error leaves the step that raised it undone and the
+// run ended with TAblaufState::Fehler; nothing here catches it.
 class TAblauf {
 public:
-    TAblauf(TPrgTable& table, TAblaufProtokoll& protokoll) : table_(table), protokoll_(protokoll), zellen_(table) {}
+    TAblauf(TPrgTable& table, TAblaufProtokoll& protokoll) : table_(table), protokoll_(protokoll), cells_(table) {}
 
-    void Starten(const TAblaufSettings& settings);
-    void Schritt();
+    void Start(const TAblaufSettings& settings);
+    void Step();
     // Steps until the run ends.
-    void BisEnde();
+    void RunToEnd();
     // Steps until the run ends or BZ reaches a breakpoint. A run that
-    // stands at a breakpoint executes that command first when ersterFrei.
-    void BisHaltepunkt(const THaltepunkte& halt, bool ersterFrei);
+    // stands at a breakpoint executes that command first when firstFree.
+    void RunToHaltepunkt(const THaltepunkte& haltepunkte, bool firstFree);
     // Marks the run as paused when BZ stands at a breakpoint.
-    bool HaeltAn(const THaltepunkte& halt);
+    bool PauseAtHaltepunkt(const THaltepunkte& haltepunkte);
     // Undoes the last step; false when none is left. The run goes on from there.
-    bool Zurueck();
+    bool StepBack();
     // The user ends a stepping run; its steps can still be undone.
-    void Abbrechen();
+    void Cancel();
     // Drops the run and what it kept, what it worked out of the cells too,
     // for a table that was replaced.
-    void Vergessen();
+    void Forget();
     // Reads the command at BZ again, as the table stands now.
-    void BefehlNeuLesen();
+    void RereadBefehl();
 
-    TAblaufStand Stand() const { return stand_; }
+    TAblaufState State() const { return state_; }
     TAblaufEnde Ende() const { return ende_; }
-    bool Laeuft() const { return stand_ == TAblaufStand::Laeuft; }
-    bool AmHaltepunkt() const { return amHaltepunkt_; }
+    bool IsRunning() const { return state_ == TAblaufState::Laeuft; }
+    bool IsAtHaltepunkt() const { return atHaltepunkt_; }
     int32_t AC() const { return ac_; }
     int32_t BZ() const { return bz_; }
     int32_t Schritte() const { return steps_; }
     int32_t MaxSchritte() const { return maxSchritte_; }
     bool Begrenzer() const { return settings_.Begrenzer; }
     // The upper-cased command text at BZ, as the next step reads it.
-    std::string NaechsterBefehl() const;
+    std::string NextBefehl() const;
     // The table row that the last step wrote, or -1.
-    int32_t GeschriebeneZeile() const { return undo_.empty() ? -1 : undo_.back().row; }
+    int32_t WrittenRow() const { return undo_.empty() ? -1 : undo_.back().Row; }
     // Memory that the undo entries take, for the figures.
     std::size_t UndoBytes() const;
 
 private:
     // What one step changed: AC and BZ before it, and the cell it wrote,
-    // whose old text waits in alt_, the last written on top.
-    struct TRueckgabe {
-        int32_t ac;
-        int32_t bz;
-        int32_t row; // -1: no cell written
+    // whose old text waits in oldTexts_, the last written on top.
+    struct TUndoEntry {
+        int32_t AC;
+        int32_t BZ;
+        int32_t Row; // -1: no cell written
     };
 
     const TSharedText& CellAt(int32_t address) const;
     int32_t Operand();
-    int32_t Argument(bool adresse);
-    void Write(int32_t& writtenRow, int32_t address, const TSharedText& text, std::optional<int32_t> wort);
-    void Execute(const TBefehlInfo& befehl, TRueckgabe& rueck);
+    int32_t Argument(bool isAddress);
+    void Write(int32_t& writtenRow, int32_t address, const TSharedText& text, std::optional<int32_t> word);
+    void Execute(const TBefehlInfo& befehl, TUndoEntry& undo);
     // AC as text, made anew only when AC changed.
     const TSharedText& AcText();
     void ReadWatched();
     void AppendRow(const TSharedText& bz);
     void ReadNextCommand();
-    // The stand after a step: on, or the end that a full run stops at.
-    void Weiter();
-    void Step();
+    // The state after a step: on, or the end that a full run stops at.
+    void SettleState();
+    void TakeStep();
 
     TPrgTable& table_;
     TAblaufProtokoll& protokoll_;
     TAblaufSettings settings_;
     int32_t maxSchritte_ = 0;
-    TAblaufStand stand_ = TAblaufStand::KeinAblauf;
+    TAblaufState state_ = TAblaufState::KeinAblauf;
     TAblaufEnde ende_ = TAblaufEnde::LeererBefehl;
-    bool amHaltepunkt_ = false;
+    bool atHaltepunkt_ = false;
     int32_t ac_ = 0;
     int32_t bz_ = 900;
     int32_t steps_ = 0;
-    bool unbekannt_ = false;
-    bool hinterLetzterZeile_ = false;
+    bool unknown_ = false;
+    bool pastLastRow_ = false;
     TSharedText command_;  // the text at BZ as the next step reads it
     int32_t commandRow_ = -1; // the row it was copied from, -1 for none
     uint64_t commandAt_ = 0;  // the table's writes when it was copied
@@ -128,9 +128,9 @@ private:
     TSharedText acText_;
     std::array<TSharedText, kSpeicherSlots> watched_{}; // empty where not listed
     uint64_t watchedAt_ = 0; // the table's writes when they were read
-    TZellenCache zellen_;
-    std::vector<TRueckgabe> undo_;
-    std::vector<TSharedText> alt_;
+    TCellCache cells_;
+    std::vector<TUndoEntry> undo_;
+    std::vector<TSharedText> oldTexts_;
 };
 
 // Runs the program from address 900, appending one protocol row per step.

@@ -13,20 +13,20 @@
 inline constexpr std::size_t kSpeicherSlots = 3;
 
 // The protocol's columns in their order; one per watch slot follows AC.
-enum class TAblaufSpalte : std::size_t { Schritt, BZ, AC, Speicher1 };
-inline constexpr std::size_t kAblaufSpalten = std::size_t(TAblaufSpalte::Speicher1) + kSpeicherSlots;
+enum class TAblaufColumn : std::size_t { Schritt, BZ, AC, Speicher1 };
+inline constexpr std::size_t kAblaufColumns = std::size_t(TAblaufColumn::Speicher1) + kSpeicherSlots;
 
 // The column of watch slot `slot`, counted from 0.
-constexpr TAblaufSpalte SpeicherSpalte(std::size_t slot)
+constexpr TAblaufColumn SpeicherColumn(std::size_t slot)
 {
-    return TAblaufSpalte(std::size_t(TAblaufSpalte::Speicher1) + slot);
+    return TAblaufColumn(std::size_t(TAblaufColumn::Speicher1) + slot);
 }
 
 // One protocol row: a text per column. A watched text that did not change
 // is shared with the rows before, not copied.
 class TAblaufRow {
 public:
-    using Fields = std::array<TSharedText, kAblaufSpalten>;
+    using TFields = std::array<TSharedText, kAblaufColumns>;
 
     TAblaufRow() = default;
     // The first columns' texts in column order; the others stay empty.
@@ -35,12 +35,12 @@ public:
     {
     }
 
-    TSharedText& operator[](TAblaufSpalte spalte) { return fields_[std::size_t(spalte)]; }
-    const TSharedText& operator[](TAblaufSpalte spalte) const { return fields_[std::size_t(spalte)]; }
-    const Fields& All() const { return fields_; }
+    TSharedText& operator[](TAblaufColumn column) { return fields_[std::size_t(column)]; }
+    const TSharedText& operator[](TAblaufColumn column) const { return fields_[std::size_t(column)]; }
+    const TFields& All() const { return fields_; }
 
 private:
-    Fields fields_;
+    TFields fields_;
 };
 
 // The run protocol: a caption per column and the rows in the order
@@ -48,7 +48,7 @@ private:
 // error stay.
 class TAblaufProtokoll {
 public:
-    using TCaptions = std::array<std::string, kAblaufSpalten>;
+    using TCaptions = std::array<std::string, kAblaufColumns>;
 
     const TCaptions& Captions() const { return captions_; }
     const std::vector<TAblaufRow>& Rows() const { return rows_; }
@@ -57,7 +57,7 @@ public:
     void Reserve(std::size_t rows) { rows_.reserve(rows); }
     void SetWatchCaption(std::size_t slot, std::string caption)
     {
-        captions_[std::size_t(SpeicherSpalte(slot))] = std::move(caption);
+        captions_[std::size_t(SpeicherColumn(slot))] = std::move(caption);
     }
     // Appends a row made of the first columns' texts and gives it back to be
     // filled in.
@@ -68,7 +68,7 @@ public:
     }
     void RemoveLast() { rows_.pop_back(); }
     // The user may overwrite a step number in the list; nothing reads it back.
-    void SetSchritt(std::size_t row, std::string text) { rows_.at(row)[TAblaufSpalte::Schritt] = std::move(text); }
+    void SetSchritt(std::size_t row, std::string text) { rows_.at(row)[TAblaufColumn::Schritt] = std::move(text); }
 
 private:
     TCaptions captions_{Texts::kSchrittCaption, Texts::kBzCaption, Texts::kAcCaption};

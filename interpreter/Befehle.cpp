@@ -3,18 +3,18 @@
 namespace {
 
 struct TListe {
-    std::string text;
+    std::string Text;
     // Position from 1 (0 for no occurrence) -> the command starting there.
-    std::array<TBefehl, BefehlsListeLaenge() + 1> atPosition{};
+    std::array<TBefehl, BefehlsListeLength() + 1> AtPosition{};
 };
 
 TListe MakeListe()
 {
     TListe liste;
-    liste.atPosition.fill(TBefehl::bfUnbekannt);
+    liste.AtPosition.fill(TBefehl::bfUnbekannt);
     for (const TBefehlInfo& info : kBefehle) {
-        liste.atPosition[liste.text.size() + 1] = info.befehl;
-        liste.text += info.text;
+        liste.AtPosition[liste.Text.size() + 1] = info.Befehl;
+        liste.Text += info.Text;
     }
     return liste;
 }
@@ -29,14 +29,14 @@ const TListe& Liste()
 
 const std::string& BefehlsListe()
 {
-    return Liste().text;
+    return Liste().Text;
 }
 
 std::size_t PositionInBefehlsListe(std::string_view upperText)
 {
     if (upperText.empty())
         return 0;
-    std::size_t found = std::string_view(Liste().text).find(upperText);
+    std::size_t found = std::string_view(Liste().Text).find(upperText);
     return found == std::string_view::npos ? 0 : found + 1;
 }
 
@@ -44,12 +44,12 @@ TBefehl BefehlErkennen(std::string_view text)
 {
     // A text longer than the list cannot occur in it; a shorter one is
     // upper-cased on the stack, with no allocation.
-    if (text.size() > BefehlsListeLaenge())
+    if (text.size() > BefehlsListeLength())
         return TBefehl::bfUnbekannt;
-    std::array<char, BefehlsListeLaenge()> upper;
+    std::array<char, BefehlsListeLength()> upper;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         upper[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     }
-    return Liste().atPosition[PositionInBefehlsListe(std::string_view(upper.data(), text.size()))];
+    return Liste().AtPosition[PositionInBefehlsListe(std::string_view(upper.data(), text.size()))];
 }

@@ -12,7 +12,7 @@ enum class TBefehl {
 };
 
 // The number of commands: the last one's value, as the commands count from 1.
-inline constexpr std::size_t kBefehlAnzahl = static_cast<std::size_t>(TBefehl::bfSet1);
+inline constexpr std::size_t kBefehlCount = static_cast<std::size_t>(TBefehl::bfSet1);
 
 // What a command does; the run has one case per operation.
 enum class TOperation { Mov, Add, Sub, Mul, Div, Jmp, Cjp, Sto, Set };
@@ -21,11 +21,11 @@ enum class TOperation { Mov, Add, Sub, Mul, Div, Jmp, Cjp, Sto, Set };
 enum class TModus { Wert, Adresse };
 
 struct TBefehlInfo {
-    TBefehl befehl;
-    std::string_view text;
-    TOperation operation;
-    TModus modus;
-    std::string_view geschrieben; // the text SET writes; empty otherwise
+    TBefehl Befehl;
+    std::string_view Text;
+    TOperation Operation;
+    TModus Modus;
+    std::string_view Written; // the text SET writes; empty otherwise
 };
 
 // The command table, in the order the names stand in BefehlsListe and in
@@ -48,25 +48,25 @@ inline constexpr std::array kBefehle = std::to_array<TBefehlInfo>({
     {TBefehl::bfSet1, "SET 1", TOperation::Set, TModus::Adresse, "1"},
 });
 
-static_assert(kBefehle.size() == kBefehlAnzahl, "kBefehle holds one entry per command of TBefehl");
+static_assert(kBefehle.size() == kBefehlCount, "kBefehle holds one entry per command of TBefehl");
 
 // The place (from 0) of the first entry that does not stand at its command's
 // value - 1; the table's size when all do.
 consteval std::size_t FirstMisplacedBefehl()
 {
     for (std::size_t i = 0; i < kBefehle.size(); ++i)
-        if (static_cast<std::size_t>(kBefehle[i].befehl) != i + 1)
+        if (static_cast<std::size_t>(kBefehle[i].Befehl) != i + 1)
             return i;
     return kBefehle.size();
 }
 static_assert(FirstMisplacedBefehl() == kBefehle.size(), "each entry of kBefehle stands at its command's place");
 
 // The length of BefehlsListe: the names one after the other.
-consteval std::size_t BefehlsListeLaenge()
+consteval std::size_t BefehlsListeLength()
 {
     std::size_t length = 0;
     for (const TBefehlInfo& info : kBefehle)
-        length += info.text.size();
+        length += info.Text.size();
     return length;
 }
 

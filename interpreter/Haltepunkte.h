@@ -8,15 +8,15 @@
 // and program files never hold them.
 class THaltepunkte {
 public:
-    bool Leer() const { return adressen_.empty(); }
-    bool Enthaelt(int32_t adresse) const { return adressen_.count(adresse) != 0; }
-    void Umschalten(int32_t adresse)
+    bool IsEmpty() const { return addresses_.empty(); }
+    bool Contains(int32_t address) const { return addresses_.count(address) != 0; }
+    void Toggle(int32_t address)
     {
-        if (!adressen_.erase(adresse))
-            adressen_.insert(adresse);
+        if (!addresses_.erase(address))
+            addresses_.insert(address);
     }
-    void Leeren() { adressen_.clear(); }
+    void Clear() { addresses_.clear(); }
 
 private:
-    std::set<int32_t> adressen_;
+    std::set<int32_t> addresses_;
 };

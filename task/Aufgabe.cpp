@@ -150,7 +150,7 @@ TAufgabe TAufgabenLeser::Lesen(std::string_view text)
         Eintrag(*key, *node);
     if (!hatTitel_)
         Fehler(TaskTexts::kKeinTitel);
-    if (aufgabe_.faelle.empty())
+    if (aufgabe_.Faelle.empty())
         Fehler(TaskTexts::kKeinFall);
     return aufgabe_;
 }
@@ -159,19 +159,19 @@ void TAufgabenLeser::Eintrag(const toml::key& key, const toml::node& node)
 {
     const std::string_view name = key.str();
     if (name == "titel") {
-        aufgabe_.titel = Text(key, node);
+        aufgabe_.Titel = Text(key, node);
         hatTitel_ = true;
     } else if (name == "text") {
-        aufgabe_.text = Text(key, node);
+        aufgabe_.Text = Text(key, node);
     } else if (name == "schritte") {
-        aufgabe_.schritte = Zahl(key, node);
-        if (aufgabe_.schritte < kMinSchritte || aufgabe_.schritte > kMaxSchritte)
+        aufgabe_.Schritte = Zahl(key, node);
+        if (aufgabe_.Schritte < kMinSchritte || aufgabe_.Schritte > kMaxSchritte)
             Fehler(node.source(), Filled(TaskTexts::kSchritteAusserhalb,
                                        {std::to_string(kMinSchritte), std::to_string(kMaxSchritte)}));
     } else if (name == "vorlage") {
-        aufgabe_.vorlage = Vorlage(key, node);
+        aufgabe_.Vorlage = Vorlage(key, node);
     } else if (name == "fall") {
-        aufgabe_.faelle = Faelle(key, node);
+        aufgabe_.Faelle = Faelle(key, node);
     } else {
         Fehler(key.source(), Filled(TaskTexts::kUnbekannterSchluessel, {Zitat(name)}));
     }
@@ -203,15 +203,15 @@ TFall TAufgabenLeser::Fall(const toml::table& table, std::size_t nummer)
     for (const auto& [key, node] : InFileOrder(table)) {
         const std::string_view name = key->str();
         if (name == "vorher")
-            fall.vorher = Vorher(*key, *node);
+            fall.Vorher = Vorher(*key, *node);
         else if (name == "nachher")
-            fall.nachher = Nachher(*key, *node);
+            fall.Nachher = Nachher(*key, *node);
         else if (name == "fehler")
             Fehlererwartung(*key, *node, fall);
         else
             Fehler(key->source(), Filled(TaskTexts::kUnbekannterSchluesselImFall, {Zitat(name)}));
     }
-    if (fall.nachher.empty() && !fall.fehler)
+    if (fall.Nachher.empty() && !fall.Fehler)
         Fehler(table.source(), Filled(TaskTexts::kFallOhneErwartung, {std::to_string(nummer)}));
     return fall;
 }
@@ -220,9 +220,9 @@ TFall TAufgabenLeser::Fall(const toml::table& table, std::size_t nummer)
 void TAufgabenLeser::Fehlererwartung(const toml::key& key, const toml::node& node, TFall& fall)
 {
     if (node.is_boolean()) {
-        fall.fehler = node.as_boolean()->get();
+        fall.Fehler = node.as_boolean()->get();
     } else if (node.is_string()) {
-        fall.fehler = true;
+        fall.Fehler = true;
         fall.fehlertext = Text(key, node);
     } else {
         Fehler(node.source(), TaskTexts::kFehlerWederWahrheitswertNochText);
@@ -258,14 +258,14 @@ std::vector<TErwartung> TAufgabenLeser::Nachher(const toml::key& key, const toml
     for (const auto& [ort, wert] : InFileOrder(Tabelle(key, node))) {
         TErwartung erwartung;
         if (IsKey(ort->str(), "AC") || IsKey(ort->str(), "Schritte")) {
-            erwartung.ort = IsKey(ort->str(), "AC") ? TErwartung::TOrt::AC : TErwartung::TOrt::Schritte;
-            erwartung.zahl = Zahl(*ort, *wert);
+            erwartung.Ort = IsKey(ort->str(), "AC") ? TErwartung::TOrt::AC : TErwartung::TOrt::Schritte;
+            erwartung.Zahl = Zahl(*ort, *wert);
         } else {
-            erwartung.adresse = Adresse(*ort);
-            erwartung.text = Zelltext(*ort, *wert, &erwartung.zahl);
+            erwartung.Adresse = Adresse(*ort);
+            erwartung.Text = Zelltext(*ort, *wert, &erwartung.Zahl);
         }
-        if (!geprueft.emplace(erwartung.ort, erwartung.adresse).second)
-            Doppelt(*ort, erwartung.ort == TErwartung::TOrt::Zelle ? Filled(TaskTexts::kDieZelle, {erwartung.OrtText()})
+        if (!geprueft.emplace(erwartung.Ort, erwartung.Adresse).second)
+            Doppelt(*ort, erwartung.Ort == TErwartung::TOrt::Zelle ? Filled(TaskTexts::kDieZelle, {erwartung.OrtText()})
                                                                    : erwartung.OrtText());
         erwartungen.push_back(std::move(erwartung));
     }
@@ -350,16 +350,16 @@ std::string DateiInhalt(const std::string& path)
 
 std::string TErwartung::OrtText() const
 {
-    switch (ort) {
+    switch (Ort) {
     case TOrt::AC: return "AC";
     case TOrt::Schritte: return "Schritte";
-    default: return WordToText(adresse);
+    default: return WordToText(Adresse);
     }
 }
 
 std::string TErwartung::ErwartetText() const
 {
-    return zahl ? WordToText(*zahl) : text;
+    return Zahl ? WordToText(*Zahl) : Text;
 }
 
 TAufgabe AufgabeAusText(std::string_view toml, const std::string& name, const std::string& folder)

@@ -13,13 +13,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// A hand-in is a program file. A FIFO without a writer would hold the whole
-// check, a device or a folder loads no program either: refused with the
-// message the window's load gives devices and pipes, and looked at before
-// anything opens it. The load then opens without waiting, should such a
-// thing take the file's place in between.
 void RefuseUnlessRegularFile(const std::string& path)
 {
     std::error_code error;
@@ -27,6 +20,8 @@ void RefuseUnlessRegularFile(const std::string& path)
     if (!error && node.type() != fs::file_type::regular)
         throw KelvaroError(Texts::kAccessDenied);
 }
+
+namespace {
 
 // Where a path leads: one place for "./a.asm" and "a.asm" and for a path
 // through a symbolic link, also when the file is not there yet.
@@ -56,14 +51,16 @@ TAbgabe AbgabePruefen(const std::string& datei, const TAufgabe& aufgabe)
     TPrgTable table;
     LabelAddresses(table);
     // A hand-in that does not load is reported in its row; the others go on.
+    // The load opens without waiting, should a FIFO take the file's place
+    // after it was looked at.
     try {
         RefuseUnlessRegularFile(datei);
         LoadProgram(table, datei, TLoadSource::NoSpecialFile);
     } catch (const KelvaroError& error) {
-        abgabe.ladefehler = ErrorBoxText(error.Message());
+        abgabe.Ladefehler = ErrorBoxText(error.Message());
         return abgabe;
     }
-    abgabe.ergebnisse = AufgabePruefen(table, aufgabe);
+    abgabe.Ergebnisse = AufgabePruefen(table, aufgabe);
     return abgabe;
 }
 
@@ -82,17 +79,17 @@ void BerichtZielPruefen(const std::string& bericht, const std::string& aufgabe, 
 TTextTabelle BerichtTabelle(const TAufgabe& aufgabe, const std::vector<TAbgabe>& abgaben)
 {
     std::vector<std::string> kopf{Cp1252ToUtf8(TaskTexts::kDateiSpalte.View()), Cp1252ToUtf8(TaskTexts::kErgebnisSpalte.View())};
-    for (std::size_t fall = 1; fall <= aufgabe.faelle.size(); ++fall)
+    for (std::size_t fall = 1; fall <= aufgabe.Faelle.size(); ++fall)
         kopf.push_back(Cp1252ToUtf8(Filled(TaskTexts::kFallNummer, {std::to_string(fall)})));
     const std::size_t breite = kopf.size();
     TTextTabelle rows{std::move(kopf)};
     for (const TAbgabe& abgabe : abgaben) {
-        std::vector<std::string> row{ValidUtf8(abgabe.datei)};
-        if (abgabe.ladefehler)
-            row.push_back(Cp1252ToUtf8(Filled(TaskTexts::kNichtGeladen, {*abgabe.ladefehler})));
+        std::vector<std::string> row{ValidUtf8(abgabe.Datei)};
+        if (abgabe.Ladefehler)
+            row.push_back(Cp1252ToUtf8(Filled(TaskTexts::kNichtGeladen, {*abgabe.Ladefehler})));
         else
-            row.push_back(Cp1252ToUtf8(Zusammenfassung(abgabe.ergebnisse)));
-        for (const TFallErgebnis& ergebnis : abgabe.ergebnisse)
+            row.push_back(Cp1252ToUtf8(Zusammenfassung(abgabe.Ergebnisse)));
+        for (const TFallErgebnis& ergebnis : abgabe.Ergebnisse)
             row.push_back(Cp1252ToUtf8(Befund(ergebnis)));
         // A hand-in that did not load leaves its case fields empty.
         row.resize(breite);

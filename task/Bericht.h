@@ -10,10 +10,17 @@
 
 // One pupil's program file checked against a task.
 struct TAbgabe {
-    std::string datei;                  // the path as given
-    std::optional<std::string> ladefehler; // the load error as the error box shows it (Windows-1252)
-    std::vector<TFallErgebnis> ergebnisse;
+    std::string Datei;                  // the path as given
+    std::optional<std::string> Ladefehler; // the load error as the error box shows it (Windows-1252)
+    std::vector<TFallErgebnis> Ergebnisse;
 };
+
+// A FIFO without a writer would hold whoever reads it, a device or a
+// folder holds no program or task either: what is no regular file is
+// refused with "Dateizugriff verweigert", as the window's load refuses
+// devices and pipes, before anything opens it. A path that cannot be
+// looked at is left to the reader, which names what went wrong.
+void RefuseUnlessRegularFile(const std::string& path);
 
 // Loads the program file into a labelled table and checks every case; a
 // file that does not load keeps its error and no results. What is no

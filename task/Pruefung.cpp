@@ -20,7 +20,7 @@ struct TLauf {
     std::optional<TAblaufEnde> ende;  // none when the run stopped with an error
     std::string meldung;
 
-    std::string AC() const { return protokoll.Rows().back()[TAblaufSpalte::AC].Str(); }
+    std::string AC() const { return protokoll.Rows().back()[TAblaufColumn::AC].Str(); }
     std::string Schritte() const { return WordToText(static_cast<int32_t>(protokoll.Rows().size()) - 1); }
 };
 
@@ -39,22 +39,22 @@ void Starten(TLauf& lauf, int32_t schritte)
 
 std::string Erhalten(const TLauf& lauf, const TErwartung& erwartung)
 {
-    switch (erwartung.ort) {
+    switch (erwartung.Ort) {
     case TErwartung::TOrt::AC: return lauf.AC();
     case TErwartung::TOrt::Schritte: return lauf.Schritte();
     case TErwartung::TOrt::Zelle: break;
     }
-    return std::string(lauf.table.GetCell(kContentColumn, RowOfAddress(erwartung.adresse)));
+    return std::string(lauf.table.GetCell(kContentColumn, RowOfAddress(erwartung.Adresse)));
 }
 
 bool Stimmt(const TErwartung& erwartung, const std::string& erhalten)
 {
-    return erwartung.zahl ? TryTextToWord(erhalten) == erwartung.zahl : erhalten == erwartung.text;
+    return erwartung.Zahl ? TryTextToWord(erhalten) == erwartung.Zahl : erhalten == erwartung.Text;
 }
 
 std::optional<TFallErgebnis> ErsteAbweichung(const TLauf& lauf, const TFall& fall)
 {
-    for (const TErwartung& erwartung : fall.nachher) {
+    for (const TErwartung& erwartung : fall.Nachher) {
         std::string erhalten = Erhalten(lauf, erwartung);
         if (!Stimmt(erwartung, erhalten))
             return TFallErgebnis{TFallErgebnis::TArt::Abweichung, erwartung.OrtText(), erwartung.ErwartetText(),
@@ -66,7 +66,7 @@ std::optional<TFallErgebnis> ErsteAbweichung(const TLauf& lauf, const TFall& fal
 TFallErgebnis Nur(TFallErgebnis::TArt art)
 {
     TFallErgebnis ergebnis;
-    ergebnis.art = art;
+    ergebnis.Art = art;
     return ergebnis;
 }
 
@@ -74,15 +74,15 @@ TFallErgebnis Nur(TFallErgebnis::TArt art)
 
 std::string Befund(const TFallErgebnis& ergebnis)
 {
-    switch (ergebnis.art) {
+    switch (ergebnis.Art) {
     case TFallErgebnis::TArt::Bestanden: return TaskTexts::kBestanden;
     case TFallErgebnis::TArt::Abweichung:
-        return Filled(TaskTexts::kAbweichung, {ergebnis.ort, ergebnis.erwartet, ergebnis.erhalten});
-    case TFallErgebnis::TArt::Fehler: return Filled(TaskTexts::kLauffehler, {ergebnis.meldung});
+        return Filled(TaskTexts::kAbweichung, {ergebnis.Ort, ergebnis.Erwartet, ergebnis.Erhalten});
+    case TFallErgebnis::TArt::Fehler: return Filled(TaskTexts::kLauffehler, {ergebnis.Meldung});
     case TFallErgebnis::TArt::Begrenzer: return TaskTexts::kBegrenzerErreicht;
     case TFallErgebnis::TArt::KeinFehler: return TaskTexts::kKeinFehler;
     case TFallErgebnis::TArt::FalscherFehler:
-        return Filled(TaskTexts::kFalscherFehler, {ergebnis.erwartet, ergebnis.erhalten});
+        return Filled(TaskTexts::kFalscherFehler, {ergebnis.Erwartet, ergebnis.Erhalten});
     }
     return {};
 }
@@ -90,14 +90,14 @@ std::string Befund(const TFallErgebnis& ergebnis)
 TFallErgebnis FallPruefen(const TPrgTable& table, const TAufgabe& aufgabe, const TFall& fall)
 {
     TLauf lauf{table, {}, {}, {}};
-    for (const TZellwert& zelle : fall.vorher)
-        lauf.table.SetCell(kContentColumn, RowOfAddress(zelle.adresse), zelle.text);
-    Starten(lauf, aufgabe.schritte);
-    if (!lauf.ende && !fall.fehler)
+    for (const TZellwert& zelle : fall.Vorher)
+        lauf.table.SetCell(kContentColumn, RowOfAddress(zelle.Adresse), zelle.Text);
+    Starten(lauf, aufgabe.Schritte);
+    if (!lauf.ende && !fall.Fehler)
         return {TFallErgebnis::TArt::Fehler, {}, {}, {}, lauf.meldung};
     if (lauf.ende == TAblaufEnde::Begrenzer)
         return Nur(TFallErgebnis::TArt::Begrenzer);
-    if (lauf.ende && fall.fehler)
+    if (lauf.ende && fall.Fehler)
         return Nur(TFallErgebnis::TArt::KeinFehler);
     // The message as the error box shows it, which is what the teacher reads.
     if (!lauf.ende && !lauf.meldung.starts_with(fall.fehlertext))
@@ -108,7 +108,7 @@ TFallErgebnis FallPruefen(const TPrgTable& table, const TAufgabe& aufgabe, const
 std::vector<TFallErgebnis> AufgabePruefen(const TPrgTable& table, const TAufgabe& aufgabe)
 {
     std::vector<TFallErgebnis> ergebnisse;
-    for (const TFall& fall : aufgabe.faelle)
+    for (const TFall& fall : aufgabe.Faelle)
         ergebnisse.push_back(FallPruefen(table, aufgabe, fall));
     return ergebnisse;
 }

@@ -12,26 +12,26 @@ class TPrgTable;
 struct TFallErgebnis {
     enum class TArt {
         Bestanden,
-        Abweichung,     // a place holds something else: ort, erwartet, erhalten
-        Fehler,         // the run stopped with an error the case did not expect: meldung
+        Abweichung,     // a place holds something else: Ort, Erwartet, Erhalten
+        Fehler,         // the run stopped with an error the case did not expect: Meldung
         Begrenzer,      // the step limit cut the run short
         KeinFehler,     // the case expected an error, the run ended without one
         FalscherFehler, // the run stopped with another error than the case's: erwartet, erhalten
     };
-    TArt art = TArt::Bestanden;
-    std::string ort;
-    std::string erwartet;
-    std::string erhalten;
-    std::string meldung;
+    TArt Art = TArt::Bestanden;
+    std::string Ort;
+    std::string Erwartet;
+    std::string Erhalten;
+    std::string Meldung;
 
-    bool Bestanden() const { return art == TArt::Bestanden; }
+    bool Bestanden() const { return Art == TArt::Bestanden; }
 };
 
 // "bestanden", "952: erwartet „7“, erhalten „8“", "Fehler: Division durch Null.", ...
 std::string Befund(const TFallErgebnis& ergebnis);
 
 // Runs the program on a copy of table with the case's cells set and the
-// limiter at the task's schritte; the table itself is not touched.
+// limiter at the task's Schritte; the table itself is not touched.
 TFallErgebnis FallPruefen(const TPrgTable& table, const TAufgabe& aufgabe, const TFall& fall);
 
 // Every case of the task, in order.

@@ -1,14 +1,10 @@
 #include "Runner.h"
 
-#include "interpreter/Ablauf.h"
-#include "interpreter/AblaufProtokoll.h"
-#include "interpreter/PrgCheck.h"
 #include "base/Cp1252.h"
-#include "model/Editing.h"
 #include "base/KelvaroError.h"
-#include "model/PrgTable.h"
-#include "model/ProgramFile.h"
+#include "interpreter/AblaufProtokoll.h"
 #include "task/Csv.h"
+#include "workplace/Arbeitsplatz.h"
 
 #include <functional>
 #include <optional>
@@ -82,10 +78,10 @@ std::optional<std::string> FailureOf(const std::function<void()>& step)
 TAblaufSettings SettingsOf(const TRunnerOptions& options)
 {
     TAblaufSettings settings;
-    settings.Begrenzer = options.limit.has_value();
-    settings.Grenze = options.limit.value_or(settings.Grenze);
-    for (std::size_t slot = 0; slot < options.watches.size(); ++slot)
-        settings.Speicher[slot] = TSpeicherSlot{true, options.watches[slot]};
+    settings.Begrenzer = options.Limit.has_value();
+    settings.Grenze = options.Limit.value_or(settings.Grenze);
+    for (std::size_t slot = 0; slot < options.Watches.size(); ++slot)
+        settings.Speicher[slot] = TSpeicherSlot{true, options.Watches[slot]};
     return settings;
 }
 
@@ -102,40 +98,39 @@ void PrintProtocol(const TAblaufProtokoll& protokoll, std::ostream& out)
     }
 }
 
-void PrintCheck(const std::vector<int32_t>& unknownAt, std::ostream& out)
+void PrintCheck(const std::vector<std::string>& notices, std::ostream& out)
 {
-    for (const std::string& notice : PrgCheckNotices(unknownAt))
+    for (const std::string& notice : notices)
         out << Cp1252ToVisibleUtf8(notice) << '\n';
 }
 
 int RunProgramFile(const TRunnerOptions& options, std::ostream& out, std::ostream& err)
 {
-    TPrgTable table;
-    TAblaufProtokoll protokoll;
-    TAblauf ablauf(table, protokoll);
+    // The pupil's workplace as the window starts it, without breakpoints:
+    // a run goes to its end.
+    TArbeitsplatz platz;
     bool ran = false;
-    LabelAddresses(table);
     std::optional<std::string> failure = FailureOf([&] {
-        LoadProgram(table, options.program);
-        if (options.check) {
-            PrintCheck(PrgCheck(table), out);
+        // What the shell hands over is read as it comes, a pipe too.
+        platz.Load(options.Program, TLoadSource::AnyFile);
+        if (options.Check) {
+            PrintCheck(platz.PrgCheck(), out);
             return;
         }
         ran = true;
-        ablauf.Starten(SettingsOf(options));
-        ablauf.BisEnde();
+        platz.Run(SettingsOf(options));
     });
-    if (ran && options.csv)
-        out << CsvText(ProtokollTabelle(protokoll));
+    if (ran && options.Csv)
+        out << CsvText(ProtokollTabelle(platz.Protokoll()));
     else if (ran)
-        PrintProtocol(protokoll, out);
+        PrintProtocol(platz.Protokoll(), out);
     // After an error the error's line below is the reason.
-    if (ran && !failure && options.reason) {
+    if (ran && !failure && options.Reason) {
         out.flush();
-        err << Cp1252ToVisibleUtf8(AblaufStatus(ablauf)) << '\n';
+        err << Cp1252ToVisibleUtf8(platz.StatusText()) << '\n';
     }
-    if (!failure && options.savePath)
-        failure = FailureOf([&] { SaveProgram(table, *options.savePath); });
+    if (!failure && options.SavePath)
+        failure = FailureOf([&] { platz.Save(*options.SavePath); });
     if (!failure)
         return 0;
     out.flush();

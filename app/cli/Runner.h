@@ -2,7 +2,6 @@
 
 #include "RunnerOptions.h"
 
-#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -26,9 +25,10 @@ TAblaufSettings SettingsOf(const TRunnerOptions& options);
 void PrintProtocol(const TAblaufProtokoll& protokoll, std::ostream& out);
 
 // One notice per line, as the check shows them one box after the other.
-void PrintCheck(const std::vector<int32_t>& unknownAt, std::ostream& out);
+void PrintCheck(const std::vector<std::string>& notices, std::ostream& out);
 
-// Loads the program into a labelled table, runs or checks it and saves it
-// if asked. An error is printed to err as the error box shows it; the
+// Loads the program at a workplace as the window's load button does (from
+// a pipe too), runs it as "Ablauf starten" does or checks it as
+// "Prg-Check", and saves it if asked. An error is printed to err as the error box shows it; the
 // result is the exit code, 0 or 1.
 int RunProgramFile(const TRunnerOptions& options, std::ostream& out, std::ostream& err);

@@ -36,9 +36,9 @@ std::optional<int32_t> NumberIn(const std::string& text, int32_t lowest, int32_t
 
 // The options that are only given or not, and those that name a file.
 constexpr std::pair<std::string_view, bool TRunnerOptions::*> kFlags[] = {
-    {"--check", &TRunnerOptions::check}, {"--csv", &TRunnerOptions::csv}, {"--reason", &TRunnerOptions::reason}};
+    {"--check", &TRunnerOptions::Check}, {"--csv", &TRunnerOptions::Csv}, {"--reason", &TRunnerOptions::Reason}};
 constexpr std::pair<std::string_view, std::optional<std::string> TRunnerOptions::*> kPaths[] = {
-    {"--save", &TRunnerOptions::savePath}, {"--task", &TRunnerOptions::task}, {"--report", &TRunnerOptions::reportPath}};
+    {"--save", &TRunnerOptions::SavePath}, {"--task", &TRunnerOptions::Task}, {"--report", &TRunnerOptions::ReportPath}};
 
 template <typename Member, std::size_t N>
 Member MemberOf(const std::pair<std::string_view, Member> (&table)[N], const std::string& option)
@@ -94,7 +94,7 @@ std::optional<TRunnerOptions> TArgumentParser::Parse(std::string* fault)
             return std::nullopt;
         }
     }
-    if (!(options_.task ? TakeHandIns() : TakePrograms())) {
+    if (!(options_.Task ? TakeHandIns() : TakePrograms())) {
         *fault = fault_;
         return std::nullopt;
     }
@@ -121,8 +121,8 @@ bool TArgumentParser::TakeValue(const std::string& option, const std::string& va
     }
     if (option == "--watch")
         return TakeWatch(value);
-    options_.limit = NumberIn(value, 50, 1000);
-    return options_.limit || Fail("--limit takes a number from 50 to 1000, not '" + value + "'");
+    options_.Limit = NumberIn(value, 50, 1000);
+    return options_.Limit || Fail("--limit takes a number from 50 to 1000, not '" + value + "'");
 }
 
 bool TArgumentParser::TakeWatch(const std::string& value)
@@ -130,9 +130,9 @@ bool TArgumentParser::TakeWatch(const std::string& value)
     std::optional<int32_t> address = NumberIn(value, 901, 999);
     if (!address)
         return Fail("--watch takes an address from 901 to 999, not '" + value + "'");
-    if (options_.watches.size() == kSpeicherSlots)
+    if (options_.Watches.size() == kSpeicherSlots)
         return Fail("at most three --watch");
-    options_.watches.push_back(*address);
+    options_.Watches.push_back(*address);
     return true;
 }
 
@@ -142,26 +142,26 @@ bool TArgumentParser::TakePrograms()
         return Fail("PROGRAM is missing");
     if (programs_.size() > 1)
         return Fail("one PROGRAM only, not also '" + programs_[1] + "'");
-    if (options_.reportPath)
+    if (options_.ReportPath)
         return Fail("--report needs --task");
-    options_.program = programs_[0];
+    options_.Program = programs_[0];
     return true;
 }
 
 // A task fixes the run settings of every case and prints no protocol.
 bool TArgumentParser::TakeHandIns()
 {
-    const std::pair<bool, const char*> conflicts[] = {{options_.limit.has_value(), "--limit"},
-                                                      {!options_.watches.empty(), "--watch"},
-                                                      {options_.check, "--check"},
-                                                      {options_.savePath.has_value(), "--save"},
-                                                      {options_.csv, "--csv"}};
+    const std::pair<bool, const char*> conflicts[] = {{options_.Limit.has_value(), "--limit"},
+                                                      {!options_.Watches.empty(), "--watch"},
+                                                      {options_.Check, "--check"},
+                                                      {options_.SavePath.has_value(), "--save"},
+                                                      {options_.Csv, "--csv"}};
     for (auto [given, option] : conflicts)
         if (given)
             return Fail(std::string("--task does not go with ") + option);
     if (programs_.empty())
         return Fail("PROGRAM is missing");
-    options_.handIns = std::move(programs_);
+    options_.HandIns = std::move(programs_);
     return true;
 }
 

@@ -7,16 +7,16 @@
 
 // What kelvaro-run was asked to do.
 struct TRunnerOptions {
-    std::optional<int32_t> limit;  // the step limiter's limit; off without it
-    std::vector<int32_t> watches;  // addresses of watch slots 1, 2, 3 in order
-    bool check = false;            // print the program check instead of running
-    bool reason = false;           // print why the run ended, after the protocol
-    std::optional<std::string> savePath;
-    bool csv = false;              // print the protocol as CSV instead of TSV
-    std::string program;
-    std::optional<std::string> task;       // check the hand-ins against this task file
-    std::vector<std::string> handIns;      // program files checked against the task
-    std::optional<std::string> reportPath; // the class report as CSV
+    std::optional<int32_t> Limit;  // the step limiter's limit; off without it
+    std::vector<int32_t> Watches;  // addresses of watch slots 1, 2, 3 in order
+    bool Check = false;            // print the program check instead of running
+    bool Reason = false;           // print why the run ended, after the protocol
+    std::optional<std::string> SavePath;
+    bool Csv = false;              // print the protocol as CSV instead of TSV
+    std::string Program;
+    std::optional<std::string> Task;       // check the hand-ins against this task file
+    std::vector<std::string> HandIns;      // program files checked against the task
+    std::optional<std::string> ReportPath; // the class report as CSV
 };
 
 // The options of an argument list (without the program name), or nothing

@@ -40,7 +40,7 @@ int Run(const std::vector<std::string>& args)
         std::cerr << "kelvaro-run: " << VisibleUtf8(fault) << '\n' << kRunnerUsage;
         return 2;
     }
-    return options->task ? CheckHandIns(*options, std::cout, std::cerr)
+    return options->Task ? CheckHandIns(*options, std::cout, std::cerr)
                          : RunProgramFile(*options, std::cout, std::cerr);
 }
 

@@ -42,9 +42,9 @@ TEST(ExampleTasks, SolutionsPassAndTemplatesDoNot)
     for (const auto& [task, solution] : tasks) {
         SCOPED_TRACE(task);
         const TAufgabe aufgabe = AufgabeLesen((kExamples / task).string());
-        ASSERT_TRUE(aufgabe.vorlage);
+        ASSERT_TRUE(aufgabe.Vorlage);
         EXPECT_TRUE(AllPass(AufgabePruefen(Loaded(kExamples / solution), aufgabe)));
-        EXPECT_FALSE(AllPass(AufgabePruefen(Loaded(*aufgabe.vorlage), aufgabe)));
+        EXPECT_FALSE(AllPass(AufgabePruefen(Loaded(*aufgabe.Vorlage), aufgabe)));
     }
 }
 
@@ -55,7 +55,7 @@ TEST(ExampleTasks, DivisionByZeroCaseWantsThatError)
     TPrgTable table;
     coretest::LoadCells(table, {"MOV 1", "904", "DIV 1", "933", "5 "});
     const TAufgabe aufgabe = AufgabeLesen((kExamples / "aufgaben/division.aufgabe").string());
-    const TFallErgebnis ergebnis = FallPruefen(table, aufgabe, aufgabe.faelle.back());
+    const TFallErgebnis ergebnis = FallPruefen(table, aufgabe, aufgabe.Faelle.back());
     EXPECT_EQ(Cp1252ToUtf8(Befund(ergebnis)),
               "Fehler: erwartet „Division durch Null“, erhalten „'5 ' ist kein gültiger Integerwert.“");
 }

@@ -118,9 +118,9 @@ TEST_P(AblaufSpeicher, AStepThatRunsOutOfMemoryCanBeUndoneWithAllBeforeIt)
         const std::vector<std::string> before = Texts(table, fall);
         TAblaufProtokoll protokoll;
         TAblauf ablauf(table, protokoll);
-        ablauf.Starten(settings);
-        failed = FailsAtAllocation(n, [&] { ablauf.BisEnde(); });
-        while (ablauf.Zurueck()) {
+        ablauf.Start(settings);
+        failed = FailsAtAllocation(n, [&] { ablauf.RunToEnd(); });
+        while (ablauf.StepBack()) {
         }
         EXPECT_EQ(Texts(table, fall), before);
         EXPECT_EQ(ablauf.Schritte(), 0);

@@ -86,7 +86,7 @@ protected:
     {
         std::vector<std::string> bz;
         for (std::size_t i = 1; i < protokoll.Rows().size(); ++i)
-            bz.push_back(protokoll.Rows()[i][TAblaufSpalte::BZ].Str());
+            bz.push_back(protokoll.Rows()[i][TAblaufColumn::BZ].Str());
         return bz;
     }
 };
@@ -223,11 +223,11 @@ TEST_P(RunStepLimit, GivesExactlyMaxSchritteStepRowsWithoutNotice)
     StartOk();
     const auto& rows = protokoll.Rows();
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.steps) + 1);
-    EXPECT_EQ(rows[0][TAblaufSpalte::Schritt], "0");
+    EXPECT_EQ(rows[0][TAblaufColumn::Schritt], "0");
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i][TAblaufSpalte::Schritt], std::to_string(i));
-        EXPECT_EQ(rows[i][TAblaufSpalte::BZ], "900");
-        EXPECT_EQ(rows[i][TAblaufSpalte::AC], "0");
+        EXPECT_EQ(rows[i][TAblaufColumn::Schritt], std::to_string(i));
+        EXPECT_EQ(rows[i][TAblaufColumn::BZ], "900");
+        EXPECT_EQ(rows[i][TAblaufColumn::AC], "0");
     }
 }
 
@@ -315,7 +315,7 @@ TEST_F(Run, CjpJumpsExactlyWhenAcIsAtMostZero)
             EXPECT_EQ(StepBZ(), (std::vector<std::string>{"900", "902", "906"}));
         else
             EXPECT_EQ(StepBZ(), (std::vector<std::string>{"900", "902", "904", "906"}));
-        EXPECT_EQ(LastRow()[TAblaufSpalte::AC], "6");
+        EXPECT_EQ(LastRow()[TAblaufColumn::AC], "6");
     }
 }
 
@@ -445,7 +445,7 @@ TEST_F(Run, WritesReachRowsNear2Pow31)
         Program({"MOV 0", "-77", "STO", c.operand, "MOV 0", "0", "MOV 1", c.operand, "SET 1", c.operand});
         StartOk();
         EXPECT_EQ(StepBZ(), (std::vector<std::string>{"900", "902", "904", "906", "908"}));
-        EXPECT_EQ(protokoll.Rows()[4][TAblaufSpalte::AC], "-77"); // MOV 1 read back what STO wrote
+        EXPECT_EQ(protokoll.Rows()[4][TAblaufColumn::AC], "-77"); // MOV 1 read back what STO wrote
         EXPECT_EQ(table.GetCell(1, c.row), "1");  // SET 1 overwrote it
         EXPECT_EQ(table.StoredRows(), 12u);       // header + 10 program rows + that one row
         EXPECT_EQ(table.RowCount(), 11);
@@ -500,7 +500,7 @@ TEST_P(RunArithmetic, GivesTheWrappedOrTruncatedResult)
     Program({"MOV 0", c.ac, c.command, c.operand});
     StartOk();
     ASSERT_EQ(RowCountOfProtocol(), 3u);
-    EXPECT_EQ(LastRow()[TAblaufSpalte::AC], c.result);
+    EXPECT_EQ(LastRow()[TAblaufColumn::AC], c.result);
 
     // The same with the mode-1 form of the command, reading the value from 950.
     table = TPrgTable();
@@ -510,7 +510,7 @@ TEST_P(RunArithmetic, GivesTheWrappedOrTruncatedResult)
     Store(950, c.operand);
     StartOk();
     ASSERT_EQ(RowCountOfProtocol(), 3u);
-    EXPECT_EQ(LastRow()[TAblaufSpalte::AC], c.result);
+    EXPECT_EQ(LastRow()[TAblaufColumn::AC], c.result);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -629,10 +629,10 @@ TEST_F(Run, RowsShareAWatchedTextUntilTheRunChangesIt)
     const auto& rows = protokoll.Rows();
     ASSERT_EQ(rows.size(), 16001u);
     for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(rows[i][SpeicherSpalte(1)].View().data(), held) << "row " << i;
+        EXPECT_EQ(rows[i][SpeicherColumn(1)].View().data(), held) << "row " << i;
     EXPECT_EQ(Cell(950), "8");
     for (std::size_t i = 3; i < rows.size(); ++i)
-        ASSERT_EQ(rows[i][SpeicherSpalte(1)], "8") << "row " << i;
+        ASSERT_EQ(rows[i][SpeicherColumn(1)], "8") << "row " << i;
 }
 
 TEST_F(Run, WatchSlotOffGivesEmptyFieldsInEveryRowAlsoTheStartingRow)
@@ -730,7 +730,7 @@ TEST_P(RunCommand, DoesWhatTheCommandTableSays)
     Store(c.data);
     StartOk();
     EXPECT_EQ(StepBZ(), c.bz);
-    EXPECT_EQ(LastRow()[TAblaufSpalte::AC], c.ac);
+    EXPECT_EQ(LastRow()[TAblaufColumn::AC], c.ac);
     for (const auto& [address, text] : c.after)
         EXPECT_EQ(Cell(address), text) << address;
 }

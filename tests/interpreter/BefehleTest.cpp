@@ -39,8 +39,8 @@ TEST(BefehlsListe, EachNameStandsAtItsPosition)
         EXPECT_EQ(PositionInBefehlsListe(n.text), n.position);
         EXPECT_EQ(BefehlsListe().substr(n.position - 1, std::string(n.text).size()), n.text);
         EXPECT_EQ(BefehlErkennen(n.text), n.befehl);
-        EXPECT_EQ(BefehlInfo(n.befehl).befehl, n.befehl);
-        EXPECT_EQ(BefehlInfo(n.befehl).text, n.text);
+        EXPECT_EQ(BefehlInfo(n.befehl).Befehl, n.befehl);
+        EXPECT_EQ(BefehlInfo(n.befehl).Text, n.text);
     }
 }
 

@@ -87,8 +87,8 @@ protected:
     std::string StepToTheEnd(TAblauf& ablauf)
     {
         std::string error;
-        while (ablauf.Laeuft() && error.empty()) {
-            error = ErrorOf([&] { ablauf.Schritt(); });
+        while (ablauf.IsRunning() && error.empty()) {
+            error = ErrorOf([&] { ablauf.Step(); });
             if (error == "(no error)")
                 error.clear();
         }
@@ -115,7 +115,7 @@ TEST_P(SchrittAblaufTest, SteppingToTheEndGivesWhatTheFullRunGives)
     table = start;
     protokoll = TAblaufProtokoll();
     TAblauf ablauf(table, protokoll);
-    ablauf.Starten(settings);
+    ablauf.Start(settings);
     const std::string stepError = StepToTheEnd(ablauf);
     EXPECT_EQ(Zustand(stepError), full);
     EXPECT_EQ(stepError.empty() ? AblaufStatus(ablauf) : stepError, GetParam().status);
@@ -125,7 +125,7 @@ TEST_P(SchrittAblaufTest, SteppingBackAndForwardAgainGivesTheSame)
 {
     const TPrgTable start = table;
     TAblauf ablauf(table, protokoll);
-    ablauf.Starten(settings);
+    ablauf.Start(settings);
     const TZustand atStart = Zustand("");
     const std::string error = StepToTheEnd(ablauf);
     const TZustand end = Zustand(error);
@@ -136,12 +136,12 @@ TEST_P(SchrittAblaufTest, SteppingBackAndForwardAgainGivesTheSame)
             continue;
         SCOPED_TRACE(back);
         for (int32_t i = 0; i < back; ++i)
-            ASSERT_TRUE(ablauf.Zurueck());
+            ASSERT_TRUE(ablauf.StepBack());
         EXPECT_EQ(ablauf.Schritte(), steps - back);
         EXPECT_EQ(protokoll.Rows().size(), static_cast<std::size_t>(steps - back + 1));
         if (back == steps) {
             EXPECT_EQ(Zustand(""), atStart);
-            EXPECT_FALSE(ablauf.Zurueck());
+            EXPECT_FALSE(ablauf.StepBack());
         }
         EXPECT_EQ(Zustand(StepToTheEnd(ablauf)), end);
     }
@@ -195,28 +195,28 @@ protected:
 TEST_F(SchrittAblauf, StartShowsRowZeroAndTheMachineBeforeTheFirstStep)
 {
     Program({"mov 0", "7"});
-    ablauf.Starten(settings);
+    ablauf.Start(settings);
     EXPECT_EQ(protokoll.Rows().size(), 1u);
-    EXPECT_TRUE(ablauf.Laeuft());
+    EXPECT_TRUE(ablauf.IsRunning());
     EXPECT_EQ(AblaufStatus(ablauf), "Schritt 0 " + kMittelpunkt + " BZ 900 " + kMittelpunkt + " AC 0 " + kMittelpunkt
                                         + " n\xE4" "chster Befehl: MOV 0");
-    ablauf.Schritt();
+    ablauf.Step();
     EXPECT_EQ(ablauf.AC(), 7);
-    EXPECT_EQ(ablauf.GeschriebeneZeile(), -1);
+    EXPECT_EQ(ablauf.WrittenRow(), -1);
 }
 
 TEST_F(SchrittAblauf, TheNextStepReadsTheTableAsItIsThen)
 {
     Program({"MOV 0", "1", "MOV 0", "2", "MOV 0", "3"});
-    ablauf.Starten(settings);
-    ablauf.Schritt();
+    ablauf.Start(settings);
+    ablauf.Step();
     table.SetCell(1, RowOf(902), "ADD 0");
-    ablauf.BefehlNeuLesen();
-    ablauf.Schritt();
+    ablauf.RereadBefehl();
+    ablauf.Step();
     EXPECT_EQ(ablauf.AC(), 3);
     table.SetCell(1, RowOf(904), "");
-    ablauf.BefehlNeuLesen();
-    EXPECT_EQ(ablauf.Stand(), TAblaufStand::Beendet);
+    ablauf.RereadBefehl();
+    EXPECT_EQ(ablauf.State(), TAblaufState::Beendet);
     EXPECT_EQ(ablauf.Ende(), TAblaufEnde::LeererBefehl);
 }
 
@@ -225,25 +225,25 @@ TEST_F(SchrittAblauf, TheNextStepReadsTheTableAsItIsThen)
 TEST_F(SchrittAblauf, ALoopReadsWhatWasChangedBetweenItsSteps)
 {
     Program({"ADD 0", "1", "JMP", "900"});
-    ablauf.Starten(settings);
-    ablauf.Schritt();
+    ablauf.Start(settings);
+    ablauf.Step();
     table.SetCell(1, RowOf(901), "7");
-    ablauf.Schritt();
-    ablauf.Schritt();
+    ablauf.Step();
+    ablauf.Step();
     EXPECT_EQ(ablauf.AC(), 8);
     table.SetCell(1, RowOf(903), "904");
-    ablauf.Schritt();
+    ablauf.Step();
     EXPECT_EQ(ablauf.BZ(), 904);
     EXPECT_EQ(ablauf.Ende(), TAblaufEnde::Tabellenende);
-    ASSERT_TRUE(ablauf.Zurueck());
+    ASSERT_TRUE(ablauf.StepBack());
     table.SetCell(1, RowOf(903), "900");
     table.SetCell(1, RowOf(900), "sub 0");
-    ablauf.Schritt();
-    ablauf.BefehlNeuLesen();
-    EXPECT_EQ(ablauf.NaechsterBefehl(), "SUB 0");
-    ablauf.Schritt();
+    ablauf.Step();
+    ablauf.RereadBefehl();
+    EXPECT_EQ(ablauf.NextBefehl(), "SUB 0");
+    ablauf.Step();
     EXPECT_EQ(ablauf.AC(), 1);
-    EXPECT_EQ(protokoll.Rows().back()[TAblaufSpalte::AC].Str(), "1");
+    EXPECT_EQ(protokoll.Rows().back()[TAblaufColumn::AC].Str(), "1");
 }
 
 // The run keeps the number it wrote; an edit of that cell while the run
@@ -251,13 +251,13 @@ TEST_F(SchrittAblauf, ALoopReadsWhatWasChangedBetweenItsSteps)
 TEST_F(SchrittAblauf, ReadsBackWhatTheCellHoldsAfterItsOwnWrite)
 {
     Program({"MOV 0", "7", "STO", "990", "MOV 1", "990", "ADD 1", "990"});
-    ablauf.Starten(settings);
-    ablauf.Schritt();
-    ablauf.Schritt();
+    ablauf.Start(settings);
+    ablauf.Step();
+    ablauf.Step();
     table.SetCell(1, RowOf(990), "5");
-    ablauf.Schritt();
+    ablauf.Step();
     EXPECT_EQ(ablauf.AC(), 5);
-    ablauf.Schritt();
+    ablauf.Step();
     EXPECT_EQ(ablauf.AC(), 10);
 }
 
@@ -265,61 +265,61 @@ TEST_F(SchrittAblauf, SteppingBackRestoresANeverWrittenCellAsEmpty)
 {
     Program({"SET 1", "990", "STO", "990"});
     const std::size_t stored = table.StoredRows();
-    ablauf.Starten(settings);
-    ablauf.Schritt();
-    EXPECT_EQ(ablauf.GeschriebeneZeile(), RowOf(990));
-    ablauf.Schritt();
+    ablauf.Start(settings);
+    ablauf.Step();
+    EXPECT_EQ(ablauf.WrittenRow(), RowOf(990));
+    ablauf.Step();
     EXPECT_EQ(table.GetCell(1, RowOf(990)), "0");
-    ASSERT_TRUE(ablauf.Zurueck());
+    ASSERT_TRUE(ablauf.StepBack());
     EXPECT_EQ(table.GetCell(1, RowOf(990)), "1");
-    ASSERT_TRUE(ablauf.Zurueck());
+    ASSERT_TRUE(ablauf.StepBack());
     EXPECT_EQ(table.GetCell(1, RowOf(990)), "");
     EXPECT_EQ(table.StoredRows(), stored);
-    EXPECT_EQ(ablauf.GeschriebeneZeile(), -1);
+    EXPECT_EQ(ablauf.WrittenRow(), -1);
 }
 
 TEST_F(SchrittAblauf, PausesBeforeABreakpointAndGoesOnFromIt)
 {
     // A loop of three passes over 902..906.
     Program({"MOV 0", "3", "SUB 0", "1", "CJP", "910", "JMP", "902", "", "", "MOV 0", "9"});
-    halt.Umschalten(904);
-    ablauf.Starten(settings);
-    ablauf.BisHaltepunkt(halt, false);
+    halt.Toggle(904);
+    ablauf.Start(settings);
+    ablauf.RunToHaltepunkt(halt, false);
     EXPECT_EQ(ablauf.Schritte(), 2);
-    EXPECT_TRUE(ablauf.AmHaltepunkt());
+    EXPECT_TRUE(ablauf.IsAtHaltepunkt());
     EXPECT_EQ(AblaufStatus(ablauf).substr(0, 23), "Haltepunkt bei HS 904 " + kMittelpunkt);
-    ablauf.BisHaltepunkt(halt, true);
+    ablauf.RunToHaltepunkt(halt, true);
     EXPECT_EQ(ablauf.Schritte(), 5);
-    ablauf.BisHaltepunkt(halt, true);
-    ablauf.BisHaltepunkt(halt, true);
-    EXPECT_FALSE(ablauf.Laeuft());
-    EXPECT_FALSE(ablauf.AmHaltepunkt());
+    ablauf.RunToHaltepunkt(halt, true);
+    ablauf.RunToHaltepunkt(halt, true);
+    EXPECT_FALSE(ablauf.IsRunning());
+    EXPECT_FALSE(ablauf.IsAtHaltepunkt());
 
     TPrgTable other;
     LoadCells(other, {"MOV 0", "3", "SUB 0", "1", "CJP", "910", "JMP", "902", "", "", "MOV 0", "9"});
     TAblaufProtokoll full;
     AblaufStarten(other, settings, full);
     EXPECT_EQ(full.Rows().size(), protokoll.Rows().size());
-    EXPECT_EQ(full.Rows().back()[TAblaufSpalte::AC], protokoll.Rows().back()[TAblaufSpalte::AC]);
+    EXPECT_EQ(full.Rows().back()[TAblaufColumn::AC], protokoll.Rows().back()[TAblaufColumn::AC]);
 }
 
 TEST_F(SchrittAblauf, ABreakpointAt900PausesBeforeTheFirstStep)
 {
     Program({"MOV 0", "3"});
-    halt.Umschalten(900);
-    ablauf.Starten(settings);
-    ablauf.BisHaltepunkt(halt, false);
+    halt.Toggle(900);
+    ablauf.Start(settings);
+    ablauf.RunToHaltepunkt(halt, false);
     EXPECT_EQ(ablauf.Schritte(), 0);
-    EXPECT_TRUE(ablauf.AmHaltepunkt());
-    halt.Umschalten(900);
-    EXPECT_TRUE(halt.Leer());
+    EXPECT_TRUE(ablauf.IsAtHaltepunkt());
+    halt.Toggle(900);
+    EXPECT_TRUE(halt.IsEmpty());
 }
 
 TEST_F(SchrittAblauf, UndoOfSixteenThousandWritingStepsStaysSmall)
 {
     Program({"STO", "950", "ADD 0", "1", "JMP", "900"});
-    ablauf.Starten(settings);
-    ablauf.BisEnde();
+    ablauf.Start(settings);
+    ablauf.RunToEnd();
     ASSERT_EQ(ablauf.Schritte(), 16000);
     EXPECT_LT(ablauf.UndoBytes(), 1u << 20);
 }
@@ -327,16 +327,16 @@ TEST_F(SchrittAblauf, UndoOfSixteenThousandWritingStepsStaysSmall)
 TEST_F(SchrittAblauf, AnEndedRunCanBeRewoundButAForgottenOneCannot)
 {
     Program({"MOV 0", "3", "STO", "950"});
-    ablauf.Starten(settings);
-    ablauf.BisEnde();
+    ablauf.Start(settings);
+    ablauf.RunToEnd();
     EXPECT_EQ(ablauf.Ende(), TAblaufEnde::Tabellenende);
-    ASSERT_TRUE(ablauf.Zurueck());
-    EXPECT_TRUE(ablauf.Laeuft());
+    ASSERT_TRUE(ablauf.StepBack());
+    EXPECT_TRUE(ablauf.IsRunning());
     EXPECT_EQ(table.GetCell(1, RowOf(950)), "");
-    ablauf.Abbrechen();
+    ablauf.Cancel();
     EXPECT_EQ(AblaufStatus(ablauf), "Ende nach 1 Schritt: schrittweiser Ablauf beendet");
-    ablauf.Vergessen();
-    EXPECT_FALSE(ablauf.Zurueck());
+    ablauf.Forget();
+    EXPECT_FALSE(ablauf.StepBack());
     EXPECT_EQ(AblaufStatus(ablauf), "");
 }
 
@@ -366,11 +366,11 @@ TEST(SchrittAblaufNeueTabelle, ReadsTheAssignedProgramAtTheSameCountOfWrites)
         TAblaufSettings settings;
         settings.Speicher[0] = {true, 901};
         LoadCells(table, {"MOV 0", "5"});
-        ablauf.Starten(settings);
-        ablauf.BisEnde();
+        ablauf.Start(settings);
+        ablauf.RunToEnd();
         ASSERT_EQ(ablauf.AC(), 5);
         if (c.stepOn) {
-            ASSERT_TRUE(ablauf.Zurueck());
+            ASSERT_TRUE(ablauf.StepBack());
         }
         TPrgTable vorlage;
         LoadCells(vorlage, {"ADD 0", "7"});
@@ -380,16 +380,16 @@ TEST(SchrittAblaufNeueTabelle, ReadsTheAssignedProgramAtTheSameCountOfWrites)
         else
             table = vorlage;
         if (c.stepOn) {
-            ablauf.BefehlNeuLesen();
-            EXPECT_EQ(ablauf.NaechsterBefehl(), "ADD 0");
-            ablauf.Schritt();
+            ablauf.RereadBefehl();
+            EXPECT_EQ(ablauf.NextBefehl(), "ADD 0");
+            ablauf.Step();
         } else {
-            ablauf.Starten(settings);
-            ablauf.BisEnde();
+            ablauf.Start(settings);
+            ablauf.RunToEnd();
         }
         EXPECT_EQ(ablauf.AC(), 7);
-        EXPECT_EQ(protokoll.Rows().back()[TAblaufSpalte::AC].Str(), "7");
-        EXPECT_EQ(protokoll.Rows().back()[SpeicherSpalte(0)].Str(), "7");
+        EXPECT_EQ(protokoll.Rows().back()[TAblaufColumn::AC].Str(), "7");
+        EXPECT_EQ(protokoll.Rows().back()[SpeicherColumn(0)].Str(), "7");
     }
 }
 

@@ -42,33 +42,33 @@ nachher = { AC = 0 }
 TEST(Aufgabe, ReadsTitleTextLimitTemplateAndCasesInFileOrder)
 {
     const TAufgabe aufgabe = AufgabeAusText(kSumme, "summe.aufgabe", "abgaben");
-    EXPECT_EQ(aufgabe.titel, "Summe zweier Zahlen");
-    EXPECT_EQ(aufgabe.text, "Addiere 950 und 951, schreibe die Summe nach 952.");
-    EXPECT_EQ(aufgabe.schritte, 200);
-    EXPECT_EQ(aufgabe.vorlage, "abgaben/summe-start.asm");
-    ASSERT_EQ(aufgabe.faelle.size(), 5u);
+    EXPECT_EQ(aufgabe.Titel, "Summe zweier Zahlen");
+    EXPECT_EQ(aufgabe.Text, "Addiere 950 und 951, schreibe die Summe nach 952.");
+    EXPECT_EQ(aufgabe.Schritte, 200);
+    EXPECT_EQ(aufgabe.Vorlage, "abgaben/summe-start.asm");
+    ASSERT_EQ(aufgabe.Faelle.size(), 5u);
 
-    const TFall& zweiter = aufgabe.faelle[1];
-    ASSERT_EQ(zweiter.vorher.size(), 2u);
-    EXPECT_EQ(zweiter.vorher[0].adresse, 951);
-    EXPECT_EQ(zweiter.vorher[0].text, "-5");
-    EXPECT_EQ(zweiter.vorher[1].adresse, 950);
-    EXPECT_EQ(zweiter.vorher[1].text, "5");
+    const TFall& zweiter = aufgabe.Faelle[1];
+    ASSERT_EQ(zweiter.Vorher.size(), 2u);
+    EXPECT_EQ(zweiter.Vorher[0].Adresse, 951);
+    EXPECT_EQ(zweiter.Vorher[0].Text, "-5");
+    EXPECT_EQ(zweiter.Vorher[1].Adresse, 950);
+    EXPECT_EQ(zweiter.Vorher[1].Text, "5");
     std::vector<std::string> orte, erwartet;
-    for (const TErwartung& e : zweiter.nachher) {
+    for (const TErwartung& e : zweiter.Nachher) {
         orte.push_back(e.OrtText());
         erwartet.push_back(e.ErwartetText());
     }
     EXPECT_EQ(orte, (std::vector<std::string>{"952", "AC", "Schritte", "953"}));
     EXPECT_EQ(erwartet, (std::vector<std::string>{"0", "0", "4", ""}));
-    EXPECT_FALSE(zweiter.nachher[3].zahl); // a text in quotes is compared as text
-    EXPECT_FALSE(zweiter.fehler);
-    EXPECT_TRUE(aufgabe.faelle[2].fehler);
-    EXPECT_TRUE(aufgabe.faelle[2].nachher.empty());
-    EXPECT_EQ(aufgabe.faelle[2].fehlertext, ""); // any error
-    EXPECT_TRUE(aufgabe.faelle[3].fehler);
-    EXPECT_EQ(aufgabe.faelle[3].fehlertext, "Division durch Null");
-    EXPECT_FALSE(aufgabe.faelle[4].fehler);
+    EXPECT_FALSE(zweiter.Nachher[3].Zahl); // a text in quotes is compared as text
+    EXPECT_FALSE(zweiter.Fehler);
+    EXPECT_TRUE(aufgabe.Faelle[2].Fehler);
+    EXPECT_TRUE(aufgabe.Faelle[2].Nachher.empty());
+    EXPECT_EQ(aufgabe.Faelle[2].fehlertext, ""); // any error
+    EXPECT_TRUE(aufgabe.Faelle[3].Fehler);
+    EXPECT_EQ(aufgabe.Faelle[3].fehlertext, "Division durch Null");
+    EXPECT_FALSE(aufgabe.Faelle[4].Fehler);
 }
 
 TEST(Aufgabe, OptionalKeysHaveTheirDefaultsAndTextsBecomeCellTexts)
@@ -76,11 +76,11 @@ TEST(Aufgabe, OptionalKeysHaveTheirDefaultsAndTextsBecomeCellTexts)
     const TAufgabe aufgabe = AufgabeAusText("titel = \"Gr\u00F6\u00DFte Zahl\"\n[[fall]]\n"
                                             "vorher = { 960 = \"\u00C4pfel \u20AC\" }\nnachher = { AC = -3 }\n",
                                             "t.aufgabe");
-    EXPECT_EQ(aufgabe.titel, "Gr\xF6\xDF" "te Zahl");
-    EXPECT_EQ(aufgabe.text, "");
-    EXPECT_EQ(aufgabe.schritte, 1000);
-    EXPECT_FALSE(aufgabe.vorlage);
-    EXPECT_EQ(aufgabe.faelle.at(0).vorher.at(0).text, "\xC4pfel \x80");
+    EXPECT_EQ(aufgabe.Titel, "Gr\xF6\xDF" "te Zahl");
+    EXPECT_EQ(aufgabe.Text, "");
+    EXPECT_EQ(aufgabe.Schritte, 1000);
+    EXPECT_FALSE(aufgabe.Vorlage);
+    EXPECT_EQ(aufgabe.Faelle.at(0).Vorher.at(0).Text, "\xC4pfel \x80");
 }
 
 TEST(Aufgabe, ReadsAFileAndTakesTheTemplateBesideIt)
@@ -88,7 +88,7 @@ TEST(Aufgabe, ReadsAFileAndTakesTheTemplateBesideIt)
     const std::string path = ::testing::TempDir() + "lesen.aufgabe";
     WriteBytes(path, "\xEF\xBB\xBFtitel = \"t\"\nvorlage = \"v.asm\"\n[[fall]]\nnachher = { AC = 1 }\n");
     const TAufgabe aufgabe = AufgabeLesen(path);
-    EXPECT_EQ(aufgabe.vorlage, ::testing::TempDir() + "v.asm");
+    EXPECT_EQ(aufgabe.Vorlage, ::testing::TempDir() + "v.asm");
 }
 
 TEST(Aufgabe, AMissingFileSaysSo)
@@ -115,10 +115,10 @@ TEST(Aufgabe, UmlautsInEveryKindOfString)
                                             "[[fall]] # Fälle\n"
                                             "vorher = { 950 = 'Ä' }\nfehler = \"\"\"\\\n\u00DF\"\"\"\n",
                                             "t.aufgabe");
-    EXPECT_EQ(aufgabe.titel, "Gr\xF6\xDF" "te\nZahl");
-    EXPECT_EQ(aufgabe.text, "\xDC" "berlege \xA0zuerst");
-    EXPECT_EQ(aufgabe.faelle.at(0).vorher.at(0).text, "\xC4");
-    EXPECT_EQ(aufgabe.faelle.at(0).fehlertext, "\xDF");
+    EXPECT_EQ(aufgabe.Titel, "Gr\xF6\xDF" "te\nZahl");
+    EXPECT_EQ(aufgabe.Text, "\xDC" "berlege \xA0zuerst");
+    EXPECT_EQ(aufgabe.Faelle.at(0).Vorher.at(0).Text, "\xC4");
+    EXPECT_EQ(aufgabe.Faelle.at(0).fehlertext, "\xDF");
 }
 
 // A template through a link that leads out of the task's folder is refused;
@@ -138,8 +138,8 @@ TEST(Aufgabe, TemplateThroughALinkStaysInTheFolder)
     };
     EXPECT_EQ(ErrorOf([&] { task("raus/passwd"); }),
               Utf8ToCp1252("t.aufgabe, Zeile 2: die vorlage „raus/passwd“ liegt nicht im Ordner der Aufgabe oder darunter"));
-    EXPECT_EQ(task("drin/start.asm").vorlage, (folder / "klasse" / "drin" / "start.asm").string());
-    EXPECT_EQ(task("vorlagen/../start.asm").vorlage, (folder / "klasse" / "start.asm").string());
+    EXPECT_EQ(task("drin/start.asm").Vorlage, (folder / "klasse" / "drin" / "start.asm").string());
+    EXPECT_EQ(task("vorlagen/../start.asm").Vorlage, (folder / "klasse" / "start.asm").string());
 }
 
 std::string Repeated(const std::string& part, std::size_t times)

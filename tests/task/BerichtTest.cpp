@@ -95,8 +95,8 @@ TEST_F(Report, AFileWithoutProgramLinesIsReportedAsNotLoaded)
 {
     const TAufgabe aufgabe = AufgabeAusText("titel = \"t\"\n[[fall]]\nnachher = { AC = 0 }\n", "t.aufgabe");
     const TAbgabe abgabe = AbgabePruefen(File("leer.asm", "Inhalt\r\n"), aufgabe);
-    EXPECT_EQ(abgabe.ladefehler, kFixedRowsError + "."); // as the error box shows it
-    EXPECT_TRUE(abgabe.ergebnisse.empty());
+    EXPECT_EQ(abgabe.Ladefehler, kFixedRowsError + "."); // as the error box shows it
+    EXPECT_TRUE(abgabe.Ergebnisse.empty());
 }
 
 // Every line has a field per column, whether the hand-in loaded or not,
@@ -130,7 +130,7 @@ TEST_F(Report, WhatIsNoRegularFileIsRefusedWithoutBeingWaitedFor)
     for (const std::string& datei : {fifo, std::string("/dev/null"), folder}) {
         const std::string fehler = InChildProcess([&] {
             ::alarm(10);
-            return AbgabePruefen(datei, aufgabe).ladefehler.value_or("(loaded)");
+            return AbgabePruefen(datei, aufgabe).Ladefehler.value_or("(loaded)");
         });
         EXPECT_EQ(fehler, "Dateizugriff verweigert.") << datei;
     }

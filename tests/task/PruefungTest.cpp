@@ -30,7 +30,7 @@ TEST_P(Check, GivesTheFindingOfTheCase)
     TPrgTable table;
     LoadCells(table, c.program);
     const TAufgabe aufgabe = AufgabeAusText("titel = \"t\"\nschritte = 20\n" + c.tomlCases, "t.aufgabe");
-    const TFallErgebnis ergebnis = FallPruefen(table, aufgabe, aufgabe.faelle.at(0));
+    const TFallErgebnis ergebnis = FallPruefen(table, aufgabe, aufgabe.Faelle.at(0));
     EXPECT_EQ(Cp1252ToUtf8(Befund(ergebnis)), c.befund);
     EXPECT_EQ(ergebnis.Bestanden(), c.befund == "bestanden");
 }
@@ -111,7 +111,7 @@ TEST(CheckRun, LimitIsTheTasksSchritte)
         const TAufgabe aufgabe = AufgabeAusText("titel = \"t\"\nschritte = " + std::to_string(schritte)
                                                     + "\n[[fall]]\nnachher = { AC = 1 }\n",
                                                 "t.aufgabe");
-        EXPECT_EQ(Befund(FallPruefen(table, aufgabe, aufgabe.faelle.at(0))), befund) << schritte;
+        EXPECT_EQ(Befund(FallPruefen(table, aufgabe, aufgabe.Faelle.at(0))), befund) << schritte;
     }
 }
 

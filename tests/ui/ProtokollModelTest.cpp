@@ -69,7 +69,7 @@ TEST_F(ProtokollModelTest, OnlyTheStepNumberIsEditable)
 {
     Run(true, 50);
     EXPECT_TRUE(model_.setData(model_.index(3, 0), QString::fromUtf8("\u00FC")));
-    EXPECT_EQ(protokoll_.Rows()[3][TAblaufSpalte::Schritt], "\xFC");
+    EXPECT_EQ(protokoll_.Rows()[3][TAblaufColumn::Schritt], "\xFC");
     EXPECT_EQ(Shown(3, 0), QString::fromUtf8("\u00FC"));
     for (int column = 1; column < 6; ++column) {
         EXPECT_FALSE(model_.flags(model_.index(3, column)) & (Qt::ItemIsEditable | Qt::ItemIsSelectable));

@@ -92,7 +92,7 @@ void TAblaufSteuerung::ConnectEvents()
 {
     connect(vorfuehrung_, &TVorfuehrung::Takt, this, [this] { run_([this] { VorfuehrTakt(); }); });
     connect(&views_.grid, &TPrgStringGrid::LabelDoubleClick, this, [this](int row) {
-        run_([this, row] { haltepunkte_.Umschalten(AddressOfRow(row)); });
+        run_([this, row] { haltepunkte_.Toggle(AddressOfRow(row)); });
     });
     // Choosing a step in the protocol marks the command it executed.
     connect(&views_.protokoll, &TAblaufListView::CurrentRowChanged, this, [this] {
@@ -112,20 +112,20 @@ bool TAblaufSteuerung::Spielt() const
 
 void TAblaufSteuerung::HandlerFailed(const std::string& message)
 {
-    if (ablauf_.Stand() == TAblaufStand::Fehler)
+    if (ablauf_.State() == TAblaufState::Fehler)
         laufFehler_ = message;
 }
 
 TZellMarken TAblaufSteuerung::Marken() const
 {
     TZellMarken marken;
-    if (ablauf_.Laeuft()) {
+    if (ablauf_.IsRunning()) {
         marken.befehl = std::max(RowOfAddress(ablauf_.BZ()), -1);
-        marken.geschrieben = ablauf_.GeschriebeneZeile();
+        marken.geschrieben = ablauf_.WrittenRow();
     }
     const int chosen = views_.protokoll.currentIndex().row();
     if (chosen > 0 && chosen < int(protokoll_.Rows().size()))
-        if (auto address = TryTextToWord(protokoll_.Rows()[chosen][TAblaufSpalte::BZ].View()))
+        if (auto address = TryTextToWord(protokoll_.Rows()[chosen][TAblaufColumn::BZ].View()))
             marken.gewaehlt = std::max(RowOfAddress(*address), -1);
     return marken;
 }
@@ -138,7 +138,7 @@ void TAblaufSteuerung::ShowAblauf()
     if (vorfuehrung_->Spielt())
         views_.grid.CommitEditor();
     anhaltenAction_->setEnabled(vorfuehrung_->Spielt());
-    const bool fehler = ablauf_.Stand() == TAblaufStand::Fehler;
+    const bool fehler = ablauf_.State() == TAblaufState::Fehler;
     statusZeile_->setText(ToQString(fehler ? ErrorBoxText(laufFehler_) : AblaufStatus(ablauf_)));
     if (std::exchange(schrittZeigen_, false)) {
         if (marken.befehl >= 0)
@@ -159,38 +159,38 @@ void TAblaufSteuerung::Ablaufen()
     vorfuehrung_->Anhalten();
     // The run empties the protocol, which then shows its rows from the first.
     views_.protokoll.scrollToTop();
-    ablauf_.Starten(settings_());
-    ablauf_.BisHaltepunkt(haltepunkte_, false);
-    schrittZeigen_ = ablauf_.Laeuft();
+    ablauf_.Start(settings_());
+    ablauf_.RunToHaltepunkt(haltepunkte_, false);
+    schrittZeigen_ = ablauf_.IsRunning();
     // An error stops before this: the error box announces itself.
-    if (!ablauf_.Laeuft())
+    if (!ablauf_.IsRunning())
         Announce(views_.protokoll, QStringLiteral("Ablauf beendet: ")
                                        + ProtokollRowSpeech(protokoll_, int(protokoll_.Rows().size()) - 1));
 }
 
 void TAblaufSteuerung::StartenClick()
 {
-    if (!ablauf_.Laeuft())
+    if (!ablauf_.IsRunning())
         return Ablaufen();
     // On from where the stepping run stands, to the next breakpoint or the end.
     SchrittVorbereiten();
-    ablauf_.BefehlNeuLesen();
-    ablauf_.BisHaltepunkt(haltepunkte_, true);
+    ablauf_.RereadBefehl();
+    ablauf_.RunToHaltepunkt(haltepunkte_, true);
 }
 
 void TAblaufSteuerung::EinzelschrittClick()
 {
     SchrittVorbereiten();
-    if (!ablauf_.Laeuft())
-        return ablauf_.Starten(settings_());
-    ablauf_.BefehlNeuLesen();
-    ablauf_.Schritt();
+    if (!ablauf_.IsRunning())
+        return ablauf_.Start(settings_());
+    ablauf_.RereadBefehl();
+    ablauf_.Step();
 }
 
 void TAblaufSteuerung::SchrittZurueckClick()
 {
     SchrittVorbereiten();
-    ablauf_.Zurueck();
+    ablauf_.StepBack();
 }
 
 void TAblaufSteuerung::ZurueckBisHierClick()
@@ -200,7 +200,7 @@ void TAblaufSteuerung::ZurueckBisHierClick()
         return;
     vorfuehrung_->Anhalten();
     schrittZeigen_ = true;
-    while (ablauf_.Schritte() > chosen && ablauf_.Zurueck()) {
+    while (ablauf_.Schritte() > chosen && ablauf_.StepBack()) {
     }
 }
 
@@ -209,9 +209,9 @@ void TAblaufSteuerung::VorfuehrenClick()
     if (vorfuehrung_->Spielt())
         return;
     views_.grid.CommitEditor();
-    const bool weiter = ablauf_.Laeuft();
+    const bool weiter = ablauf_.IsRunning();
     if (!weiter)
-        ablauf_.Starten(settings_());
+        ablauf_.Start(settings_());
     vorfuehrung_->Abspielen(weiter);
 }
 
@@ -220,11 +220,11 @@ void TAblaufSteuerung::VorfuehrTakt()
     // A failing step ends the demonstration before its error box opens.
     vorfuehrung_->Anhalten();
     schrittZeigen_ = true;
-    ablauf_.BefehlNeuLesen();
-    if (!ablauf_.Laeuft() || (!vorfuehrung_->FreierTakt() && ablauf_.HaeltAn(haltepunkte_)))
+    ablauf_.RereadBefehl();
+    if (!ablauf_.IsRunning() || (!vorfuehrung_->FreierTakt() && ablauf_.PauseAtHaltepunkt(haltepunkte_)))
         return;
-    ablauf_.Schritt();
-    if (ablauf_.Laeuft())
+    ablauf_.Step();
+    if (ablauf_.IsRunning())
         vorfuehrung_->Abspielen(false);
 }
 
@@ -235,10 +235,10 @@ void TAblaufSteuerung::AnhaltenClick()
 
 void TAblaufSteuerung::HaltepunktClick()
 {
-    haltepunkte_.Umschalten(AddressOfRow(views_.tableModel.Table().CurrentRow()));
+    haltepunkte_.Toggle(AddressOfRow(views_.tableModel.Table().CurrentRow()));
 }
 
 void TAblaufSteuerung::HaltepunkteLoeschenClick()
 {
-    haltepunkte_.Leeren();
+    haltepunkte_.Clear();
 }

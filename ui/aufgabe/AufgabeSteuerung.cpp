@@ -54,8 +54,8 @@ void TAufgabeSteuerung::AufgabeOeffnenClick()
         throw KelvaroError(std::string(Texts::kAccessDenied));
     TAufgabe aufgabe = AufgabeLesen(LocalPath(aufgabeDialog_->FileName()));
     // A task's starting program is loaded only into a table without a program.
-    if (aufgabe.vorlage && LastProgramRow(table_) == 0)
-        vorlageLaden_(*aufgabe.vorlage);
+    if (aufgabe.Vorlage && LastProgramRow(table_) == 0)
+        vorlageLaden_(*aufgabe.Vorlage);
     pruefung_.Oeffnen(std::move(aufgabe));
     pruefenAction_->setEnabled(true);
     aufgabeForm_->Sync();

@@ -125,8 +125,8 @@ void TAufgabeForm::FitRows()
 void TAufgabeForm::Sync()
 {
     const bool offen = pruefung_.Offen();
-    TitelLabel->setText(offen ? ToQString(pruefung_.Aufgabe().titel) : QString());
-    TextLabel->setText(offen ? Fliesstext(ToQString(pruefung_.Aufgabe().text)) : QString());
+    TitelLabel->setText(offen ? ToQString(pruefung_.Aufgabe().Titel) : QString());
+    TextLabel->setText(offen ? Fliesstext(ToQString(pruefung_.Aufgabe().Text)) : QString());
     ZusammenfassungLabel->setText(pruefung_.Ergebnisse().empty()
                                       ? QStringLiteral("Noch nicht geprüft: „Prüfen“ im Menü „Aufgabe“ (F6).")
                                       : ToQString(Zusammenfassung(pruefung_.Ergebnisse())) + QLatin1Char('.'));

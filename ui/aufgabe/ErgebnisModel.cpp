@@ -35,17 +35,17 @@ int TErgebnisModel::columnCount(const QModelIndex& parent) const
 QString TErgebnisModel::Text(int row, int column) const
 {
     const TFallErgebnis& ergebnis = pruefung_.Ergebnisse()[std::size_t(row)];
-    const bool abweichung = ergebnis.art == TFallErgebnis::TArt::Abweichung;
+    const bool abweichung = ergebnis.Art == TFallErgebnis::TArt::Abweichung;
     switch (TSpalte(column)) {
     case Fall: return QString::number(row + 1);
     case Ergebnis: return abweichung ? QStringLiteral("nicht bestanden") : ToQString(Befund(ergebnis));
-    case Ort: return abweichung ? ToQString(ergebnis.ort) : QString();
-    case Erwartet: return abweichung ? ToQString(ergebnis.erwartet) : QString();
+    case Ort: return abweichung ? ToQString(ergebnis.Ort) : QString();
+    case Erwartet: return abweichung ? ToQString(ergebnis.Erwartet) : QString();
     case Erhalten: break;
     }
     if (!abweichung)
         return {};
-    return ergebnis.erhalten.empty() ? QStringLiteral("(leer)") : ToQString(ergebnis.erhalten);
+    return ergebnis.Erhalten.empty() ? QStringLiteral("(leer)") : ToQString(ergebnis.Erhalten);
 }
 
 QVariant TErgebnisModel::data(const QModelIndex& index, int role) const

@@ -354,7 +354,7 @@ void TAssemblerForm::FormCreate()
 void TAssemblerForm::CheckButtonClick()
 {
     ablaufSteuerung_->AnhaltenClick();
-    ablauf_.Abbrechen();
+    ablauf_.Cancel();
     for (const std::string& notice : PrgCheckNotices(PrgCheck(prgTable_)))
         ShowNoticeBox(ToQString(notice));
 }
@@ -382,8 +382,8 @@ void TAssemblerForm::LadenSpeedButtonClick()
 void TAssemblerForm::ResetButtonClick()
 {
     ablaufSteuerung_->AnhaltenClick();
-    ablauf_.Vergessen();
-    haltepunkte_.Leeren();
+    ablauf_.Forget();
+    haltepunkte_.Clear();
     ClearProgram(prgTable_);
 }
 
@@ -415,7 +415,7 @@ void TAssemblerForm::LoadStartFile(const QString& fileName)
 
 void TAssemblerForm::LoadFile(const QString& fileName)
 {
-    ablauf_.Vergessen();
+    ablauf_.Forget();
     LoadProgram(prgTable_, LocalPath(fileName), TLoadSource::NoSpecialFile);
     ShowLoaded(fileName);
 }
@@ -425,7 +425,7 @@ void TAssemblerForm::VorlageLaden(const std::string& path)
     TPrgTable vorlage;
     LabelAddresses(vorlage);
     LoadProgram(vorlage, path, TLoadSource::NoSpecialFile);
-    ablauf_.Vergessen(); // a load, as the load button's: no step back writes into the new program
+    ablauf_.Forget(); // a load, as the load button's: no step back writes into the new program
     prgTable_ = std::move(vorlage);
     ShowLoaded(QFile::decodeName(QByteArray::fromStdString(path)));
 }
@@ -443,6 +443,6 @@ void TAssemblerForm::ZeilenpaarAendern(void (*aendern)(TPrgTable&))
     if (ablaufSteuerung_->Spielt())
         return; // a demonstration takes no edits
     // The rows move, so what a step back would write back no longer belongs where it was.
-    ablauf_.Vergessen();
+    ablauf_.Forget();
     aendern(prgTable_);
 }

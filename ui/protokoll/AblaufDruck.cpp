@@ -22,7 +22,7 @@ namespace {
 std::vector<std::size_t> GedruckteSpalten(const TAblaufProtokoll& protokoll)
 {
     std::vector<std::size_t> spalten;
-    for (std::size_t column = 0; column < kAblaufSpalten; ++column)
+    for (std::size_t column = 0; column < kAblaufColumns; ++column)
         if (!protokoll.Captions()[column].empty())
             spalten.push_back(column);
     return spalten;
@@ -119,7 +119,7 @@ private:
     void Zeile(qreal y, std::size_t row)
     {
         for (std::size_t i = 0; seiten_.Maler() && i < spalten_.size(); ++i)
-            Zelle(y, i, ToQString(protokoll_.Rows()[row][TAblaufSpalte(spalten_[i])].View()), false);
+            Zelle(y, i, ToQString(protokoll_.Rows()[row][TAblaufColumn(spalten_[i])].View()), false);
     }
     // As in the window: the step number left, the figures and cell texts
     // centred. Called only while painting.

@@ -26,7 +26,7 @@ int TProtokollModel::rowCount(const QModelIndex& parent) const
 
 int TProtokollModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(kAblaufSpalten);
+    return parent.isValid() ? 0 : int(kAblaufColumns);
 }
 
 QVariant TProtokollModel::data(const QModelIndex& index, int role) const
@@ -34,7 +34,7 @@ QVariant TProtokollModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return {};
     // Read only by the roles that show it.
-    auto text = [&] { return protokoll_.Rows()[index.row()][TAblaufSpalte(index.column())].View(); };
+    auto text = [&] { return protokoll_.Rows()[index.row()][TAblaufColumn(index.column())].View(); };
     switch (role) {
     case Qt::DisplayRole:
         return ShownText(text());
@@ -73,7 +73,7 @@ Qt::ItemFlags TProtokollModel::flags(const QModelIndex& index) const
 
 QVariant TProtokollModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= int(kAblaufSpalten))
+    if (orientation != Qt::Horizontal || section < 0 || section >= int(kAblaufColumns))
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
         return ToQString(protokoll_.Captions()[section]);
@@ -92,6 +92,6 @@ void TProtokollModel::Sync()
         return;
     }
     if (rows_ > 0)
-        emit dataChanged(index(0, 0), index(rows_ - 1, int(kAblaufSpalten) - 1));
-    emit headerDataChanged(Qt::Horizontal, 0, int(kAblaufSpalten) - 1);
+        emit dataChanged(index(0, 0), index(rows_ - 1, int(kAblaufColumns) - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, int(kAblaufColumns) - 1);
 }

@@ -88,7 +88,7 @@ QVariant TPrgTableModel::Mark(const QModelIndex& index, int role) const
 
 QVariant TPrgTableModel::LabelMark(int32_t row, int role) const
 {
-    const bool halt = haltepunkte_.Enthaelt(AddressOfRow(row));
+    const bool halt = haltepunkte_.Contains(AddressOfRow(row));
     switch (role) {
     // The address column is a fixed column, drawn like the header.
     case Qt::BackgroundRole: return QGuiApplication::palette().button();

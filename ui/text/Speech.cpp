@@ -25,10 +25,10 @@ QString ProtokollRowSpeech(const TAblaufProtokoll& protokoll, int row)
 {
     const TAblaufRow& fields = protokoll.Rows().at(row);
     QStringList parts;
-    for (std::size_t column = 0; column < kAblaufSpalten; ++column) {
-        const bool watched = column >= std::size_t(TAblaufSpalte::Speicher1);
+    for (std::size_t column = 0; column < kAblaufColumns; ++column) {
+        const bool watched = column >= std::size_t(TAblaufColumn::Speicher1);
         const QString caption = ToQString(protokoll.Captions()[column]);
-        const QString value = ToQString(fields[TAblaufSpalte(column)].View());
+        const QString value = ToQString(fields[TAblaufColumn(column)].View());
         if (caption.isEmpty() || (column > 0 && !watched && value.isEmpty()))
             continue; // an unwatched slot, or the starting row's empty BZ
         parts << (watched ? QStringLiteral("HS %1 Inhalt %2").arg(caption, SpokenValue(value))

@@ -36,11 +36,11 @@ TEST(ParseRunnerOptions, AcceptedArgumentLists)
         std::string fault;
         std::optional<TRunnerOptions> options = ParseRunnerOptions(c.args, &fault);
         ASSERT_TRUE(options) << c.args.front() << ": " << fault;
-        EXPECT_EQ(options->limit, c.limit) << c.args.front();
-        EXPECT_EQ(options->watches, c.watches) << c.args.front();
-        EXPECT_EQ(options->check, c.check) << c.args.front();
-        EXPECT_EQ(options->savePath, c.savePath) << c.args.front();
-        EXPECT_EQ(options->program, c.program) << c.args.front();
+        EXPECT_EQ(options->Limit, c.limit) << c.args.front();
+        EXPECT_EQ(options->Watches, c.watches) << c.args.front();
+        EXPECT_EQ(options->Check, c.check) << c.args.front();
+        EXPECT_EQ(options->SavePath, c.savePath) << c.args.front();
+        EXPECT_EQ(options->Program, c.program) << c.args.front();
     }
 }
 
@@ -91,11 +91,11 @@ TEST(ParseRunnerOptions, TaskTakesEveryProgramAndTheReport)
     std::optional<TRunnerOptions> options =
         ParseRunnerOptions({"a.asm", "--task", "t.aufgabe", "b.asm", "--report", "k.csv", "c.asm"}, &fault);
     ASSERT_TRUE(options) << fault;
-    EXPECT_EQ(options->task, "t.aufgabe");
-    EXPECT_EQ(options->handIns, (std::vector<std::string>{"a.asm", "b.asm", "c.asm"}));
-    EXPECT_EQ(options->reportPath, "k.csv");
+    EXPECT_EQ(options->Task, "t.aufgabe");
+    EXPECT_EQ(options->HandIns, (std::vector<std::string>{"a.asm", "b.asm", "c.asm"}));
+    EXPECT_EQ(options->ReportPath, "k.csv");
     ASSERT_TRUE(options = ParseRunnerOptions({"--csv", "p.asm"}, &fault));
-    EXPECT_TRUE(options->csv);
+    EXPECT_TRUE(options->Csv);
 }
 
 TEST(SettingsOf, LimiterAndWatchSlotsInOrder)
@@ -107,8 +107,8 @@ TEST(SettingsOf, LimiterAndWatchSlotsInOrder)
     for (const TSpeicherSlot& slot : off.Speicher)
         EXPECT_FALSE(slot.Aufgelistet);
 
-    options.limit = 75;
-    options.watches = {930, 910};
+    options.Limit = 75;
+    options.Watches = {930, 910};
     TAblaufSettings on = SettingsOf(options);
     EXPECT_EQ(on.MaxSchritte(), 75);
     EXPECT_TRUE(on.Speicher[0].Aufgelistet);

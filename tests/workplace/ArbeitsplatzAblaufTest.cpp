@@ -1,0 +1,277 @@
+// The workplace's run: starting, stepping, going on to breakpoints and
+// back, the demonstration's steps, the program check, the status line and
+// the marks, and a run that fails half-way.
+
+#include "ArbeitsplatzFixture.h"
+#include "TestSupport.h"
+
+#include <functional>
+
+using namespace coretest;
+
+namespace {
+
+// Four steps from 900 to 906, then the empty command cell at 908.
+const std::vector<std::string> kZaehlen = {"MOV 0", "1", "ADD 0", "1", "ADD 0", "1", "STO", "950", ""};
+const TParts kRunParts{TPart::Table, TPart::Protokoll, TPart::Ablauf};
+
+struct TRunCase {
+    const char* name;
+    std::vector<int32_t> haltepunkte; // addresses
+    std::function<void(TArbeitsplatz&, const TAblaufSettings&)> operations;
+    int32_t schritte;
+    TAblaufState state;
+    bool atHaltepunkt;
+    std::size_t notices; // one per operation that did something
+};
+
+void PrintTo(const TRunCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class Run : public ArbeitsplatzTest, public ::testing::WithParamInterface<TRunCase> {};
+
+TEST_P(Run, EndsWhereTheOperationsLeaveIt)
+{
+    const TRunCase& c = GetParam();
+    Program(kZaehlen);
+    for (int32_t address : c.haltepunkte)
+        platz.ToggleHaltepunkt(RowOf(address));
+    notices.clear();
+    c.operations(platz, settings);
+    EXPECT_EQ(platz.Ablauf().Schritte(), c.schritte);
+    EXPECT_EQ(platz.Ablauf().State(), c.state);
+    EXPECT_EQ(platz.Ablauf().IsAtHaltepunkt(), c.atHaltepunkt);
+    EXPECT_EQ(platz.Protokoll().Rows().size(), std::size_t(c.schritte) + 1);
+    EXPECT_EQ(notices, std::vector<TParts>(c.notices, kRunParts));
+}
+
+using TOps = std::function<void(TArbeitsplatz&, const TAblaufSettings&)>;
+const TOps kRun = [](TArbeitsplatz& p, const TAblaufSettings& s) { p.Run(s); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Workplace, Run,
+    ::testing::Values(
+        TRunCase{"RunGoesToTheEnd", {}, kRun, 4, TAblaufState::Beendet, false, 1},
+        TRunCase{"RunPausesAtABreakpoint", {904}, kRun, 2, TAblaufState::Laeuft, true, 1},
+        TRunCase{"RunStartsAnew", {904},
+                 [](TArbeitsplatz& p, const TAblaufSettings& s) {
+                     p.Run(s);
+                     p.Run(s);
+                 },
+                 2, TAblaufState::Laeuft, true, 2},
+        TRunCase{"ContinuePassesTheBreakpointItStandsAt", {904},
+                 [](TArbeitsplatz& p, const TAblaufSettings& s) {
+                     p.Run(s);
+                     p.Continue(s);
+                 },
+                 4, TAblaufState::Beendet, false, 2},
+        TRunCase{"ContinueStopsAtTheNextBreakpoint", {902, 906},
+                 [](TArbeitsplatz& p, const TAblaufSettings& s) {
+                     p.Run(s);
+                     p.Continue(s);
+                 },
+                 3, TAblaufState::Laeuft, true, 2},
+        TRunCase{"ContinueWithoutAStepAnyRunStartsOne", {904},
+                 [](TArbeitsplatz& p, const TAblaufSettings& s) { p.Continue(s); }, 2, TAblaufState::Laeuft, true, 1},
+        TRunCase{"SingleStepStartsThenSteps", {902},
+                 [](TArbeitsplatz& p, const TAblaufSettings& s) {
+                     for (int i = 0; i < 3; ++i)
+                         p.SingleStep(s);
+                 },
+                 2, TAblaufState::Laeuft, false, 3},
+        TRunCase{"StepBackTakesAnEndedRunUp", {},
+                 [](TArbeitsplatz& p, const TAblaufSettings& s) {
+                     p.Run(s);
+                     p.StepBack();
+                 },
+                 3, TAblaufState::Laeuft, false, 2},
+        TRunCase{"StepBackToAProtocolRow", {},
+                 [](TArbeitsplatz& p, const TAblaufSettings& s) {
+                     p.Run(s);
+                     p.StepBackTo(1);
+                 },
+                 1, TAblaufState::Laeuft, false, 2},
+        TRunCase{"StepBackToNoRowDoesNothing", {},
+                 [](TArbeitsplatz& p, const TAblaufSettings& s) {
+                     p.Run(s);
+                     p.StepBackTo(-1);
+                 },
+                 4, TAblaufState::Beendet, false, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ArbeitsplatzTest, StepBackWritesBackWhatTheStepReplaced)
+{
+    Program(kZaehlen);
+    platz.Run(settings);
+    EXPECT_EQ(platz.Table().GetCell(kContentColumn, RowOf(950)), "3");
+    platz.StepBack();
+    EXPECT_EQ(platz.Table().GetCell(kContentColumn, RowOf(950)), "");
+}
+
+TEST_F(ArbeitsplatzTest, TheStatusLineSaysWhereTheRunStandsAndWhyItEnded)
+{
+    Program(kZaehlen);
+    EXPECT_EQ(platz.StatusText(), "");
+    platz.SingleStep(settings);
+    platz.SingleStep(settings);
+    EXPECT_EQ(platz.StatusText(), "Schritt 1 \xB7 BZ 902 \xB7 AC 1 \xB7 n\xE4" "chster Befehl: ADD 0");
+    platz.Continue(settings);
+    EXPECT_EQ(platz.StatusText(), "Ende nach 4 Schritten: leere Befehlszelle bei HS 908");
+}
+
+// The run's rows and the cells it wrote up to the error stay and are shown;
+// the status line names the error once the frame that caught it hands it on.
+TEST_F(ArbeitsplatzTest, ARunThatFailsIsShownAsFarAsItGotAndItsErrorIsTheStatus)
+{
+    Program({"MOV 0", "6", "STO", "950", "DIV 0", "0"});
+    EXPECT_EQ(ErrorOf([&] { platz.Run(settings); }), kDivisionByZero);
+    EXPECT_EQ(platz.Protokoll().Rows().size(), 3u);
+    EXPECT_EQ(platz.Table().GetCell(kContentColumn, RowOf(950)), "6");
+    EXPECT_EQ(platz.Ablauf().State(), TAblaufState::Fehler);
+    EXPECT_EQ(notices, std::vector<TParts>{kRunParts});
+
+    platz.OperationFailed(kDivisionByZero);
+    EXPECT_EQ(platz.StatusText(), kDivisionByZero + ".");
+    EXPECT_EQ(notices.back(), TPart::Ablauf);
+}
+
+TEST_F(ArbeitsplatzTest, AFailureThatEndedNoRunLeavesTheStatusLine)
+{
+    Program(kZaehlen);
+    platz.Run(settings);
+    notices.clear();
+    const std::string status = platz.StatusText();
+    platz.OperationFailed("Datei nicht gefunden");
+    EXPECT_EQ(platz.StatusText(), status);
+    EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(ArbeitsplatzTest, TheMarksOfASteppingRun)
+{
+    Program({"MOV 0", "1", "STO", "950", "ADD 0", "1", ""});
+    for (int i = 0; i < 3; ++i)
+        platz.SingleStep(settings);
+    EXPECT_EQ(platz.NextBefehlRow(), RowOf(904));
+    EXPECT_EQ(platz.WrittenRow(), RowOf(950));
+    EXPECT_EQ(platz.BefehlRowOfStep(2), RowOf(902));
+    for (int none : {-1, 0, 3})
+        EXPECT_EQ(platz.BefehlRowOfStep(none), -1) << none;
+    platz.Continue(settings);
+    EXPECT_EQ(platz.NextBefehlRow(), -1) << "an ended run marks nothing";
+    EXPECT_EQ(platz.WrittenRow(), -1);
+    EXPECT_EQ(platz.BefehlRowOfStep(3), RowOf(904)) << "the protocol stays";
+}
+
+TEST_F(ArbeitsplatzTest, PrgCheckEndsASteppingRunAndGivesTheNotices)
+{
+    Program({"MOV 0", "1", "XYZ", "", "ADD 0", "1"});
+    platz.SingleStep(settings);
+    notices.clear();
+    EXPECT_EQ(platz.PrgCheck(), std::vector<std::string>{"Unbekannter Befehl in HS 902"});
+    EXPECT_EQ(platz.Ablauf().State(), TAblaufState::Abgebrochen);
+    EXPECT_EQ(notices, std::vector<TParts>{TPart::Ablauf});
+}
+
+TEST_F(ArbeitsplatzTest, ADemonstrationPlaysToTheEnd)
+{
+    Program(kZaehlen);
+    platz.StartVorfuehrung(settings);
+    EXPECT_EQ(platz.Protokoll().Rows().size(), 1u);
+    EXPECT_TRUE(platz.IsVorfuehrungPlaying());
+    int steps = 0;
+    while (platz.StepVorfuehrung())
+        ++steps;
+    EXPECT_EQ(steps, 3) << "the fourth step ends the run";
+    EXPECT_EQ(platz.Ablauf().State(), TAblaufState::Beendet);
+    EXPECT_FALSE(platz.IsVorfuehrungPlaying());
+    EXPECT_FALSE(platz.StepVorfuehrung()) << "a stopped demonstration takes no step";
+    EXPECT_EQ(platz.Ablauf().Schritte(), 4);
+}
+
+TEST_F(ArbeitsplatzTest, ADemonstrationStopsAtABreakpointAndPassesItWhenPlayedOn)
+{
+    Program(kZaehlen);
+    platz.ToggleHaltepunkt(RowOf(904));
+    platz.StartVorfuehrung(settings);
+    EXPECT_TRUE(platz.StepVorfuehrung());
+    EXPECT_TRUE(platz.StepVorfuehrung());
+    EXPECT_FALSE(platz.StepVorfuehrung());
+    EXPECT_TRUE(platz.Ablauf().IsAtHaltepunkt());
+    EXPECT_EQ(platz.Ablauf().BZ(), 904);
+
+    platz.StartVorfuehrung(settings);
+    EXPECT_EQ(platz.Ablauf().Schritte(), 2) << "the run goes on, not anew";
+    EXPECT_TRUE(platz.StepVorfuehrung());
+    EXPECT_EQ(platz.Ablauf().BZ(), 906);
+}
+
+TEST_F(ArbeitsplatzTest, AStepThatFailsEndsTheDemonstration)
+{
+    Program({"MOV 0", "1", "DIV 0", "0"});
+    platz.StartVorfuehrung(settings);
+    EXPECT_TRUE(platz.StepVorfuehrung());
+    notices.clear();
+    EXPECT_EQ(ErrorOf([&] { platz.StepVorfuehrung(); }), kDivisionByZero);
+    EXPECT_FALSE(platz.IsVorfuehrungPlaying());
+    EXPECT_EQ(notices, std::vector<TParts>{kRunParts});
+}
+
+TEST_F(ArbeitsplatzTest, WhatTheUserDoesElseStopsTheDemonstration)
+{
+    const std::pair<const char*, std::function<void(TArbeitsplatz&)>> operations[] = {
+        {"StopVorfuehrung", [](TArbeitsplatz& p) { p.StopVorfuehrung(); }},
+        {"Run", [this](TArbeitsplatz& p) { p.Run(settings); }},
+        {"Continue", [this](TArbeitsplatz& p) { p.Continue(settings); }},
+        {"SingleStep", [this](TArbeitsplatz& p) { p.SingleStep(settings); }},
+        {"StepBack", [](TArbeitsplatz& p) { p.StepBack(); }},
+        {"StepBackTo", [](TArbeitsplatz& p) { p.StepBackTo(0); }},
+        {"PrgCheck", [](TArbeitsplatz& p) { p.PrgCheck(); }},
+        {"NewProgram", [](TArbeitsplatz& p) { p.NewProgram(); }},
+        {"Load", [this](TArbeitsplatz& p) { p.Load(PathOf("p.asm")); }},
+    };
+    for (const auto& [name, operation] : operations) {
+        SCOPED_TRACE(name);
+        Program(kZaehlen);
+        platz.StartVorfuehrung(settings);
+        platz.StepVorfuehrung();
+        notices.clear();
+        operation(platz);
+        EXPECT_FALSE(platz.IsVorfuehrungPlaying());
+        EXPECT_EQ(notices.size(), 1u);
+        EXPECT_TRUE(notices.front().Contains(TPart::Ablauf));
+    }
+}
+
+TEST_F(ArbeitsplatzTest, BreakpointsAndAStepNumberTypedIntoTheProtocol)
+{
+    Program(kZaehlen);
+    platz.Run(settings);
+    notices.clear();
+    platz.ToggleHaltepunkt(RowOf(902));
+    platz.ToggleHaltepunkt(RowOf(906));
+    platz.ToggleHaltepunkt(RowOf(902));
+    EXPECT_FALSE(platz.Haltepunkte().Contains(902));
+    EXPECT_TRUE(platz.Haltepunkte().Contains(906));
+    platz.ClearHaltepunkte();
+    EXPECT_TRUE(platz.Haltepunkte().IsEmpty());
+    platz.TypeIntoSchritt(2, "zwei");
+    EXPECT_EQ(platz.Protokoll().Rows()[2][TAblaufColumn::Schritt], "zwei");
+    EXPECT_EQ(notices, (std::vector<TParts>{TPart::Haltepunkte, TPart::Haltepunkte, TPart::Haltepunkte,
+                                            TPart::Haltepunkte, TPart::Protokoll}));
+}
+
+// Continue without a stepping run runs as "Ablauf starten": one operation,
+// one notice, and the listener sees the run as it ended.
+TEST_F(ArbeitsplatzTest, AListenerHearsOnceAfterTheChange)
+{
+    Program(kZaehlen);
+    std::vector<std::size_t> rowsSeen;
+    platz.Listen([&](TParts) { rowsSeen.push_back(platz.Protokoll().Rows().size()); });
+    platz.Continue(settings);
+    EXPECT_EQ(rowsSeen, std::vector<std::size_t>{5});
+    EXPECT_EQ(notices, std::vector<TParts>{kRunParts});
+}
+
+} // namespace

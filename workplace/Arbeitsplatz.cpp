@@ -1,0 +1,303 @@
+#include "Arbeitsplatz.h"
+
+#include "base/Conversion.h"
+#include "base/KelvaroError.h"
+#include "interpreter/PrgCheck.h"
+#include "model/Address.h"
+#include "model/Editing.h"
+#include "task/Aufgabe.h"
+#include "task/Bericht.h"
+
+#include <algorithm>
+#include <utility>
+
+// Gathers what an operation changes and tells the listeners when the
+// operation ends, in its destructor: also when a failure ends it half-way,
+// which nothing here catches.
+class TArbeitsplatz::TNotice {
+public:
+    TNotice(const TArbeitsplatz& platz, TParts parts) : platz_(platz), parts_(parts) {}
+    TNotice(const TNotice&) = delete;
+    TNotice& operator=(const TNotice&) = delete;
+    ~TNotice() { platz_.Notify(parts_); }
+
+    void Add(TParts parts) { parts_ |= parts; }
+
+private:
+    const TArbeitsplatz& platz_;
+    TParts parts_;
+};
+
+namespace {
+
+const TParts kRunParts{TPart::Table, TPart::Protokoll, TPart::Ablauf};
+
+} // namespace
+
+TArbeitsplatz::TArbeitsplatz()
+{
+    LabelAddresses(table_);
+}
+
+void TArbeitsplatz::Listen(TListener listener)
+{
+    listeners_.push_back(std::move(listener));
+}
+
+void TArbeitsplatz::Notify(TParts changed) const
+{
+    for (const TListener& listener : listeners_)
+        listener(changed);
+}
+
+std::string TArbeitsplatz::StatusText() const
+{
+    return ablauf_.State() == TAblaufState::Fehler ? ErrorBoxText(laufFehler_) : AblaufStatus(ablauf_);
+}
+
+int32_t TArbeitsplatz::NextBefehlRow() const
+{
+    return ablauf_.IsRunning() ? std::max(RowOfAddress(ablauf_.BZ()), -1) : -1;
+}
+
+int32_t TArbeitsplatz::WrittenRow() const
+{
+    return ablauf_.IsRunning() ? ablauf_.WrittenRow() : -1;
+}
+
+int32_t TArbeitsplatz::BefehlRowOfStep(int protokollRow) const
+{
+    if (protokollRow <= 0 || static_cast<std::size_t>(protokollRow) >= protokoll_.Rows().size())
+        return -1;
+    const auto address = TryTextToWord(protokoll_.Rows()[protokollRow][TAblaufColumn::BZ].View());
+    return address ? std::max(RowOfAddress(*address), -1) : -1;
+}
+
+void TArbeitsplatz::StopAndForgetRun()
+{
+    vorfuehrung_ = false;
+    ablauf_.Forget();
+}
+
+void TArbeitsplatz::Load(const std::string& path, TLoadSource source)
+{
+    TNotice notice(*this, {TPart::Table, TPart::Ablauf, TPart::FileName});
+    StopAndForgetRun();
+    LoadProgram(table_, path, source);
+    fileName_ = path;
+}
+
+void TArbeitsplatz::Save(const std::string& path)
+{
+    TNotice notice(*this, TPart::FileName);
+    SaveProgram(table_, path);
+    fileName_ = path;
+}
+
+void TArbeitsplatz::NewProgram()
+{
+    TNotice notice(*this, {TPart::Table, TPart::Ablauf, TPart::Haltepunkte});
+    StopAndForgetRun();
+    haltepunkte_.Clear();
+    ClearProgram(table_);
+}
+
+void TArbeitsplatz::ChangeRowPair(void (*change)(TPrgTable&))
+{
+    if (vorfuehrung_)
+        return;
+    TNotice notice(*this, {TPart::Table, TPart::Ablauf});
+    // The rows move, so what a step back would write back no longer belongs where it was.
+    ablauf_.Forget();
+    change(table_);
+}
+
+void TArbeitsplatz::InsertTwoRows()
+{
+    ChangeRowPair(::InsertTwoRows);
+}
+
+void TArbeitsplatz::DeleteTwoRows()
+{
+    ChangeRowPair(::DeleteTwoRows);
+}
+
+void TArbeitsplatz::TypeIntoCell(int32_t row, std::string_view text)
+{
+    if (vorfuehrung_)
+        return;
+    TNotice notice(*this, TPart::Table);
+    table_.SetCell(kContentColumn, row, text);
+}
+
+void TArbeitsplatz::ChooseRow(int32_t row)
+{
+    TNotice notice(*this, TPart::Table);
+    table_.SetCurrentRow(row);
+}
+
+void TArbeitsplatz::KeyOrClickInTable()
+{
+    TNotice notice(*this, TPart::Table);
+    GrowIfLastRowFilled(table_);
+}
+
+void TArbeitsplatz::Paste(std::string_view text)
+{
+    if (vorfuehrung_)
+        return;
+    TNotice notice(*this, TPart::Table);
+    FillRowsWithLines(table_, text);
+}
+
+std::vector<std::string> TArbeitsplatz::PrgCheck()
+{
+    TNotice notice(*this, TPart::Ablauf);
+    vorfuehrung_ = false;
+    ablauf_.Cancel();
+    return PrgCheckNotices(::PrgCheck(table_));
+}
+
+void TArbeitsplatz::Run(const TAblaufSettings& settings)
+{
+    TNotice notice(*this, kRunParts);
+    vorfuehrung_ = false;
+    ablauf_.Start(settings);
+    ablauf_.RunToHaltepunkt(haltepunkte_, false);
+}
+
+void TArbeitsplatz::Continue(const TAblaufSettings& settings)
+{
+    if (!ablauf_.IsRunning())
+        return Run(settings);
+    TNotice notice(*this, kRunParts);
+    vorfuehrung_ = false;
+    ablauf_.RereadBefehl();
+    ablauf_.RunToHaltepunkt(haltepunkte_, true);
+}
+
+void TArbeitsplatz::SingleStep(const TAblaufSettings& settings)
+{
+    TNotice notice(*this, kRunParts);
+    vorfuehrung_ = false;
+    if (!ablauf_.IsRunning())
+        return ablauf_.Start(settings);
+    ablauf_.RereadBefehl();
+    ablauf_.Step();
+}
+
+void TArbeitsplatz::StepBack()
+{
+    TNotice notice(*this, kRunParts);
+    vorfuehrung_ = false;
+    ablauf_.StepBack();
+}
+
+void TArbeitsplatz::StepBackTo(int protokollRow)
+{
+    if (protokollRow < 0)
+        return;
+    TNotice notice(*this, kRunParts);
+    vorfuehrung_ = false;
+    while (ablauf_.Schritte() > protokollRow && ablauf_.StepBack()) {
+    }
+}
+
+void TArbeitsplatz::TypeIntoSchritt(int protokollRow, std::string text)
+{
+    TNotice notice(*this, TPart::Protokoll);
+    protokoll_.SetSchritt(static_cast<std::size_t>(protokollRow), std::move(text));
+}
+
+void TArbeitsplatz::OperationFailed(const std::string& message)
+{
+    if (ablauf_.State() != TAblaufState::Fehler)
+        return;
+    TNotice notice(*this, TPart::Ablauf);
+    laufFehler_ = message;
+}
+
+void TArbeitsplatz::ToggleHaltepunkt(int32_t row)
+{
+    TNotice notice(*this, TPart::Haltepunkte);
+    haltepunkte_.Toggle(AddressOfRow(row));
+}
+
+void TArbeitsplatz::ClearHaltepunkte()
+{
+    TNotice notice(*this, TPart::Haltepunkte);
+    haltepunkte_.Clear();
+}
+
+void TArbeitsplatz::StartVorfuehrung(const TAblaufSettings& settings)
+{
+    if (vorfuehrung_)
+        return;
+    TNotice notice(*this, kRunParts);
+    const bool goesOn = ablauf_.IsRunning();
+    if (!goesOn)
+        ablauf_.Start(settings);
+    vorfuehrung_ = true;
+    freeStep_ = goesOn;
+}
+
+bool TArbeitsplatz::StepVorfuehrung()
+{
+    if (!vorfuehrung_)
+        return false;
+    TNotice notice(*this, kRunParts);
+    // Stopped before the step: one that fails ends the demonstration.
+    vorfuehrung_ = false;
+    const bool mayPass = std::exchange(freeStep_, false);
+    ablauf_.RereadBefehl();
+    if (!ablauf_.IsRunning() || (!mayPass && ablauf_.PauseAtHaltepunkt(haltepunkte_)))
+        return false;
+    ablauf_.Step();
+    vorfuehrung_ = ablauf_.IsRunning();
+    return vorfuehrung_;
+}
+
+void TArbeitsplatz::StopVorfuehrung()
+{
+    if (!vorfuehrung_)
+        return;
+    TNotice notice(*this, TPart::Ablauf);
+    vorfuehrung_ = false;
+}
+
+void TArbeitsplatz::OpenAufgabe(const std::string& path)
+{
+    TNotice notice(*this, TPart::Aufgabe);
+    // Like a program file, a task comes from no FIFO or device that could hold the workplace.
+    RefuseUnlessRegularFile(path);
+    TAufgabe aufgabe = AufgabeLesen(path);
+    if (aufgabe.Vorlage && LastProgramRow(table_) == 0)
+        LoadVorlage(*aufgabe.Vorlage, notice);
+    pruefung_.Oeffnen(std::move(aufgabe));
+}
+
+void TArbeitsplatz::LoadVorlage(const std::string& path, TNotice& notice)
+{
+    // Loaded aside first: one that does not load leaves the table as it was.
+    TPrgTable vorlage;
+    LabelAddresses(vorlage);
+    LoadProgram(vorlage, path, TLoadSource::NoSpecialFile);
+    notice.Add({TPart::Table, TPart::Ablauf, TPart::FileName});
+    StopAndForgetRun();
+    table_ = std::move(vorlage);
+    fileName_ = path;
+}
+
+void TArbeitsplatz::CloseAufgabe()
+{
+    TNotice notice(*this, TPart::Aufgabe);
+    pruefung_ = TAufgabenPruefung();
+}
+
+void TArbeitsplatz::CheckAgainstAufgabe()
+{
+    if (!pruefung_.Offen())
+        return;
+    TNotice notice(*this, TPart::Aufgabe);
+    pruefung_.Pruefen(table_);
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "Parts.h"
+#include "interpreter/Ablauf.h"
+#include "interpreter/AblaufProtokoll.h"
+#include "interpreter/Haltepunkte.h"
+#include "model/PrgTable.h"
+#include "model/ProgramFile.h"
+#include "task/Pruefung.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the pupil works on, below any window: the program table, the run
+// and its protocol, the breakpoints, the open task and its check, the name
+// of the program file, and whether a demonstration plays (its clock is the
+// front end's). Each operation is one thing the user does, with every step
+// the window takes for it. A failure is a KelvaroError with the German
+// message, which no operation catches; what the operation did before it
+// stays done. At the end of each operation that changed something, a
+// failed one too, every listener hears once which parts changed.
+class TArbeitsplatz {
+public:
+    // Called with the parts an operation changed; it must not throw, as it
+    // is called while a failure travels on too.
+    using TListener = std::function<void(TParts)>;
+
+    // The table labelled, as the window's creation leaves it.
+    TArbeitsplatz();
+    TArbeitsplatz(const TArbeitsplatz&) = delete;
+    TArbeitsplatz& operator=(const TArbeitsplatz&) = delete;
+
+    void Listen(TListener listener);
+
+    const TPrgTable& Table() const { return table_; }
+    const TAblaufProtokoll& Protokoll() const { return protokoll_; }
+    const TAblauf& Ablauf() const { return ablauf_; }
+    const THaltepunkte& Haltepunkte() const { return haltepunkte_; }
+    const TAufgabenPruefung& Pruefung() const { return pruefung_; }
+    // The program file last loaded or saved, as its path was given; empty before any.
+    const std::string& FileName() const { return fileName_; }
+    bool IsVorfuehrungPlaying() const { return vorfuehrung_; }
+    // The status line: the machine during a stepping run, why a run ended,
+    // or the error that ended it as the error box shows it.
+    std::string StatusText() const;
+    // The rows a stepping run marks, -1 for none: the command the next step
+    // executes and the cell the last step wrote.
+    int32_t NextBefehlRow() const;
+    int32_t WrittenRow() const;
+    // The row of the command that the step in protocol row `protokollRow`
+    // executed; -1 for the starting row and for a row that is none.
+    int32_t BefehlRowOfStep(int protokollRow) const;
+
+    // The program. Loading, "Neu" and a pair of rows inserted or deleted
+    // forget a stepping run: no step back may write into what took the old
+    // program's place. What is typed or pasted the run reads at its next
+    // step. A demonstration takes no edits.
+    void Load(const std::string& path, TLoadSource source = TLoadSource::NoSpecialFile);
+    void Save(const std::string& path);
+    void NewProgram();
+    void InsertTwoRows();
+    void DeleteTwoRows();
+    void TypeIntoCell(int32_t row, std::string_view text);
+    void ChooseRow(int32_t row);
+    // At every key pressed and every click in the table: it grows by a
+    // labelled row when its last row holds text.
+    void KeyOrClickInTable();
+    void Paste(std::string_view text);
+    // "Prg-Check": ends a stepping run and gives the notices, one per box.
+    std::vector<std::string> PrgCheck();
+
+    // The run. Each of these stops a demonstration first.
+    // "Ablauf starten": a new run, up to the first breakpoint or its end.
+    void Run(const TAblaufSettings& settings);
+    // "Starten": a stepping run goes on to the next breakpoint or its end;
+    // without one, as Run.
+    void Continue(const TAblaufSettings& settings);
+    // The first single step starts the run; each further one executes a command.
+    void SingleStep(const TAblaufSettings& settings);
+    void StepBack();
+    // "Zurück bis hier": back to the step of protocol row `protokollRow`.
+    void StepBackTo(int protokollRow);
+    // The user overwrites a step number in the protocol; nothing reads it back.
+    void TypeIntoSchritt(int protokollRow, std::string text);
+    // The frame that caught an operation's failure hands its message here:
+    // when it ended the run, the status line shows it.
+    void OperationFailed(const std::string& message);
+
+    void ToggleHaltepunkt(int32_t row);
+    void ClearHaltepunkte();
+
+    // "Vorführen": a stepping run plays on, its first step passing the
+    // breakpoint it stands at; without one a new run starts.
+    void StartVorfuehrung(const TAblaufSettings& settings);
+    // One step of the demonstration, at each tick of its clock; it stops
+    // at a breakpoint and at the end. Whether it plays on.
+    bool StepVorfuehrung();
+    // "Anhalten"; the run stays where it is.
+    void StopVorfuehrung();
+
+    // A task, read in full before anything changes. Its starting program
+    // replaces a table that holds no program, as a load does.
+    void OpenAufgabe(const std::string& path);
+    void CloseAufgabe();
+    // Every case runs on a copy: the table, the protocol and the run stay.
+    void CheckAgainstAufgabe();
+
+private:
+    class TNotice;
+
+    void StopAndForgetRun();
+    void ChangeRowPair(void (*change)(TPrgTable&));
+    void LoadVorlage(const std::string& path, TNotice& notice);
+    void Notify(TParts changed) const;
+
+    TPrgTable table_;
+    TAblaufProtokoll protokoll_;
+    TAblauf ablauf_{table_, protokoll_};
+    THaltepunkte haltepunkte_;
+    TAufgabenPruefung pruefung_;
+    std::string fileName_;
+    std::string laufFehler_; // the error that ended the run
+    bool vorfuehrung_ = false;
+    bool freeStep_ = false; // the demonstration's next step may pass a breakpoint
+    std::vector<TListener> listeners_;
+};
