@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const TFuzzFiles files("task");
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t split = input.find('\0');
-    WriteFuzzFile(files.input, split == std::string_view::npos ? kLoesung : input.substr(split + 1));
+    WriteFuzzFile(files.Input, split == std::string_view::npos ? kLoesung : input.substr(split + 1));
 
     TAufgabe aufgabe;
     try {
@@ -88,6 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     CheckTask(aufgabe);
     Bound(aufgabe);
-    CheckHandIn(aufgabe, files.input);
+    CheckHandIn(aufgabe, files.Input);
     return 0;
 }
