@@ -351,10 +351,11 @@ std::string DateiInhalt(const std::string& path)
 std::string TErwartung::OrtText() const
 {
     switch (Ort) {
+    case TOrt::Zelle: return WordToText(Adresse);
     case TOrt::AC: return "AC";
     case TOrt::Schritte: return "Schritte";
-    default: return WordToText(Adresse);
     }
+    return {};
 }
 
 std::string TErwartung::ErwartetText() const
