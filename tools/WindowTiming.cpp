@@ -43,7 +43,7 @@ void TimeRun()
     table.SetCell(1, 1, "JMP");
     table.SetCell(1, 2, "900");
     TAblaufProtokoll protokoll;
-    TProtokollModel model(protokoll);
+    TProtokollModel model(protokoll, [&](int row, std::string text) { protokoll.SetSchritt(row, std::move(text)); });
     TAblaufListView list;
     list.setModel(&model);
     list.resize(321, 409);
@@ -98,7 +98,9 @@ void TimeLoad()
     TPrgTable table;
     LabelAddresses(table);
     const THaltepunkte haltepunkte;
-    TPrgTableModel model(table, haltepunkte);
+    TPrgTableModel model(table, haltepunkte,
+                         {.typeIntoCell = [&](int32_t row, std::string_view text) { table.SetCell(1, row, text); },
+                          .chooseRow = [&](int32_t row) { table.SetCurrentRow(row); }});
     TPrgStringGrid grid;
     grid.SetTableModel(&model);
     grid.resize(137, 409);

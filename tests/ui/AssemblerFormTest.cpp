@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -163,6 +164,24 @@ TEST_F(FormTest, EditsReachTheCellAtOnce)
     Key(Qt::Key_Down); // moving on closes the editor
     EXPECT_FALSE(EditorOpen());
     EXPECT_EQ(Control<TPrgStringGrid>("PrgStringGrid")->model()->index(0, 1).data().toString(), "JMP");
+}
+
+// A key or click in the table and what the editor stores there leave the
+// protocol's views alone: typing stays quick after a run of 16001 rows.
+TEST_F(FormTest, TypingLeavesTheProtocolAlone)
+{
+    TypeProgram({"JMP", "900"});
+    Click("AblaufButton");
+    QAbstractItemModel* protokoll = Control<TAblaufListView>("AblaufListView")->model();
+    ASSERT_EQ(protokoll->rowCount(), 16001);
+    QSignalSpy changes(protokoll, &QAbstractItemModel::dataChanged);
+    QSignalSpy headers(protokoll, &QAbstractItemModel::headerDataChanged);
+    PressCell(2);
+    Type("901");
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Cell(1, 2), "901");
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(headers.count(), 0);
 }
 
 struct TButtonCase {

@@ -28,7 +28,11 @@ protected:
 
     TPrgTable table_;
     THaltepunkte haltepunkte_;
-    TPrgTableModel model_{table_, haltepunkte_};
+    TPrgTableModel model_{
+        table_,
+        haltepunkte_,
+        {.typeIntoCell = [this](int32_t row, std::string_view text) { table_.SetCell(kContentColumn, row, text); },
+         .chooseRow = [this](int32_t row) { table_.SetCurrentRow(row); }}};
     QAbstractItemModelTester tester_{&model_, QAbstractItemModelTester::FailureReportingMode::Warning};
 };
 

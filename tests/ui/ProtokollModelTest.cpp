@@ -36,7 +36,8 @@ protected:
 
     TPrgTable table_;
     TAblaufProtokoll protokoll_;
-    TProtokollModel model_{protokoll_};
+    TProtokollModel model_{protokoll_,
+                           [this](int row, std::string text) { protokoll_.SetSchritt(row, std::move(text)); }};
     QAbstractItemModelTester tester_{&model_, QAbstractItemModelTester::FailureReportingMode::Warning};
 };
 

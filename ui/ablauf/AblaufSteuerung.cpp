@@ -1,10 +1,6 @@
 #include "AblaufSteuerung.h"
 
 #include "Vorfuehrung.h"
-#include "base/Conversion.h"
-#include "base/KelvaroError.h"
-#include "interpreter/Haltepunkte.h"
-#include "model/Address.h"
 #include "ui/widgets/MenuLeiste.h"
 #include "ui/protokoll/AblaufListView.h"
 #include "ui/tabelle/PrgStringGrid.h"
@@ -12,6 +8,7 @@
 #include "ui/text/CellText.h"
 #include "ui/text/Speech.h"
 #include "ui/widgets/SpinEdit.h"
+#include "workplace/Arbeitsplatz.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,11 +18,14 @@
 #include <QMenu>
 #include <QStatusBar>
 
-TAblaufSteuerung::TAblaufSteuerung(TAblauf& ablauf, THaltepunkte& haltepunkte, const TAblaufProtokoll& protokoll,
-                                   const TAblaufViews& views, std::function<TAblaufSettings()> settings,
-                                   THandlerRun run)
-    : QObject(&views.window), ablauf_(ablauf), haltepunkte_(haltepunkte), protokoll_(protokoll), views_(views),
-      settings_(std::move(settings)), run_(std::move(run)), vorfuehrung_(new TVorfuehrung(views.window, this))
+TAblaufSteuerung::TAblaufSteuerung(TArbeitsplatz& arbeitsplatz, const TAblaufViews& views,
+                                   std::function<TAblaufSettings()> settings, THandlerRun run)
+    : QObject(&views.window),
+      arbeitsplatz_(arbeitsplatz),
+      views_(views),
+      settings_(std::move(settings)),
+      run_(std::move(run)),
+      vorfuehrung_(new TVorfuehrung(views.window, this))
 {
     CreateMenu();
     CreateStatusZeile();
@@ -91,9 +91,9 @@ void TAblaufSteuerung::CreateStatusZeile()
 void TAblaufSteuerung::ConnectEvents()
 {
     connect(vorfuehrung_, &TVorfuehrung::Takt, this, [this] { run_([this] { VorfuehrTakt(); }); });
-    connect(&views_.grid, &TPrgStringGrid::LabelDoubleClick, this, [this](int row) {
-        run_([this, row] { haltepunkte_.Toggle(AddressOfRow(row)); });
-    });
+    connect(vorfuehrung_, &TVorfuehrung::Blockiert, this, [this] { run_([this] { AnhaltenClick(); }); });
+    connect(&views_.grid, &TPrgStringGrid::LabelDoubleClick, this,
+            [this](int row) { run_([this, row] { arbeitsplatz_.ToggleHaltepunkt(row); }); });
     // Choosing a step in the protocol marks the command it executed.
     connect(&views_.protokoll, &TAblaufListView::CurrentRowChanged, this, [this] {
         ShowAblauf();
@@ -105,92 +105,76 @@ void TAblaufSteuerung::ConnectEvents()
     connect(zurueckBisHier, &QAction::triggered, this, [this] { run_([this] { ZurueckBisHierClick(); }); });
 }
 
-bool TAblaufSteuerung::Spielt() const
-{
-    return vorfuehrung_->Spielt();
-}
-
-void TAblaufSteuerung::HandlerFailed(const std::string& message)
-{
-    if (ablauf_.State() == TAblaufState::Fehler)
-        laufFehler_ = message;
-}
-
 TZellMarken TAblaufSteuerung::Marken() const
 {
-    TZellMarken marken;
-    if (ablauf_.IsRunning()) {
-        marken.befehl = std::max(RowOfAddress(ablauf_.BZ()), -1);
-        marken.geschrieben = ablauf_.WrittenRow();
-    }
-    const int chosen = views_.protokoll.currentIndex().row();
-    if (chosen > 0 && chosen < int(protokoll_.Rows().size()))
-        if (auto address = TryTextToWord(protokoll_.Rows()[chosen][TAblaufColumn::BZ].View()))
-            marken.gewaehlt = std::max(RowOfAddress(*address), -1);
-    return marken;
+    return {.befehl = arbeitsplatz_.NextBefehlRow(),
+            .geschrieben = arbeitsplatz_.WrittenRow(),
+            .gewaehlt = arbeitsplatz_.BefehlRowOfStep(views_.protokoll.currentIndex().row())};
 }
 
 void TAblaufSteuerung::ShowAblauf()
 {
     const TZellMarken marken = Marken();
+    const bool spielt = arbeitsplatz_.IsVorfuehrungPlaying();
     views_.tableModel.SetMarken(marken);
-    views_.tableModel.SetEditierbar(!vorfuehrung_->Spielt());
-    if (vorfuehrung_->Spielt())
+    views_.tableModel.SetEditierbar(!spielt);
+    if (spielt)
         views_.grid.CommitEditor();
-    anhaltenAction_->setEnabled(vorfuehrung_->Spielt());
-    const bool fehler = ablauf_.State() == TAblaufState::Fehler;
-    statusZeile_->setText(ToQString(fehler ? ErrorBoxText(laufFehler_) : AblaufStatus(ablauf_)));
-    if (std::exchange(schrittZeigen_, false)) {
-        if (marken.befehl >= 0)
-            views_.grid.scrollTo(views_.tableModel.ContentCell(marken.befehl));
-        views_.protokoll.scrollToBottom();
-    }
+    else
+        vorfuehrung_->Anhalten();
+    anhaltenAction_->setEnabled(spielt);
+    statusZeile_->setText(ToQString(arbeitsplatz_.StatusText()));
+    if (std::exchange(schrittZeigen_, false))
+        SchrittZeigen(marken.befehl);
+}
+
+void TAblaufSteuerung::SchrittZeigen(int32_t befehl)
+{
+    if (befehl >= 0)
+        views_.grid.scrollTo(views_.tableModel.ContentCell(befehl));
+    views_.protokoll.scrollToBottom();
 }
 
 void TAblaufSteuerung::SchrittVorbereiten()
 {
-    vorfuehrung_->Anhalten();
+    // Stopped first: a demonstration takes no edits.
+    arbeitsplatz_.StopVorfuehrung();
     views_.grid.CommitEditor();
     schrittZeigen_ = true;
 }
 
 void TAblaufSteuerung::Ablaufen()
 {
-    vorfuehrung_->Anhalten();
     // The run empties the protocol, which then shows its rows from the first.
     views_.protokoll.scrollToTop();
-    ablauf_.Start(settings_());
-    ablauf_.RunToHaltepunkt(haltepunkte_, false);
-    schrittZeigen_ = ablauf_.IsRunning();
+    arbeitsplatz_.Run(settings_());
     // An error stops before this: the error box announces itself.
-    if (!ablauf_.IsRunning())
-        Announce(views_.protokoll, QStringLiteral("Ablauf beendet: ")
-                                       + ProtokollRowSpeech(protokoll_, int(protokoll_.Rows().size()) - 1));
+    if (arbeitsplatz_.Ablauf().IsRunning())
+        return SchrittZeigen(arbeitsplatz_.NextBefehlRow());
+    const TAblaufProtokoll& protokoll = arbeitsplatz_.Protokoll();
+    Announce(views_.protokoll,
+             QStringLiteral("Ablauf beendet: ") + ProtokollRowSpeech(protokoll, int(protokoll.Rows().size()) - 1));
 }
 
 void TAblaufSteuerung::StartenClick()
 {
-    if (!ablauf_.IsRunning())
+    if (!arbeitsplatz_.Ablauf().IsRunning())
         return Ablaufen();
     // On from where the stepping run stands, to the next breakpoint or the end.
     SchrittVorbereiten();
-    ablauf_.RereadBefehl();
-    ablauf_.RunToHaltepunkt(haltepunkte_, true);
+    arbeitsplatz_.Continue(settings_());
 }
 
 void TAblaufSteuerung::EinzelschrittClick()
 {
     SchrittVorbereiten();
-    if (!ablauf_.IsRunning())
-        return ablauf_.Start(settings_());
-    ablauf_.RereadBefehl();
-    ablauf_.Step();
+    arbeitsplatz_.SingleStep(settings_());
 }
 
 void TAblaufSteuerung::SchrittZurueckClick()
 {
     SchrittVorbereiten();
-    ablauf_.StepBack();
+    arbeitsplatz_.StepBack();
 }
 
 void TAblaufSteuerung::ZurueckBisHierClick()
@@ -198,47 +182,40 @@ void TAblaufSteuerung::ZurueckBisHierClick()
     const int chosen = views_.protokoll.currentIndex().row();
     if (chosen < 0)
         return;
-    vorfuehrung_->Anhalten();
     schrittZeigen_ = true;
-    while (ablauf_.Schritte() > chosen && ablauf_.StepBack()) {
-    }
+    arbeitsplatz_.StepBackTo(chosen);
 }
 
 void TAblaufSteuerung::VorfuehrenClick()
 {
-    if (vorfuehrung_->Spielt())
+    if (arbeitsplatz_.IsVorfuehrungPlaying())
         return;
     views_.grid.CommitEditor();
-    const bool weiter = ablauf_.IsRunning();
-    if (!weiter)
-        ablauf_.Start(settings_());
-    vorfuehrung_->Abspielen(weiter);
+    arbeitsplatz_.StartVorfuehrung(settings_());
+    vorfuehrung_->Abspielen();
 }
 
 void TAblaufSteuerung::VorfuehrTakt()
 {
-    // A failing step ends the demonstration before its error box opens.
-    vorfuehrung_->Anhalten();
     schrittZeigen_ = true;
-    ablauf_.RereadBefehl();
-    if (!ablauf_.IsRunning() || (!vorfuehrung_->FreierTakt() && ablauf_.PauseAtHaltepunkt(haltepunkte_)))
-        return;
-    ablauf_.Step();
-    if (ablauf_.IsRunning())
-        vorfuehrung_->Abspielen(false);
+    // A failing step ends the demonstration before its error box opens.
+    const bool weiter = arbeitsplatz_.StepVorfuehrung();
+    schrittZeigen_ = false; // shown, unless nothing played
+    if (weiter)
+        vorfuehrung_->Abspielen();
 }
 
 void TAblaufSteuerung::AnhaltenClick()
 {
-    vorfuehrung_->Anhalten();
+    arbeitsplatz_.StopVorfuehrung();
 }
 
 void TAblaufSteuerung::HaltepunktClick()
 {
-    haltepunkte_.Toggle(AddressOfRow(views_.tableModel.Table().CurrentRow()));
+    arbeitsplatz_.ToggleHaltepunkt(arbeitsplatz_.Table().CurrentRow());
 }
 
 void TAblaufSteuerung::HaltepunkteLoeschenClick()
 {
-    haltepunkte_.Clear();
+    arbeitsplatz_.ClearHaltepunkte();
 }

@@ -5,8 +5,8 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <functional>
-#include <string>
 
 class QAbstractButton;
 class QAction;
@@ -14,7 +14,7 @@ class QLabel;
 class QMainWindow;
 class QMenu;
 class TAblaufListView;
-class THaltepunkte;
+class TArbeitsplatz;
 class TMenuLeiste;
 class TPrgStringGrid;
 class TPrgTableModel;
@@ -34,13 +34,13 @@ struct TAblaufViews {
 
 // The run step by step: the "Ablauf" menu, single steps and steps back,
 // the protocol as a timeline, breakpoints, the demonstration and the status
-// line. The machine itself is TAblauf; this only drives and shows it.
+// line. The workplace runs the machine; this only drives and shows it.
 class TAblaufSteuerung : public QObject {
     Q_OBJECT
 public:
     // The settings are read where a run starts; every handler runs through run.
-    TAblaufSteuerung(TAblauf& ablauf, THaltepunkte& haltepunkte, const TAblaufProtokoll& protokoll,
-                     const TAblaufViews& views, std::function<TAblaufSettings()> settings, THandlerRun run);
+    TAblaufSteuerung(TArbeitsplatz& arbeitsplatz, const TAblaufViews& views, std::function<TAblaufSettings()> settings,
+                     THandlerRun run);
 
     // The run of "Ablauf starten": from the start to the end or a breakpoint.
     void Ablaufen();
@@ -53,11 +53,8 @@ public:
     void HaltepunktClick();
     void HaltepunkteLoeschenClick();
 
-    // A demonstration plays; meanwhile the table takes no edits.
-    bool Spielt() const;
-    // An error stopped a handler: the status line names it if it ended the run.
-    void HandlerFailed(const std::string& message);
-    // The marks, the status line and what may be edited, as the run stands.
+    // The marks, the status line, what may be edited and the demonstration's
+    // clock, as the run stands.
     void ShowAblauf();
 
 private:
@@ -69,17 +66,15 @@ private:
     // Before a step by hand: the demonstration stops, an open editor's text
     // is taken, and the step that follows is scrolled to.
     void SchrittVorbereiten();
+    void SchrittZeigen(int32_t befehl);
     TZellMarken Marken() const;
 
-    TAblauf& ablauf_;
-    THaltepunkte& haltepunkte_;
-    const TAblaufProtokoll& protokoll_;
+    TArbeitsplatz& arbeitsplatz_;
     TAblaufViews views_;
     std::function<TAblaufSettings()> settings_;
     THandlerRun run_;
     TVorfuehrung* vorfuehrung_;
     QLabel* statusZeile_ = nullptr;
     QAction* anhaltenAction_ = nullptr;
-    std::string laufFehler_;     // the error that ended the run, for the status line
     bool schrittZeigen_ = false; // a step was taken: scroll to it
 };

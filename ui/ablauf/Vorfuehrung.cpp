@@ -3,8 +3,6 @@
 #include <QEvent>
 #include <QWidget>
 
-#include <utility>
-
 TVorfuehrung::TVorfuehrung(QWidget& window, QObject* parent) : QObject(parent)
 {
     timer_.setSingleShot(true);
@@ -15,21 +13,20 @@ TVorfuehrung::TVorfuehrung(QWidget& window, QObject* parent) : QObject(parent)
 
 bool TVorfuehrung::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::WindowBlocked)
+    if (event->type() == QEvent::WindowBlocked && timer_.isActive()) {
         Anhalten();
+        emit Blockiert();
+    }
     return QObject::eventFilter(watched, event);
 }
 
-void TVorfuehrung::Abspielen(bool ersterTaktFrei)
+void TVorfuehrung::Abspielen()
 {
-    spielt_ = true;
-    freierTakt_ = ersterTaktFrei;
     timer_.start();
 }
 
 void TVorfuehrung::Anhalten()
 {
-    spielt_ = false;
     timer_.stop();
 }
 
@@ -37,9 +34,4 @@ void TVorfuehrung::SetTempo(int schritteJeSekunde)
 {
     tempo_ = schritteJeSekunde;
     timer_.setInterval(1000 / tempo_);
-}
-
-bool TVorfuehrung::FreierTakt()
-{
-    return std::exchange(freierTakt_, false);
 }

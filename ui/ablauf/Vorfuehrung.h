@@ -8,11 +8,12 @@
 class QWidget;
 
 // The clock of a demonstration run: one Takt after each pause of the
-// chosen tempo. Each Takt is timed by the Abspielen before it, so the one
-// who handles a Takt times the next only when its step went well, and a
-// box that a step opens never sees a second step behind it. A modal window
-// over the window it plays in, a box or a dialog, stops it: nothing may
-// change behind one.
+// chosen tempo; the workplace knows whether one plays and steps it. Each
+// Takt is timed by the Abspielen before it, so the one who handles a Takt
+// times the next only when its step went well, and a box that a step opens
+// never sees a second step behind it. A modal window over the window it
+// plays in, a box or a dialog, stops it and says so: nothing may change
+// behind one.
 class TVorfuehrung : public QObject {
     Q_OBJECT
 public:
@@ -22,24 +23,21 @@ public:
     // It plays in the window, and watches it for modal windows.
     TVorfuehrung(QWidget& window, QObject* parent);
 
-    // Plays on; the first Takt may execute a command at a breakpoint.
-    void Abspielen(bool ersterTaktFrei);
+    // Times the next Takt.
+    void Abspielen();
     void Anhalten();
-    bool Spielt() const { return spielt_; }
     void SetTempo(int schritteJeSekunde);
     int Tempo() const { return tempo_; }
-    // Whether this Takt may pass a breakpoint; true once after Abspielen(true).
-    bool FreierTakt();
 
 signals:
     void Takt();
+    // A modal window stopped the clock.
+    void Blockiert();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QTimer timer_;
-    bool spielt_ = false;
-    bool freierTakt_ = false;
     int tempo_ = 2;
 };

@@ -1,26 +1,22 @@
 #include "AufgabeSteuerung.h"
 
 #include "AufgabeUnit.h"
-#include "base/KelvaroError.h"
-#include "base/Texts.h"
-#include "model/Editing.h"
-#include "task/Aufgabe.h"
 #include "task/Pruefung.h"
 #include "ui/widgets/MenuLeiste.h"
 #include "ui/text/CellText.h"
 #include "ui/text/Speech.h"
 #include "ui/widgets/FileDialog.h"
+#include "workplace/Arbeitsplatz.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QTableView>
 
-TAufgabeSteuerung::TAufgabeSteuerung(TAufgabenPruefung& pruefung, const TPrgTable& table,
-                                     std::function<void(const std::string& path)> vorlageLaden, TMenuLeiste& menus,
-                                     THandlerRun run, QWidget* window)
-    : QObject(window), pruefung_(pruefung), table_(table), vorlageLaden_(std::move(vorlageLaden)),
-      run_(std::move(run)), aufgabeForm_(new TAufgabeForm(pruefung_, window)),
+TAufgabeSteuerung::TAufgabeSteuerung(TArbeitsplatz& arbeitsplatz, TMenuLeiste& menus, THandlerRun run, QWidget* window)
+    : QObject(window),
+      arbeitsplatz_(arbeitsplatz),
+      run_(std::move(run)),
+      aufgabeForm_(new TAufgabeForm(arbeitsplatz.Pruefung(), window)),
       aufgabeDialog_(FileDialogOnDemand("AufgabeDialog", QStringLiteral("Aufgabe öffnen"), QFileDialog::AcceptOpen,
                                         window, QStringLiteral("Aufgabe (*.aufgabe)"), QStringLiteral("aufgabe")))
 {
@@ -47,28 +43,21 @@ void TAufgabeSteuerung::AufgabeOeffnenClick()
 {
     if (!aufgabeDialog_->Execute())
         return;
-    // Read in full before anything changes: a bad task or starting program leaves all as it was.
-    // Like a program file, a task comes from no FIFO or device that could hold the window.
-    const QFileInfo datei(aufgabeDialog_->FileName());
-    if (datei.exists() && !datei.isFile())
-        throw KelvaroError(std::string(Texts::kAccessDenied));
-    TAufgabe aufgabe = AufgabeLesen(LocalPath(aufgabeDialog_->FileName()));
-    // A task's starting program is loaded only into a table without a program.
-    if (aufgabe.Vorlage && LastProgramRow(table_) == 0)
-        vorlageLaden_(*aufgabe.Vorlage);
-    pruefung_.Oeffnen(std::move(aufgabe));
-    pruefenAction_->setEnabled(true);
-    aufgabeForm_->Sync();
+    arbeitsplatz_.OpenAufgabe(LocalPath(aufgabeDialog_->FileName()));
     aufgabeForm_->ShowBeside();
 }
 
 void TAufgabeSteuerung::PruefenClick()
 {
-    // Every case runs on a copy: the table, the protocol and the settings stay.
-    pruefung_.Pruefen(table_);
-    aufgabeForm_->Sync();
+    arbeitsplatz_.CheckAgainstAufgabe();
     aufgabeForm_->ShowBeside();
-    Announce(*aufgabeForm_, ToQString(Zusammenfassung(pruefung_.Ergebnisse())));
+    Announce(*aufgabeForm_, ToQString(Zusammenfassung(arbeitsplatz_.Pruefung().Ergebnisse())));
+}
+
+void TAufgabeSteuerung::ShowAufgabe()
+{
+    pruefenAction_->setEnabled(arbeitsplatz_.Pruefung().Offen());
+    aufgabeForm_->Sync();
 }
 
 void TAufgabeSteuerung::SetZoom(double factor)

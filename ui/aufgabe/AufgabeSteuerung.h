@@ -5,17 +5,13 @@
 
 #include <QObject>
 
-#include <functional>
-#include <string>
-
 class QAction;
 class QPalette;
 class QWidget;
+class TArbeitsplatz;
 class TAufgabeForm;
-class TAufgabenPruefung;
 class TFileDialog;
 class TMenuLeiste;
-class TPrgTable;
 
 // A task for the table's program: the "Aufgabe" menu, opening a task with
 // its starting program, checking the program against its cases, and the
@@ -23,17 +19,16 @@ class TPrgTable;
 class TAufgabeSteuerung : public QObject {
     Q_OBJECT
 public:
-    // vorlageLaden puts a task's starting program into the table; the
-    // dialog and the task window belong to the window, and every handler
-    // runs through run.
-    TAufgabeSteuerung(TAufgabenPruefung& pruefung, const TPrgTable& table,
-                      std::function<void(const std::string& path)> vorlageLaden, TMenuLeiste& menus,
-                      THandlerRun run, QWidget* window);
+    // The dialog and the task window belong to the window, and every
+    // handler runs through run.
+    TAufgabeSteuerung(TArbeitsplatz& arbeitsplatz, TMenuLeiste& menus, THandlerRun run, QWidget* window);
     // The task window shows the check: it goes first.
     ~TAufgabeSteuerung() override;
 
     void AufgabeOeffnenClick();
     void PruefenClick();
+    // The task and its results as the workplace holds them.
+    void ShowAufgabe();
 
     // The task window in the main window's zoom and look.
     void SetZoom(double factor);
@@ -42,9 +37,7 @@ public:
 private:
     void CreateMenu(TMenuLeiste& menus);
 
-    TAufgabenPruefung& pruefung_;
-    const TPrgTable& table_;
-    std::function<void(const std::string&)> vorlageLaden_;
+    TArbeitsplatz& arbeitsplatz_;
     THandlerRun run_;
     TAufgabeForm* aufgabeForm_;
     TOnDemand<TFileDialog> aufgabeDialog_;

@@ -10,7 +10,7 @@ class TErgebnisModel;
 
 // The task window beside the main window: the open task's title and text,
 // and the result table of its last check. It only shows the check that the
-// main window owns; closing it hides it.
+// workplace holds; closing it hides it.
 class TAufgabeForm : public QWidget {
     Q_OBJECT
 public:

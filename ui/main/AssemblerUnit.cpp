@@ -6,9 +6,6 @@
 #include "ControlTexts.h"
 #include "ui/widgets/MenuLeiste.h"
 #include "base/KelvaroError.h"
-#include "interpreter/PrgCheck.h"
-#include "model/Editing.h"
-#include "model/ProgramFile.h"
 #include "ui/ablauf/AblaufSteuerung.h"
 #include "ui/ansicht/Looks.h"
 #include "ui/ansicht/ScreenFit.h"
@@ -30,7 +27,6 @@
 #include "ui/widgets/SpinEdit.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -92,8 +88,14 @@ TAssemblerForm::TAssemblerForm(QWidget* parent) : QMainWindow(parent, kFrame)
     SetUpFrame();
     zoomStyle_ = new TZoomStyle;
     zoomStyle_->setParent(this);
-    prgTableModel_ = new TPrgTableModel(prgTable_, haltepunkte_, this);
-    protokollModel_ = new TProtokollModel(ablaufProtokoll_, this);
+    prgTableModel_ = new TPrgTableModel(
+        arbeitsplatz_.Table(), arbeitsplatz_.Haltepunkte(),
+        {.typeIntoCell = [this](int32_t row, std::string_view text) { arbeitsplatz_.TypeIntoCell(row, text); },
+         .chooseRow = [this](int32_t row) { arbeitsplatz_.ChooseRow(row); }},
+        this);
+    protokollModel_ = new TProtokollModel(
+        arbeitsplatz_.Protokoll(),
+        [this](int row, std::string text) { arbeitsplatz_.TypeIntoSchritt(row, std::move(text)); }, this);
     CreateClientArea();
     CreateParts();
     // The frame keeps the size of the client area and the bars around it.
@@ -108,7 +110,8 @@ TAssemblerForm::TAssemblerForm(QWidget* parent) : QMainWindow(parent, kFrame)
     connect(&ansicht_, &TAnsicht::LookChanged, this, [this] { ShowLook(ansicht_.Look()); });
     new TScreenFit(*this);
     AblaufListView->setFocus();
-    Ausfuehren([this] { FormCreate(); });
+    arbeitsplatz_.Listen([this](TParts changed) { ShowChanges(changed); });
+    ShowChanges({TPart::Table, TPart::Protokoll, TPart::Ablauf, TPart::Haltepunkte});
 }
 
 TAssemblerForm::~TAssemblerForm()
@@ -116,7 +119,7 @@ TAssemblerForm::~TAssemblerForm()
     // The look belongs to the application; the next window starts light.
     if (ansicht_.Look() != TLook::Hell)
         UseLook(TLook::Hell);
-    // The views go before the table, the protocol and the check that they show.
+    // The views go before the workplace that they show.
     delete PrgStringGrid;
     delete AblaufListView;
     delete aufgabeSteuerung_;
@@ -195,13 +198,11 @@ void TAssemblerForm::CreateParts()
     const THandlerRun run = [this](const std::function<void()>& handler) { Ausfuehren(handler); };
     auto* menus = new TMenuLeiste(menuBar(), this);
     ablaufSteuerung_ = new TAblaufSteuerung(
-        ablauf_, haltepunkte_, ablaufProtokoll_,
-        {*this, *menus, *PrgStringGrid, *prgTableModel_, *AblaufListView, *AblaufButton},
+        arbeitsplatz_, {*this, *menus, *PrgStringGrid, *prgTableModel_, *AblaufListView, *AblaufButton},
         [this] { return AblaufSettings(); }, run);
-    aufgabeSteuerung_ = new TAufgabeSteuerung(
-        pruefung_, prgTable_, [this](const std::string& path) { VorlageLaden(path); }, *menus, run, this);
-    auto* ausgabe = new TProtokollAusgabe(ablaufProtokoll_, prgTable_, programmDatei_,
-                                          [this] { return AblaufSettings(); }, this);
+    aufgabeSteuerung_ = new TAufgabeSteuerung(arbeitsplatz_, *menus, run, this);
+    auto* ausgabe = new TProtokollAusgabe(
+        arbeitsplatz_, [this] { return AblaufSettings(); }, this);
     new TAssemblerMenus(*menus,
                         {.neu = [this] { ResetButtonClick(); },
                          .oeffnen = [this] { LadenSpeedButtonClick(); },
@@ -297,21 +298,34 @@ void TAssemblerForm::ShowLook(TLook look)
 
 void TAssemblerForm::Ausfuehren(const std::function<void()>& handler)
 {
+    // The workplace told the views of what the handler did up to its error.
     const std::optional<std::string> failure = RunOperation(handler);
-    if (failure)
-        ablaufSteuerung_->HandlerFailed(*failure);
-    SyncModels();
     if (!failure)
         return;
+    arbeitsplatz_.OperationFailed(*failure);
     Announce(*this, QStringLiteral("Fehler: ") + ToQString(ErrorBoxText(*failure)));
     ShowErrorBox(*failure);
 }
 
-void TAssemblerForm::SyncModels()
+void TAssemblerForm::ShowChanges(TParts changed)
 {
-    PrgStringGrid->SyncWithTable();
-    protokollModel_->Sync();
-    ablaufSteuerung_->ShowAblauf();
+    // A cell typed into or a row chosen: the model tells of it, and nothing else shows it.
+    if (prgTableModel_->HandsOnEdit() || protokollModel_->HandsOnEdit())
+        return;
+    const bool table = changed.Contains(TPart::Table);
+    // The marks and the breakpoints' dots are the table's; what may be edited is the run's.
+    if (table || changed.Contains(TPart::Haltepunkte) || changed.Contains(TPart::Ablauf))
+        PrgStringGrid->SyncWithTable();
+    // A task's starting program replaced the table: shown from its first row, as a load's.
+    if (table && changed.Contains(TPart::Aufgabe))
+        PrgStringGrid->scrollToTop();
+    if (changed.Contains(TPart::Protokoll) || changed.Contains(TPart::Ablauf))
+        protokollModel_->Sync();
+    if (table || changed.Contains(TPart::Protokoll) || changed.Contains(TPart::Ablauf)
+        || changed.Contains(TPart::Haltepunkte))
+        ablaufSteuerung_->ShowAblauf();
+    if (changed.Contains(TPart::Aufgabe))
+        aufgabeSteuerung_->ShowAufgabe();
 }
 
 TAblaufSettings TAssemblerForm::AblaufSettings() const
@@ -330,32 +344,22 @@ TAblaufSettings TAssemblerForm::AblaufSettings() const
 
 void TAssemblerForm::PrgStringGridClick()
 {
-    GrowIfLastRowFilled(prgTable_);
+    arbeitsplatz_.KeyOrClickInTable();
 }
 
 void TAssemblerForm::PrgStringGridKeyDown(int, Qt::KeyboardModifiers)
 {
-    PrgStringGridClick();
+    arbeitsplatz_.KeyOrClickInTable();
 }
 
 void TAssemblerForm::PrgStringGridPaste(const QString& Text)
 {
-    // An edit as typing is: a stepping run reads it at its next step.
-    if (ablaufSteuerung_->Spielt())
-        return; // a demonstration takes no edits
-    FillRowsWithLines(prgTable_, ToCp1252(Text));
-}
-
-void TAssemblerForm::FormCreate()
-{
-    LabelAddresses(prgTable_);
+    arbeitsplatz_.Paste(ToCp1252(Text));
 }
 
 void TAssemblerForm::CheckButtonClick()
 {
-    ablaufSteuerung_->AnhaltenClick();
-    ablauf_.Cancel();
-    for (const std::string& notice : PrgCheckNotices(PrgCheck(prgTable_)))
+    for (const std::string& notice : arbeitsplatz_.PrgCheck())
         ShowNoticeBox(ToQString(notice));
 }
 
@@ -366,35 +370,30 @@ void TAssemblerForm::AblaufButtonClick()
 
 void TAssemblerForm::SpeichernSpeedButtonClick()
 {
-    if (!SaveDialog->Execute())
-        return;
-    SaveProgram(prgTable_, LocalPath(SaveDialog->FileName()));
-    programmDatei_ = SaveDialog->FileName();
+    if (SaveDialog->Execute())
+        arbeitsplatz_.Save(LocalPath(SaveDialog->FileName()));
 }
 
 void TAssemblerForm::LadenSpeedButtonClick()
 {
-    ablaufSteuerung_->AnhaltenClick();
+    arbeitsplatz_.StopVorfuehrung();
     if (OpenDialog->Execute())
         LoadFile(OpenDialog->FileName());
 }
 
 void TAssemblerForm::ResetButtonClick()
 {
-    ablaufSteuerung_->AnhaltenClick();
-    ablauf_.Forget();
-    haltepunkte_.Clear();
-    ClearProgram(prgTable_);
+    arbeitsplatz_.NewProgram();
 }
 
 void TAssemblerForm::LoeschenButtonClick()
 {
-    ZeilenpaarAendern(DeleteTwoRows);
+    arbeitsplatz_.DeleteTwoRows();
 }
 
 void TAssemblerForm::EinfuegenButtonClick()
 {
-    ZeilenpaarAendern(InsertTwoRows);
+    arbeitsplatz_.InsertTwoRows();
 }
 
 void TAssemblerForm::InfoSpeedButtonClick()
@@ -415,34 +414,7 @@ void TAssemblerForm::LoadStartFile(const QString& fileName)
 
 void TAssemblerForm::LoadFile(const QString& fileName)
 {
-    ablauf_.Forget();
-    LoadProgram(prgTable_, LocalPath(fileName), TLoadSource::NoSpecialFile);
-    ShowLoaded(fileName);
-}
-
-void TAssemblerForm::VorlageLaden(const std::string& path)
-{
-    TPrgTable vorlage;
-    LabelAddresses(vorlage);
-    LoadProgram(vorlage, path, TLoadSource::NoSpecialFile);
-    ablauf_.Forget(); // a load, as the load button's: no step back writes into the new program
-    prgTable_ = std::move(vorlage);
-    ShowLoaded(QFile::decodeName(QByteArray::fromStdString(path)));
-}
-
-void TAssemblerForm::ShowLoaded(const QString& fileName)
-{
-    programmDatei_ = fileName;
+    arbeitsplatz_.Load(LocalPath(fileName));
     // A completed load fixed the header row again, which shows the table from its first row.
-    PrgStringGrid->SyncWithTable();
     PrgStringGrid->scrollToTop();
-}
-
-void TAssemblerForm::ZeilenpaarAendern(void (*aendern)(TPrgTable&))
-{
-    if (ablaufSteuerung_->Spielt())
-        return; // a demonstration takes no edits
-    // The rows move, so what a step back would write back no longer belongs where it was.
-    ablauf_.Forget();
-    aendern(prgTable_);
 }

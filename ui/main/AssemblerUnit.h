@@ -1,12 +1,8 @@
 #pragma once
 
-#include "interpreter/Ablauf.h"
-#include "interpreter/AblaufProtokoll.h"
-#include "interpreter/Haltepunkte.h"
-#include "model/PrgTable.h"
-#include "task/Pruefung.h"
 #include "ui/ansicht/Ansicht.h"
 #include "ui/frame/OnDemand.h"
+#include "workplace/Arbeitsplatz.h"
 
 #include <QMainWindow>
 
@@ -31,8 +27,9 @@ class TZoomStyle;
 // settings in the middle, the run protocol on the right. Every handler only
 // starts an operation of the table, the files or the interpreter, or hands
 // the job to the part that owns it: the stepping run, the protocol's
-// output, the task. The window holds what the pupil works on and shows it
-// through item models. The controls stand in the client area; the menu
+// output, the task. What the pupil works on is the workplace's; the window
+// forwards each handler to one of its operations and shows what they change
+// through item models, as the workplace tells it. The controls stand in the client area; the menu
 // bar lies above it in the window's frame, so the window is taller than
 // its client area. Tests find the controls by their names.
 class TAssemblerForm : public QMainWindow {
@@ -57,7 +54,6 @@ private:
     void PrgStringGridClick();
     void PrgStringGridKeyDown(int Key, Qt::KeyboardModifiers Shift);
     void PrgStringGridPaste(const QString& Text);
-    void FormCreate();
     void CheckButtonClick();
     void AblaufButtonClick();
     void SpeichernSpeedButtonClick();
@@ -86,26 +82,16 @@ private:
     // The one way an event reaches a handler: an error stops the handler,
     // the views show what it did up to there, then the error box opens.
     void Ausfuehren(const std::function<void()>& handler);
-    void SyncModels();
+    // The views of what an operation changed.
+    void ShowChanges(TParts changed);
     TAblaufSettings AblaufSettings() const;
 
-    // A program file's rows replace the table's; what a failing load read stays.
+    // A program file's rows replace the table's, shown from the first; what
+    // a failing load read stays.
     void LoadFile(const QString& fileName);
-    // A task's starting program replaces the empty table; one that does not
-    // load leaves the table as it was.
-    void VorlageLaden(const std::string& path);
-    // The table from its first row after a load, and the file it came from.
-    void ShowLoaded(const QString& fileName);
-    // Inserts or deletes a pair of rows, unless a demonstration runs.
-    void ZeilenpaarAendern(void (*aendern)(TPrgTable&));
 
     // What the pupil works on; the window only shows it and hands it to its parts.
-    TPrgTable prgTable_;
-    TAblaufProtokoll ablaufProtokoll_;
-    THaltepunkte haltepunkte_;
-    TAblauf ablauf_{prgTable_, ablaufProtokoll_};
-    TAufgabenPruefung pruefung_;
-    QString programmDatei_; // the file last loaded or saved, named on paper; empty before any
+    TArbeitsplatz arbeitsplatz_;
 
     // The controls, in their designed order.
     TPrgStringGrid* PrgStringGrid;

@@ -5,37 +5,45 @@
 #include "model/FileWriting.h"
 #include "task/Csv.h"
 #include "ui/widgets/FileDialog.h"
+#include "workplace/Arbeitsplatz.h"
 
+#include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-TProtokollAusgabe::TProtokollAusgabe(const TAblaufProtokoll& protokoll, const TPrgTable& table,
-                                     const QString& programmDatei, std::function<TAblaufSettings()> settings,
+TProtokollAusgabe::TProtokollAusgabe(const TArbeitsplatz& arbeitsplatz, std::function<TAblaufSettings()> settings,
                                      QWidget* window)
-    : QObject(window), protokoll_(protokoll), table_(table), programmDatei_(programmDatei),
-      settings_(std::move(settings)), window_(window),
-      exportDialog_(FileDialogOnDemand("ExportDialog", QStringLiteral("Protokoll exportieren"),
-                                       QFileDialog::AcceptSave, window, QStringLiteral("CSV-Tabelle (*.csv)"),
-                                       QStringLiteral("csv"))),
-      pdfDialog_(FileDialogOnDemand("PdfDialog", QStringLiteral("Als PDF speichern"), QFileDialog::AcceptSave,
-                                    window, QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf")))
+    : QObject(window),
+      arbeitsplatz_(arbeitsplatz),
+      settings_(std::move(settings)),
+      window_(window),
+      exportDialog_(FileDialogOnDemand("ExportDialog", QStringLiteral("Protokoll exportieren"), QFileDialog::AcceptSave,
+                                       window, QStringLiteral("CSV-Tabelle (*.csv)"), QStringLiteral("csv"))),
+      pdfDialog_(FileDialogOnDemand("PdfDialog", QStringLiteral("Als PDF speichern"), QFileDialog::AcceptSave, window,
+                                    QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf")))
 {
 }
 
 void TProtokollAusgabe::ProtokollExportierenClick()
 {
     if (exportDialog_->Execute())
-        CsvSpeichern(LocalPath(exportDialog_->FileName()), ProtokollTabelle(protokoll_));
+        CsvSpeichern(LocalPath(exportDialog_->FileName()), ProtokollTabelle(arbeitsplatz_.Protokoll()));
 }
 
 TDruckAngaben TProtokollAusgabe::DruckAngaben(const TAblaufSettings& settings, std::size_t zeilen) const
 {
-    return {programmDatei_, QDate::currentDate(), table_, settings, protokoll_, zeilen};
+    // The file's name on paper as the user gave it.
+    return {QFile::decodeName(QByteArray::fromStdString(arbeitsplatz_.FileName())),
+            QDate::currentDate(),
+            arbeitsplatz_.Table(),
+            settings,
+            arbeitsplatz_.Protokoll(),
+            zeilen};
 }
 
 void TProtokollAusgabe::DruckenClick()
 {
-    const std::optional<std::size_t> zeilen = ZeilenZumDrucken(protokoll_.Rows().size(), window_);
+    const std::optional<std::size_t> zeilen = ZeilenZumDrucken(arbeitsplatz_.Protokoll().Rows().size(), window_);
     if (!zeilen)
         return;
     const TAblaufSettings settings = settings_();
@@ -51,7 +59,7 @@ void TProtokollAusgabe::AlsPdfSpeichernClick()
 {
     if (!pdfDialog_->Execute())
         return;
-    const std::optional<std::size_t> zeilen = ZeilenZumDrucken(protokoll_.Rows().size(), window_);
+    const std::optional<std::size_t> zeilen = ZeilenZumDrucken(arbeitsplatz_.Protokoll().Rows().size(), window_);
     if (!zeilen)
         return;
     const QByteArray pdf = AblaufPdf(DruckAngaben(settings_(), *zeilen));

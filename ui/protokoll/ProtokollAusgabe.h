@@ -4,14 +4,12 @@
 #include "ui/frame/OnDemand.h"
 
 #include <QObject>
-#include <QString>
-
 #include <cstddef>
 #include <functional>
 
 class QWidget;
+class TArbeitsplatz;
 class TFileDialog;
-class TPrgTable;
 struct TDruckAngaben;
 
 // Hands the protocol out: as a CSV table, on paper and as a PDF file. Paper
@@ -20,8 +18,7 @@ class TProtokollAusgabe : public QObject {
     Q_OBJECT
 public:
     // The settings as a run would read them now; the dialogs belong to the window.
-    TProtokollAusgabe(const TAblaufProtokoll& protokoll, const TPrgTable& table, const QString& programmDatei,
-                      std::function<TAblaufSettings()> settings, QWidget* window);
+    TProtokollAusgabe(const TArbeitsplatz& arbeitsplatz, std::function<TAblaufSettings()> settings, QWidget* window);
 
     void ProtokollExportierenClick();
     void DruckenClick();
@@ -30,9 +27,7 @@ public:
 private:
     TDruckAngaben DruckAngaben(const TAblaufSettings& settings, std::size_t zeilen) const;
 
-    const TAblaufProtokoll& protokoll_;
-    const TPrgTable& table_;
-    const QString& programmDatei_; // the file last loaded or saved; empty before any
+    const TArbeitsplatz& arbeitsplatz_;
     std::function<TAblaufSettings()> settings_;
     QWidget* window_;
     TOnDemand<TFileDialog> exportDialog_;

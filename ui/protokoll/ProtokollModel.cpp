@@ -4,6 +4,8 @@
 #include "ui/text/Speech.h"
 #include "interpreter/AblaufProtokoll.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 // The step number stands left, the figures and watched texts centred.
@@ -14,8 +16,11 @@ int Alignment(int column)
 
 } // namespace
 
-TProtokollModel::TProtokollModel(TAblaufProtokoll& protokoll, QObject* parent)
-    : QAbstractTableModel(parent), protokoll_(protokoll), rows_(int(protokoll.Rows().size()))
+TProtokollModel::TProtokollModel(const TAblaufProtokoll& protokoll, TSchrittEdit typeIntoSchritt, QObject* parent)
+    : QAbstractTableModel(parent),
+      protokoll_(protokoll),
+      typeIntoSchritt_(std::move(typeIntoSchritt)),
+      rows_(int(protokoll.Rows().size()))
 {
 }
 
@@ -56,7 +61,10 @@ bool TProtokollModel::setData(const QModelIndex& index, const QVariant& value, i
 {
     if (role != Qt::EditRole || !index.isValid() || index.column() != 0)
         return false;
-    protokoll_.SetSchritt(index.row(), ToCp1252(value.toString()));
+    {
+        const QScopedValueRollback storing(storing_, true);
+        typeIntoSchritt_(index.row(), ToCp1252(value.toString()));
+    }
     emit dataChanged(index, index);
     return true;
 }

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -43,8 +44,14 @@ const TMarkColours* MarkOf(int32_t row, const TZellMarken& marken)
 
 } // namespace
 
-TPrgTableModel::TPrgTableModel(TPrgTable& table, const THaltepunkte& haltepunkte, QObject* parent)
-    : QAbstractTableModel(parent), table_(table), haltepunkte_(haltepunkte), rows_(0), fixedRows_(table.FixedRows())
+TPrgTableModel::TPrgTableModel(const TPrgTable& table, const THaltepunkte& haltepunkte, TTableEdits edits,
+                               QObject* parent)
+    : QAbstractTableModel(parent),
+      table_(table),
+      haltepunkte_(haltepunkte),
+      edits_(std::move(edits)),
+      rows_(0),
+      fixedRows_(table.FixedRows())
 {
     rows_ = ShownRows();
 }
@@ -153,7 +160,10 @@ bool TPrgTableModel::setData(const QModelIndex& index, const QVariant& value, in
 {
     if (role != Qt::EditRole || !index.isValid() || index.column() != kContentColumn)
         return false;
-    table_.SetCell(kContentColumn, TableRow(index.row()), ToCp1252(value.toString()));
+    {
+        const QScopedValueRollback storing(storing_, true);
+        edits_.typeIntoCell(TableRow(index.row()), ToCp1252(value.toString()));
+    }
     emit dataChanged(index, index);
     return true;
 }
@@ -216,6 +226,8 @@ QModelIndex TPrgTableModel::CurrentCell() const
 
 void TPrgTableModel::SetCurrentCell(const QModelIndex& index)
 {
-    if (index.isValid())
-        table_.SetCurrentRow(TableRow(index.row()));
+    if (!index.isValid())
+        return;
+    const QScopedValueRollback storing(storing_, true);
+    edits_.chooseRow(TableRow(index.row()));
 }

@@ -5,6 +5,8 @@
 #include <QPixmap>
 
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 class THaltepunkte;
 class TPrgTable;
@@ -16,6 +18,13 @@ struct TZellMarken {
     int32_t gewaehlt = -1;    // the command of the step chosen in the protocol
 
     bool operator==(const TZellMarken&) const = default;
+};
+
+// Where the user's edits in the table go: the text typed into a row's
+// content cell, and the row chosen.
+struct TTableEdits {
+    std::function<void(int32_t row, std::string_view text)> typeIntoCell;
+    std::function<void(int32_t row)> chooseRow;
 };
 
 // The roles through which the views, and tests, read the marks.
@@ -30,14 +39,16 @@ enum TMarkenRolle {
 // While the header row is fixed it is the horizontal header and model row i
 // is table row i + 1; without a fixed row, model row i is table row i.
 //
-// The table changes behind the model's back (typing, editing operations, a
-// load, a run), so the model reports the row count it last synchronised and
-// Sync() tells the views of all changes at once: one insertion or removal,
-// however many rows an operation added, and one data change over all rows.
+// The table changes behind the model's back (editing operations, a load, a
+// run), so the model reports the row count it last synchronised and Sync()
+// tells the views of all changes at once: one insertion or removal, however
+// many rows an operation added, and one data change over all rows. What the
+// user types the model hands on and tells of itself, for just that cell.
 class TPrgTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    TPrgTableModel(TPrgTable& table, const THaltepunkte& haltepunkte, QObject* parent = nullptr);
+    TPrgTableModel(const TPrgTable& table, const THaltepunkte& haltepunkte, TTableEdits edits,
+                   QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -47,6 +58,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     void Sync();
+    // While it hands on an edit, which it tells the views of itself.
+    bool HandsOnEdit() const { return storing_; }
 
     const TPrgTable& Table() const { return table_; }
     // Table row 0 is fixed and shown as the horizontal header.
@@ -75,8 +88,10 @@ private:
     int32_t TableRow(int modelRow) const { return modelRow + fixedRows_; }
     int ShownRows() const;
 
-    TPrgTable& table_;
+    const TPrgTable& table_;
     const THaltepunkte& haltepunkte_;
+    TTableEdits edits_;
+    bool storing_ = false; // an edit is being handed on
     TZellMarken marken_;
     bool editierbar_ = true;
     mutable QPixmap haltepunktBild_;
