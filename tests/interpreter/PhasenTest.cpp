@@ -153,8 +153,9 @@ TEST_P(PhasenTest, EveryStepsPhasesEndInTheStateOfTheRunsStep)
                 told.SetCell(1, RowOf(*phase.GeschriebeneZelle), phase.GeschriebenerText);
         }
         EXPECT_EQ(CellsOf(told), CellsOf(table));
-        if (!runError.empty())
+        if (!runError.empty()) {
             EXPECT_EQ(names.back(), GetParam().failedPhase);
+        }
     }
     EXPECT_EQ(runError, GetParam().error);
 }
