@@ -152,9 +152,9 @@ void TPhasenLeser::BzSetzen(std::optional<int32_t> sprungziel)
 void TPhasenLeser::Step()
 {
     const std::string at = WordToText(bz_);
-    const std::string_view text = table_.GetCell(kContentColumn, RowOfAddress(bz_));
     TPhase& holen = Begin(TPhasenArt::BefehlHolen);
     holen.Adressbus = bz_;
+    const std::string_view text = table_.GetCell(kContentColumn, RowOfAddress(bz_));
     holen.Datenbus = Zitat(text);
     holen.Ziel = kBefehlsregister;
     holen.Satz = Filled(kSatzBefehlHolen, {at, at, holen.Datenbus});
