@@ -13,7 +13,10 @@ using namespace PhasenTexte;
 
 namespace {
 
-std::string Zitat(std::string_view cp1252) { return Filled(kZitat, Cp1252ToUtf8(cp1252)); }
+std::string Zitat(std::string_view cp1252)
+{
+    return Filled(kZitat, Cp1252ToUtf8(cp1252));
+}
 
 std::string_view Rechenzeichen(TOperation operation)
 {

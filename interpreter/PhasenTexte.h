@@ -29,7 +29,8 @@ inline constexpr std::string_view kZelle{"HS %s"};
 // A text on the data bus, quoted.
 inline constexpr std::string_view kZitat{"„%s“"};
 
-inline constexpr std::string_view kSatzBefehlHolen{"Befehl holen: BZ %s → Adressbus; HS %s → Datenbus: %s → Befehlsregister"};
+inline constexpr std::string_view kSatzBefehlHolen{
+    "Befehl holen: BZ %s → Adressbus; HS %s → Datenbus: %s → Befehlsregister"};
 inline constexpr std::string_view kSatzBefehlErkannt{"Befehl entschlüsseln: Steuerwerk erkennt %s"};
 inline constexpr std::string_view kSatzKeinBefehl{"Befehl entschlüsseln: %s ist kein Befehl, der Ablauf endet"};
 inline constexpr std::string_view kSatzOperandAdresse{"Operand holen: BZ + 1 = %s → Adressbus"};

@@ -35,10 +35,9 @@ const Names kKeinBefehl{"Befehl holen", "Befehl entschlüsseln"};
 Names ExpectedNames(const std::string& upperText, int32_t ac)
 {
     static const std::map<std::string, Names> kByCommand{
-        {"MOV 0", kRechnen0}, {"ADD 0", kRechnen0}, {"SUB 0", kRechnen0}, {"MUL 0", kRechnen0},
-        {"DIV 0", kRechnen0}, {"MOV 1", kRechnen1}, {"ADD 1", kRechnen1}, {"SUB 1", kRechnen1},
-        {"MUL 1", kRechnen1}, {"DIV 1", kRechnen1}, {"JMP", kSprung},     {"STO", kSchreiben},
-        {"SET 0", kSchreiben}, {"SET 1", kSchreiben}};
+        {"MOV 0", kRechnen0}, {"ADD 0", kRechnen0}, {"SUB 0", kRechnen0},  {"MUL 0", kRechnen0}, {"DIV 0", kRechnen0},
+        {"MOV 1", kRechnen1}, {"ADD 1", kRechnen1}, {"SUB 1", kRechnen1},  {"MUL 1", kRechnen1}, {"DIV 1", kRechnen1},
+        {"JMP", kSprung},     {"STO", kSchreiben},  {"SET 0", kSchreiben}, {"SET 1", kSchreiben}};
     if (upperText == "CJP")
         return ac <= 0 ? kCjpSprung : kCjpWeiter;
     const auto found = kByCommand.find(upperText);
@@ -49,11 +48,14 @@ struct TPhasenCase {
     const char* name;
     std::vector<std::string> cells;
     Cells data;
-    std::string error;      // of the last step; empty for none
+    std::string error;       // of the last step; empty for none
     std::string failedPhase; // the phase that names it
 };
 
-void PrintTo(const TPhasenCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const TPhasenCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const TPhasenCase kCases[] = {
     {"ArithmeticWithValues", {"MOV 0", "7", "ADD 0", "5", "SUB 0", "3", "MUL 0", "-2", "DIV 0", "4"}, {}, "", ""},
@@ -63,8 +65,8 @@ const TPhasenCase kCases[] = {
      "",
      ""},
     {"WritesJumpsAndBothCjpBranches",
-     {"MOV 0", "2", "STO", "950", "SET 1", "951", "SET 0", "952", "JMP", "912", "x", "y", "SUB 0", "1", "CJP",
-      "918", "JMP", "912", "STO", "953"},
+     {"MOV 0", "2", "STO",   "950", "SET 1", "951", "SET 0", "952", "JMP", "912",
+      "x",     "y", "SUB 0", "1",   "CJP",   "918", "JMP",   "912", "STO", "953"},
      {},
      "",
      ""},
@@ -174,14 +176,15 @@ TEST(SchrittPhasen, SentencesTellWhatMoved)
     std::vector<std::string> satz;
     for (const TPhase& phase : phases)
         satz.push_back(phase.Satz);
-    EXPECT_EQ(satz, (std::vector<std::string>{
-                        "Befehl holen: BZ 904 → Adressbus; HS 904 → Datenbus: „ADD 1“ → Befehlsregister",
-                        "Befehl entschlüsseln: Steuerwerk erkennt „ADD 1“",
-                        "Operand holen: BZ + 1 = 905 → Adressbus; HS 905 → Datenbus: 933",
-                        "Wert holen: 933 → Adressbus; HS 933 → Datenbus: 1",
-                        "Ausführen: Rechenwerk 10 + 1 = 11 → AC",
-                        "BZ setzen: 904 + 2 = 906 → BZ",
-                    }));
+    EXPECT_EQ(satz,
+              (std::vector<std::string>{
+                  "Befehl holen: BZ 904 → Adressbus; HS 904 → Datenbus: „ADD 1“ → Befehlsregister",
+                  "Befehl entschlüsseln: Steuerwerk erkennt „ADD 1“",
+                  "Operand holen: BZ + 1 = 905 → Adressbus; HS 905 → Datenbus: 933",
+                  "Wert holen: 933 → Adressbus; HS 933 → Datenbus: 1",
+                  "Ausführen: Rechenwerk 10 + 1 = 11 → AC",
+                  "BZ setzen: 904 + 2 = 906 → BZ",
+              }));
     EXPECT_EQ(phases[3].Adressbus, 933);
     EXPECT_EQ(phases[3].Datenbus, "1");
     EXPECT_EQ(phases[0].Ziel, "Befehlsregister");
@@ -199,8 +202,9 @@ TEST(SchrittPhasen, FailedReadTellsTheTextOnTheDataBus)
     std::vector<TPhase> phases;
     EXPECT_EQ(ErrorOf([&] { SchrittPhasen(table, 0, 900, phases); }), NotAnInteger("\xE4rger"));
     PhaseFehlgeschlagen(phases.back(), NotAnInteger("\xE4rger"));
-    EXPECT_EQ(phases.back().Satz,
-              "Operand holen: BZ + 1 = 901 → Adressbus; HS 901 → Datenbus: „ärger“ – 'ärger' ist kein gültiger Integerwert");
+    EXPECT_EQ(
+        phases.back().Satz,
+        "Operand holen: BZ + 1 = 901 → Adressbus; HS 901 → Datenbus: „ärger“ – 'ärger' ist kein gültiger Integerwert");
 }
 
 } // namespace
