@@ -14,6 +14,7 @@
 
 #include "interpreter/Ablauf.h"
 #include "interpreter/AblaufProtokoll.h"
+#include "interpreter/Phasen.h"
 #include "base/Conversion.h"
 #include "base/KelvaroError.h"
 #include "model/PrgTable.h"
@@ -250,6 +251,35 @@ void BM_Run16000StepsCountdownLoop(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 16000);
 }
 BENCHMARK(BM_Run16000StepsCountdownLoop)->Unit(benchmark::kMillisecond);
+
+// The counting loop stepped with every step's phases told first, as
+// kelvaro-run --phasen does (without printing): what the phases cost.
+void BM_Phasen16000StepsCountdownLoop(benchmark::State& state)
+{
+    const TAblaufSettings settings = ThreeWatchesLimiterOff(950, 900, 951);
+    TPrgTable table = CountdownLoop();
+    std::vector<TPhase> phases;
+    std::size_t told = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        table.SetCell(kContentColumn, RowOf(950), "1000000");
+        state.ResumeTiming();
+        TAblaufProtokoll protokoll;
+        TAblauf ablauf(table, protokoll);
+        ablauf.Start(settings);
+        told = 0;
+        while (ablauf.IsRunning()) {
+            phases.clear();
+            SchrittPhasen(table, ablauf.AC(), ablauf.BZ(), phases);
+            told += phases.size();
+            ablauf.Step();
+        }
+        benchmark::DoNotOptimize(phases.data());
+    }
+    state.counters["phases"] = static_cast<double>(told);
+    state.SetItemsProcessed(state.iterations() * 16000);
+}
+BENCHMARK(BM_Phasen16000StepsCountdownLoop)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------------------
 // The tight reference: the same runs on a machine written only to compare

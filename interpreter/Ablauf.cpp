@@ -2,31 +2,20 @@
 
 #include "Befehle.h"
 #include "Haltepunkte.h"
+#include "Rechenwerk.h"
 #include "base/Conversion.h"
-#include "base/KelvaroError.h"
 #include "base/Texts.h"
 #include "model/Address.h"
 #include "model/PrgTable.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
-// Machine words wrap around modulo 2^32.
-int32_t Wrap(uint32_t bits) { return static_cast<int32_t>(bits); }
-int32_t Plus(int32_t a, int32_t b) { return Wrap(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
-int32_t Minus(int32_t a, int32_t b) { return Wrap(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
-int32_t Times(int32_t a, int32_t b) { return Wrap(static_cast<uint32_t>(a) * static_cast<uint32_t>(b)); }
-
-int32_t Divide(int32_t dividend, int32_t divisor)
-{
-    if (divisor == 0)
-        throw KelvaroError(Texts::kDivisionByZero);
-    if (dividend == std::numeric_limits<int32_t>::min() && divisor == -1)
-        throw KelvaroError(Texts::kIntegerOverflow);
-    return dividend / divisor;
-}
+using Rechenwerk::Divide;
+using Rechenwerk::Minus;
+using Rechenwerk::Plus;
+using Rechenwerk::Times;
 
 // Runs are at most this long without the limiter; more is not reserved.
 constexpr int32_t kLongestAblauf = 16000;

@@ -1,14 +1,20 @@
 #include "Runner.h"
 
+#include "base/Conversion.h"
 #include "base/Cp1252.h"
 #include "base/KelvaroError.h"
+#include "base/VisibleText.h"
 #include "interpreter/AblaufProtokoll.h"
+#include "interpreter/Phasen.h"
+#include "interpreter/PhasenTexte.h"
 #include "task/Csv.h"
 #include "workplace/Arbeitsplatz.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -30,6 +36,16 @@ public:
             *out++ = '\t';
         lineStart_ = false;
         used_ = static_cast<std::size_t>(WriteCp1252AsVisibleUtf8(out, text) - buffer_.data());
+    }
+    // A field of UTF-8 text, its control characters shown in the same way.
+    void Utf8Field(std::string_view utf8)
+    {
+        const std::string visible = VisibleUtf8(utf8);
+        char* out = Room(1 + visible.size());
+        if (!lineStart_)
+            *out++ = '\t';
+        lineStart_ = false;
+        used_ = static_cast<std::size_t>(std::copy(visible.begin(), visible.end(), out) - buffer_.data());
     }
     void EndLine()
     {
@@ -62,6 +78,41 @@ private:
     std::size_t used_ = 0;
     bool lineStart_ = true;
 };
+
+void PrintPhasen(const std::string& schritt, const std::vector<TPhase>& phases, TLinePrinter& printer)
+{
+    for (const TPhase& phase : phases) {
+        printer.Utf8Field(schritt);
+        printer.Utf8Field(PhasenName(phase.Art));
+        printer.Utf8Field(phase.Satz);
+        printer.EndLine();
+    }
+}
+
+// Steps the run at the workplace, each step's phases printed before the
+// step is taken. A phase that fails is printed naming its error; then the
+// step raises the error as the run does, and the lines so far go out.
+void RunPhasen(TArbeitsplatz& platz, const TAblaufSettings& settings, std::ostream& out)
+{
+    TLinePrinter printer(out);
+    for (std::string_view caption : {PhasenTexte::kSpalteSchritt, PhasenTexte::kSpaltePhase, PhasenTexte::kSpalteVorgang})
+        printer.Utf8Field(caption);
+    printer.EndLine();
+    // The first single step starts the run.
+    platz.SingleStep(settings);
+    std::vector<TPhase> phases;
+    while (platz.Ablauf().IsRunning()) {
+        const TAblauf& ablauf = platz.Ablauf();
+        phases.clear();
+        try {
+            SchrittPhasen(platz.Table(), ablauf.AC(), ablauf.BZ(), phases);
+        } catch (const KelvaroError& error) {
+            PhaseFehlgeschlagen(phases.back(), error.Message());
+        }
+        PrintPhasen(WordToText(ablauf.Schritte() + 1), phases, printer);
+        platz.SingleStep(settings);
+    }
+}
 
 } // namespace
 
@@ -118,11 +169,13 @@ int RunProgramFile(const TRunnerOptions& options, std::ostream& out, std::ostrea
             return;
         }
         ran = true;
+        if (options.Phasen)
+            return RunPhasen(platz, SettingsOf(options), out);
         platz.Run(SettingsOf(options));
     });
     if (ran && options.Csv)
         out << CsvText(ProtokollTabelle(platz.Protokoll()));
-    else if (ran)
+    else if (ran && !options.Phasen)
         PrintProtocol(platz.Protokoll(), out);
     // After an error the error's line below is the reason.
     if (ran && !failure && options.Reason) {

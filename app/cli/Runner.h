@@ -28,7 +28,7 @@ void PrintProtocol(const TAblaufProtokoll& protokoll, std::ostream& out);
 void PrintCheck(const std::vector<std::string>& notices, std::ostream& out);
 
 // Loads the program at a workplace as the window's load button does (from
-// a pipe too), runs it as "Ablauf starten" does or checks it as
-// "Prg-Check", and saves it if asked. An error is printed to err as the error box shows it; the
+// a pipe too), runs it as "Ablauf starten" does (step by step, its phases
+// printed, with --phasen) or checks it as "Prg-Check", and saves it if asked. An error is printed to err as the error box shows it; the
 // result is the exit code, 0 or 1.
 int RunProgramFile(const TRunnerOptions& options, std::ostream& out, std::ostream& err);

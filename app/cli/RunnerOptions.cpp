@@ -7,7 +7,7 @@
 #include <utility>
 
 const char* const kRunnerUsage =
-    "usage: kelvaro-run [--limit N] [--watch ADDR]... [--check] [--csv] [--reason] [--save FILE] PROGRAM.asm\n"
+    "usage: kelvaro-run [--limit N] [--watch ADDR]... [--check] [--csv] [--phasen] [--reason] [--save FILE] PROGRAM.asm\n"
     "       kelvaro-run --task TASK.aufgabe [--report FILE.csv] PROGRAM.asm...\n"
     "  --limit N     switch the step limiter on with limit N (50 to 1000);\n"
     "                without it a run stops after 16000 steps at most\n"
@@ -15,6 +15,8 @@ const char* const kRunnerUsage =
     "                watch column; up to three times\n"
     "  --check       print the notices of the program check instead of running\n"
     "  --csv         print the protocol as CSV (semicolons, UTF-8 with BOM, CR LF)\n"
+    "  --phasen      print every step phase by phase instead of the protocol: the\n"
+    "                step, the phase and what moved, tab-separated\n"
     "  --reason      print why the run ended on standard error after the protocol\n"
     "  --save FILE   save the program table to FILE afterwards\n"
     "  --task TASK   check every PROGRAM against the cases of the task file TASK\n"
@@ -36,7 +38,8 @@ std::optional<int32_t> NumberIn(const std::string& text, int32_t lowest, int32_t
 
 // The options that are only given or not, and those that name a file.
 constexpr std::pair<std::string_view, bool TRunnerOptions::*> kFlags[] = {
-    {"--check", &TRunnerOptions::Check}, {"--csv", &TRunnerOptions::Csv}, {"--reason", &TRunnerOptions::Reason}};
+    {"--check", &TRunnerOptions::Check}, {"--csv", &TRunnerOptions::Csv}, {"--reason", &TRunnerOptions::Reason},
+    {"--phasen", &TRunnerOptions::Phasen}};
 constexpr std::pair<std::string_view, std::optional<std::string> TRunnerOptions::*> kPaths[] = {
     {"--save", &TRunnerOptions::SavePath}, {"--task", &TRunnerOptions::Task}, {"--report", &TRunnerOptions::ReportPath}};
 
@@ -144,6 +147,11 @@ bool TArgumentParser::TakePrograms()
         return Fail("one PROGRAM only, not also '" + programs_[1] + "'");
     if (options_.ReportPath)
         return Fail("--report needs --task");
+    // The phases are printed instead of the protocol, and only by a run.
+    if (options_.Phasen && options_.Csv)
+        return Fail("--phasen does not go with --csv");
+    if (options_.Phasen && options_.Check)
+        return Fail("--phasen does not go with --check");
     options_.Program = programs_[0];
     return true;
 }
@@ -155,7 +163,8 @@ bool TArgumentParser::TakeHandIns()
                                                       {!options_.Watches.empty(), "--watch"},
                                                       {options_.Check, "--check"},
                                                       {options_.SavePath.has_value(), "--save"},
-                                                      {options_.Csv, "--csv"}};
+                                                      {options_.Csv, "--csv"},
+                                                      {options_.Phasen, "--phasen"}};
     for (auto [given, option] : conflicts)
         if (given)
             return Fail(std::string("--task does not go with ") + option);

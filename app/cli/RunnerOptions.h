@@ -13,6 +13,7 @@ struct TRunnerOptions {
     bool Reason = false;           // print why the run ended, after the protocol
     std::optional<std::string> SavePath;
     bool Csv = false;              // print the protocol as CSV instead of TSV
+    bool Phasen = false;           // print every step's phases instead of the protocol
     std::string Program;
     std::optional<std::string> Task;       // check the hand-ins against this task file
     std::vector<std::string> HandIns;      // program files checked against the task

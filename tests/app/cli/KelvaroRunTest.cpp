@@ -1,5 +1,12 @@
 // Runs the built kelvaro-run on program files in a temporary folder.
 #include "TestFiles.h"
+#include "TestSupport.h"
+
+#include "base/VisibleText.h"
+#include "interpreter/Ablauf.h"
+#include "interpreter/AblaufProtokoll.h"
+#include "interpreter/Phasen.h"
+#include "model/PrgTable.h"
 
 #include <QDir>
 #include <QProcess>
@@ -207,6 +214,96 @@ TEST_F(KelvaroRun, LimitStopsTheEndlessLoop)
 
     EXPECT_EQ(RunKelvaroRun({"--reason", "--limit", "50", path}).err, "Ende nach 50 Schritten: Begrenzer: 50 Schritte\n");
     EXPECT_EQ(RunKelvaroRun({"--reason", path}).err, "Ende nach 16000 Schritten: 16000 Schritte erreicht\n");
+}
+
+// The lines --phasen prints for the cells, from the core's phases of each
+// step, controls shown; the error of the step that raised one, "(no error)" for none.
+std::string CorePhasen(const std::vector<std::string>& cells, std::string& error)
+{
+    TPrgTable table;
+    coretest::LoadCells(table, cells);
+    TAblaufProtokoll protokoll;
+    TAblauf ablauf(table, protokoll);
+    ablauf.Start(TAblaufSettings());
+    std::string lines = "Schritt\tPhase\tVorgang\n";
+    error = "(no error)";
+    while (ablauf.IsRunning() && error == "(no error)") {
+        std::vector<TPhase> phases;
+        const std::string failed = coretest::ErrorOf([&] { SchrittPhasen(table, ablauf.AC(), ablauf.BZ(), phases); });
+        if (failed != "(no error)")
+            PhaseFehlgeschlagen(phases.back(), failed);
+        for (const TPhase& phase : phases)
+            lines += std::to_string(ablauf.Schritte() + 1) + "\t" + std::string(PhasenName(phase.Art)) + "\t" + VisibleUtf8(phase.Satz) + "\n";
+        error = coretest::ErrorOf([&] { ablauf.Step(); });
+    }
+    return lines;
+}
+
+TEST_F(KelvaroRun, PhasenPrintsTheCoresPhasesOfEveryStep)
+{
+    const std::vector<std::string> cells{"MOV 1", "920", "STO",  "921",   "SET 1", "922", "SUB 0", "1", "CJP",
+                                         "912",   "JMP", "906",  "ADD 1", "921",   "CJP", "900",   "",  "",
+                                         "",      "",    "3"};
+    std::string error;
+    const std::string expected = CorePhasen(cells, error);
+    EXPECT_EQ(error, "(no error)");
+    Outcome outcome = RunKelvaroRun({"--phasen", FileWith(Program(cells))});
+    EXPECT_EQ(outcome.out, expected);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_NE(outcome.out.find("\n13\tBZ setzen\tBZ setzen: 914 + 2 = 916 → BZ\n"), std::string::npos);
+}
+
+TEST_F(KelvaroRun, PhasenEndAtTheFailedPhaseAndTheError)
+{
+    struct Case {
+        std::vector<std::string> cells;
+        std::string lastLine;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"MOV 0", "6", "DIV 0", "0"}, "2\tAusführen\tAusführen: Rechenwerk 6 : 0 – Division durch Null\n",
+         "Division durch Null.\n"},
+        {{"ADD 1", "5"}, "1\tWert holen\tWert holen: 5 → Adressbus – Listenindex überschreitet das Maximum (-894)\n",
+         "Listenindex überschreitet das Maximum (-894)\n"},
+        {{"JMP", "x\x1B"},
+         "1\tOperand holen\tOperand holen: BZ + 1 = 901 → Adressbus; HS 901 → Datenbus: „x\\x1B“ – 'x\\x1B' ist kein "
+         "gültiger Integerwert\n",
+         "'x\\x1B' ist kein gültiger Integerwert.\n"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        Outcome outcome = RunKelvaroRun({"--phasen", FileWith(Program(c.cells))});
+        EXPECT_EQ(outcome.out, CorePhasen(c.cells, error));
+        EXPECT_TRUE(outcome.out.ends_with(c.lastLine)) << outcome.out;
+        EXPECT_EQ(outcome.err, c.err);
+        EXPECT_EQ(outcome.exitCode, 1);
+    }
+}
+
+TEST_F(KelvaroRun, PhasenKeepTheLimitTheEndRulesAndTheSave)
+{
+    std::string loop = FileWith(Program({"JMP", "900"}));
+    Outcome limited = RunKelvaroRun({"--phasen", "--limit", "50", "--reason", loop});
+    EXPECT_EQ(LineCount(limited.out), 1 + 4 * 50);
+    EXPECT_TRUE(limited.out.ends_with("\n50\tBZ setzen\tBZ setzen: Sprungziel 900 → BZ\n"));
+    EXPECT_EQ(limited.err, "Ende nach 50 Schritten: Begrenzer: 50 Schritte\n");
+    EXPECT_EQ(LineCount(RunKelvaroRun({"--phasen", loop}).out), 1 + 4 * 16000);
+
+    Outcome unknown = RunKelvaroRun({"--phasen", FileWith(Program({"a\tb"}))});
+    EXPECT_EQ(unknown.out, "Schritt\tPhase\tVorgang\n"
+                           "1\tBefehl holen\tBefehl holen: BZ 900 → Adressbus; HS 900 → Datenbus: „a\\x09b“ → Befehlsregister\n"
+                           "1\tBefehl entschlüsseln\tBefehl entschlüsseln: „a\\x09b“ ist kein Befehl, der Ablauf endet\n");
+    EXPECT_EQ(unknown.exitCode, 0);
+
+    std::string saved = PathOf("saved.asm");
+    EXPECT_EQ(RunKelvaroRun({"--phasen", "--save", saved, FileWith(Program({"MOV 0", "42", "STO", "903", "", ""}), "in.asm")}).exitCode, 0);
+    EXPECT_EQ(ReadBytes(saved), Program({"MOV 0", "42", "STO", "42", "", ""}));
+
+    Outcome refused = RunKelvaroRun({"--phasen", "--csv", loop});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_TRUE(refused.err.starts_with("kelvaro-run: --phasen does not go with --csv\nusage: ")) << refused.err;
 }
 
 TEST_F(KelvaroRun, CheckPrintsOneNoticePerUnknownCommand)

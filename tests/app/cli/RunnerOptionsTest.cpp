@@ -77,6 +77,9 @@ TEST(ParseRunnerOptions, RefusedArgumentLists)
         {{"--task", "t.aufgabe", "--check", "p.asm"}, "--task does not go with --check"},
         {{"--task", "t.aufgabe", "--save", "s.asm", "p.asm"}, "--task does not go with --save"},
         {{"--task", "t.aufgabe", "--csv", "p.asm"}, "--task does not go with --csv"},
+        {{"--task", "t.aufgabe", "--phasen", "p.asm"}, "--task does not go with --phasen"},
+        {{"--phasen", "--csv", "p.asm"}, "--phasen does not go with --csv"},
+        {{"--check", "--phasen", "p.asm"}, "--phasen does not go with --check"},
     };
     for (const Case& c : cases) {
         std::string fault;
@@ -96,6 +99,9 @@ TEST(ParseRunnerOptions, TaskTakesEveryProgramAndTheReport)
     EXPECT_EQ(options->ReportPath, "k.csv");
     ASSERT_TRUE(options = ParseRunnerOptions({"--csv", "p.asm"}, &fault));
     EXPECT_TRUE(options->Csv);
+    ASSERT_TRUE(options = ParseRunnerOptions({"--phasen", "--limit", "50", "--reason", "--save", "s.asm", "p.asm"}, &fault));
+    EXPECT_TRUE(options->Phasen);
+    EXPECT_FALSE(ParseRunnerOptions({"p.asm"}, &fault)->Phasen);
 }
 
 TEST(SettingsOf, LimiterAndWatchSlotsInOrder)
