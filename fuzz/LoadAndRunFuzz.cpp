@@ -1,16 +1,21 @@
 // Arbitrary bytes as a program file at a workplace, as kelvaro-run takes
 // it: loaded, saved and loaded again at a second workplace, checked, run
-// with the limiter and all three watch slots on. Only the program's own
-// errors are expected; anything else is a finding.
+// with the limiter and all three watch slots on, and stepped with the
+// phases of each step beside it. Only the program's own errors are
+// expected; anything else is a finding.
 #include "FuzzFiles.h"
 
 #include "base/KelvaroError.h"
+#include "interpreter/Phasen.h"
+#include "model/Address.h"
 #include "model/PrgTable.h"
 #include "workplace/Arbeitsplatz.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,6 +45,45 @@ void CheckRoundTrip(TArbeitsplatz& platz, const std::string& savedPath)
         std::abort();
 }
 
+// The error an action raises, if any.
+template <typename Action>
+std::optional<std::string> ErrorOf(Action action)
+{
+    try {
+        action();
+    } catch (const KelvaroError& error) {
+        return error.Message();
+    }
+    return std::nullopt;
+}
+
+// Each step's phases raise the error the step raises, and otherwise end
+// where it ends: AC, BZ and the cell the Schreiben phase names.
+void CheckPhases(const std::string& programPath)
+{
+    TArbeitsplatz platz;
+    platz.Load(programPath, TLoadSource::AnyFile);
+    const TAblaufSettings settings = FuzzSettings();
+    platz.SingleStep(settings);
+    while (platz.Ablauf().IsRunning()) {
+        std::vector<TPhase> phases;
+        const TAblauf& ablauf = platz.Ablauf();
+        const auto phaseError = ErrorOf([&] { SchrittPhasen(platz.Table(), ablauf.AC(), ablauf.BZ(), phases); });
+        const auto stepError = ErrorOf([&] { platz.SingleStep(settings); });
+        if (phaseError != stepError || phases.empty())
+            std::abort();
+        if (stepError)
+            return;
+        const TPhase& last = phases.back();
+        if (last.AC != ablauf.AC() || last.BZ != ablauf.BZ())
+            std::abort();
+        for (const TPhase& phase : phases)
+            if (phase.GeschriebeneZelle
+                && platz.Table().GetCell(kContentColumn, RowOfAddress(*phase.GeschriebeneZelle)) != phase.GeschriebenerText)
+                std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -53,6 +97,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CheckRoundTrip(platz, files.Saved);
         platz.PrgCheck();
         platz.Run(FuzzSettings());
+    } catch (const KelvaroError&) {
+        // The program's own failures end an input like an error box.
+    }
+    try {
+        CheckPhases(files.Input);
     } catch (const KelvaroError&) {
         // The program's own failures end an input like an error box.
     }
