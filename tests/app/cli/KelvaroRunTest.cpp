@@ -272,8 +272,8 @@ TEST_F(KelvaroRun, TaskChecksEveryFileAndGoesOnAfterOneThatDoesNotLoad)
     EXPECT_EQ(outcome.out, right + ": Fall 1: bestanden\n" + right + ": Fall 2: bestanden\n" + right
                                + ": 2 von 2 F\xC3\xA4llen bestanden\n" + missing
                                + ": nicht geladen: Datei nicht gefunden.\n" + wrong
-                               + ": Fall 1: 952: erwartet \xE2\x80\x9E" "7\xE2\x80\x9C, erhalten \xE2\x80\x9E" "4\xE2\x80\x9C\n"
-                               + wrong + ": Fall 2: 952: erwartet \xE2\x80\x9E" "5\xE2\x80\x9C, erhalten \xE2\x80\x9E" "0\xE2\x80\x9C\n"
+                               + ": Fall 1 (950 = 3, 951 = 4): 952: erwartet \xE2\x80\x9E" "7\xE2\x80\x9C, erhalten \xE2\x80\x9E" "4\xE2\x80\x9C\n"
+                               + wrong + ": Fall 2 (950 = 5, 951 = 0): 952: erwartet \xE2\x80\x9E" "5\xE2\x80\x9C, erhalten \xE2\x80\x9E" "0\xE2\x80\x9C\n"
                                + wrong + ": 0 von 2 F\xC3\xA4llen bestanden\n");
     EXPECT_EQ(outcome.err, "");
     std::ifstream in(report, std::ios::binary);
@@ -325,8 +325,8 @@ TEST_F(KelvaroRun, TaskLinesShowControlsOfCellsAndFileNames)
     Outcome outcome = RunInShell(dir.path(), QStringLiteral("exec \"$0\" --task summe.aufgabe forged.asm ben* --report k.csv"));
     const std::string received = "erhalten \xE2\x80\x9E\\x1B[1A\\x1B[2Kbestanden\xE2\x80\x9C\n";
     const std::string ben = "ben\\x0Ax\xEF\xBF\xBD.asm: ";
-    EXPECT_EQ(outcome.out, "forged.asm: Fall 1: 952: erwartet \xE2\x80\x9E" "7\xE2\x80\x9C, " + received
-                               + "forged.asm: Fall 2: 952: erwartet \xE2\x80\x9E" "5\xE2\x80\x9C, " + received
+    EXPECT_EQ(outcome.out, "forged.asm: Fall 1 (950 = 3, 951 = 4): 952: erwartet \xE2\x80\x9E" "7\xE2\x80\x9C, " + received
+                               + "forged.asm: Fall 2 (950 = 5, 951 = 0): 952: erwartet \xE2\x80\x9E" "5\xE2\x80\x9C, " + received
                                + "forged.asm: 0 von 2 F\xC3\xA4llen bestanden\n"
                                + ben + "Fall 1: bestanden\n" + ben + "Fall 2: bestanden\n"
                                + ben + "2 von 2 F\xC3\xA4llen bestanden\n");
