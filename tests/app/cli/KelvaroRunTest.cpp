@@ -2,6 +2,9 @@
 #include "TestFiles.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -282,6 +285,68 @@ TEST_F(KelvaroRun, TaskChecksEveryFileAndGoesOnAfterOneThatDoesNotLoad)
                          + missing + ";nicht geladen: Datei nicht gefunden.;;\r\n" + wrong
                          + ";0 von 2 F\xC3\xA4llen bestanden;952: erwartet \xE2\x80\x9E" "7\xE2\x80\x9C, erhalten \xE2\x80\x9E"
                            "4\xE2\x80\x9C;952: erwartet \xE2\x80\x9E" "5\xE2\x80\x9C, erhalten \xE2\x80\x9E" "0\xE2\x80\x9C\r\n");
+}
+
+// A learning platform reads the check as JSON: a real parser must take it,
+// with names and cell texts that hold quotes, controls and no UTF-8.
+TEST_F(KelvaroRun, TaskJsonIsOneObjectAParserReads)
+{
+    const std::string task = FileWith("titel = \"Summe \\\"zwei\\\"\"\n" + std::string(kSumTask).substr(16), "summe.aufgabe");
+    const std::string right = FileWith(Program({"MOV 1", "950", "ADD 1", "951", "STO", "952"}), "anna.asm");
+    const std::string forged = FileWith(Program({"MOV 0", "\"\x01\\", "STO", "952"}), "b\nx\xFF.asm");
+    const std::string missing = PathOf("carla.asm");
+    Outcome outcome = RunKelvaroRun({"--task", task, "--json", right, forged, missing});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.err, "");
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(outcome.out), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << "\n" << outcome.out;
+    EXPECT_EQ(json["aufgabe"].toString(), "Summe \"zwei\"");
+    const QJsonArray abgaben = json["abgaben"].toArray();
+    ASSERT_EQ(abgaben.size(), 3);
+    EXPECT_EQ(abgaben[0]["datei"].toString().toStdString(), right);
+    EXPECT_TRUE(abgaben[0]["geladen"].toBool());
+    EXPECT_EQ(abgaben[0]["bestanden"].toInt(), 2);
+    EXPECT_EQ(abgaben[0]["faelle"].toInt(), 2);
+    EXPECT_FALSE(abgaben[0]["ergebnisse"][0].toObject().contains("meldung"));
+    EXPECT_EQ(abgaben[1]["datei"].toString().toStdString(), PathOf("b\nx\xEF\xBF\xBD.asm"));
+    EXPECT_EQ(abgaben[1]["bestanden"].toInt(), 0);
+    const QJsonObject fall2 = abgaben[1]["ergebnisse"][1].toObject();
+    EXPECT_EQ(fall2["fall"].toInt(), 2);
+    EXPECT_FALSE(fall2["bestanden"].toBool());
+    EXPECT_EQ(fall2["eingaben"].toObject(), (QJsonObject{{"950", "5"}, {"951", "0"}}));
+    EXPECT_EQ(fall2["meldung"].toString(), "Fehler: '\"\x01\\' ist kein g\xC3\xBCltiger Integerwert.");
+    EXPECT_FALSE(abgaben[2]["geladen"].toBool());
+    EXPECT_EQ(abgaben[2]["meldung"].toString(), "Datei nicht gefunden.");
+    EXPECT_EQ(abgaben[2]["faelle"].toInt(), 0);
+    // Controls stand escaped, never raw, so one line of the output is one line of JSON.
+    EXPECT_EQ(outcome.out.find('\x01'), std::string::npos);
+    EXPECT_NE(outcome.out.find("\\u0001"), std::string::npos);
+}
+
+// Random cases drawn from the task file: the same on every run, others
+// with --seed, and a failed one names its inputs.
+TEST_F(KelvaroRun, TaskRandomCasesAreTheSameOnEveryRun)
+{
+    FileWith(Program({"MOV 1", "950", "ADD 1", "951", "STO", "952"}), "muster.asm");
+    const std::string task = FileWith("titel = \"Summe\"\nloesung = \"muster.asm\"\n"
+                                      "[[fall]]\nvorher = { 950 = 3, 951 = 4 }\nnachher = { 952 = 7 }\n"
+                                      "[zufall]\nanzahl = 5\nvorher = { 950 = [-9, 9], 951 = [-9, 9] }\nvergleich = [\"952\"]\n",
+                                      "summe.aufgabe");
+    const std::string fest = FileWith(Program({"MOV 0", "7", "STO", "952"}), "fest.asm");
+    const Outcome first = RunKelvaroRun({"--task", task, fest});
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.out, RunKelvaroRun({"--task", task, fest}).out);
+    EXPECT_NE(first.out, RunKelvaroRun({"--task", task, "--seed", "1", fest}).out);
+    EXPECT_NE(first.out.find(fest + ": Fall 1: bestanden\n"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find(fest + ": Fall 2 (950 = "), std::string::npos) << first.out;
+    const Outcome faulty = RunKelvaroRun({"--task", FileWith("titel = \"t\"\nloesung = \"fest.asm\"\n"
+                                                             "[[fall]]\nvorher = { 950 = 1 }\nnachher = { 952 = 1 }\n",
+                                                             "t.aufgabe"),
+                                          fest});
+    EXPECT_EQ(faulty.exitCode, 2);
+    EXPECT_EQ(faulty.err, "kelvaro-run: t.aufgabe, die loesung besteht Fall 1 (950 = 1) nicht: 952: erwartet \xE2\x80\x9E"
+                          "1\xE2\x80\x9C, erhalten \xE2\x80\x9E" "7\xE2\x80\x9C.\n");
 }
 
 TEST_F(KelvaroRun, TaskExitCodes)

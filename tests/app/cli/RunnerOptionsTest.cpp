@@ -77,6 +77,12 @@ TEST(ParseRunnerOptions, RefusedArgumentLists)
         {{"--task", "t.aufgabe", "--check", "p.asm"}, "--task does not go with --check"},
         {{"--task", "t.aufgabe", "--save", "s.asm", "p.asm"}, "--task does not go with --save"},
         {{"--task", "t.aufgabe", "--csv", "p.asm"}, "--task does not go with --csv"},
+        {{"--seed", "3", "p.asm"}, "--seed needs --task"},
+        {{"--json", "p.asm"}, "--json needs --task"},
+        {{"--task", "t.aufgabe", "--seed", "-1", "p.asm"}, "--seed takes a number from 0 to 18446744073709551615, not '-1'"},
+        {{"--task", "t.aufgabe", "--seed", "18446744073709551616", "p.asm"},
+         "--seed takes a number from 0 to 18446744073709551615, not '18446744073709551616'"},
+        {{"--task", "t.aufgabe", "p.asm", "--seed"}, "--seed needs a value"},
     };
     for (const Case& c : cases) {
         std::string fault;
@@ -94,6 +100,12 @@ TEST(ParseRunnerOptions, TaskTakesEveryProgramAndTheReport)
     EXPECT_EQ(options->Task, "t.aufgabe");
     EXPECT_EQ(options->HandIns, (std::vector<std::string>{"a.asm", "b.asm", "c.asm"}));
     EXPECT_EQ(options->ReportPath, "k.csv");
+    EXPECT_FALSE(options->Seed);
+    EXPECT_FALSE(options->Json);
+    ASSERT_TRUE(options = ParseRunnerOptions({"--task", "t.aufgabe", "--json", "--seed", "18446744073709551615", "a.asm"}, &fault))
+        << fault;
+    EXPECT_EQ(options->Seed, 18446744073709551615ULL);
+    EXPECT_TRUE(options->Json);
     ASSERT_TRUE(options = ParseRunnerOptions({"--csv", "p.asm"}, &fault));
     EXPECT_TRUE(options->Csv);
 }
