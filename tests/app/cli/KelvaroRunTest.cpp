@@ -349,6 +349,39 @@ TEST_F(KelvaroRun, TaskRandomCasesAreTheSameOnEveryRun)
                           "1\xE2\x80\x9C, erhalten \xE2\x80\x9E" "7\xE2\x80\x9C.\n");
 }
 
+// The wrapper a learning platform calls: a grade from 0 to 100 for one
+// hand-in, then the failed cases; a faulty task is no grade.
+TEST_F(KelvaroRun, NoteScriptGradesOneHandIn)
+{
+    const std::string task = FileWith(kSumTask, "summe.aufgabe");
+    const auto note = [&](const std::string& task, const std::string& handIn) {
+        QProcess process;
+        process.start(QStringLiteral("python3"), {QStringLiteral(KELVARO_NOTE_SCRIPT), QString::fromStdString(task),
+                                                  QString::fromStdString(handIn), QStringLiteral(KELVARO_RUN_PATH)});
+        return Finished(process, false);
+    };
+    const std::string right = FileWith(Program({"MOV 1", "950", "ADD 1", "951", "STO", "952"}), "anna.asm");
+    const std::string half = FileWith(Program({"MOV 1", "950", "STO", "952"}), "ben.asm");
+    struct Case {
+        const char* name;
+        Outcome outcome;
+        int exitCode;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"all passed", note(task, right), 0, "100\n"},
+        {"half passed", note(task, half), 0,
+         "50\nFall 1 (950 = 3, 951 = 4): 952: erwartet \xE2\x80\x9E" "7\xE2\x80\x9C, erhalten \xE2\x80\x9E" "3\xE2\x80\x9C\n"},
+        {"not loaded", note(task, PathOf("carla.asm")), 0, "0\nnicht geladen: Datei nicht gefunden.\n"},
+        {"faulty task", note(FileWith("titel = 3\n", "bad.aufgabe"), right), 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.outcome.exitCode, c.exitCode) << c.outcome.err;
+        EXPECT_EQ(c.outcome.out, c.out);
+    }
+}
+
 TEST_F(KelvaroRun, TaskExitCodes)
 {
     const std::string task = FileWith(kSumTask, "summe.aufgabe");
