@@ -220,3 +220,21 @@ TEST(NeueSchluessel, AreReadAsWritten)
 }
 
 } // namespace
+
+namespace {
+
+// Only controls are escaped: the continuation bytes of "€" (E2 82 AC) are
+// no C1 controls, the C1 control U+0081 that the cell byte 0x81 stands for is.
+TEST(BerichtJson, EscapesControlsQuotesAndBackslashesOnly)
+{
+    TAufgabe aufgabe = AufgabeAusText("titel = \"5 \u20AC \\\"x\\\" \\\\ \\t\"\n[[fall]]\nvorher = { 950 = \"\\u0081\" }\n"
+                                      "nachher = { AC = 0 }\n",
+                                      "t.aufgabe");
+    const std::string json = BerichtJson(aufgabe, {TAbgabe{"a\x1F.asm", {}, {TFallErgebnis{}}}});
+    EXPECT_TRUE(json.starts_with("{\"aufgabe\": \"5 \u20AC \\\"x\\\" \\\\ \\u0009\"")) << json;
+    EXPECT_NE(json.find("{\"datei\": \"a\\u001f.asm\", \"geladen\": true, \"bestanden\": 1, \"faelle\": 1"), std::string::npos)
+        << json;
+    EXPECT_NE(json.find("{\"fall\": 1, \"bestanden\": true, \"eingaben\": {\"950\": \"\\u0081\"}}"), std::string::npos) << json;
+}
+
+} // namespace
