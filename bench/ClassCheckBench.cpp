@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 
 // Sum of 1 to n (n in 931, the sum in 933), about seven steps per number;
 // it ends at the empty cell 918 that CJP jumps to.
-const std::vector<std::string> kSolution = {"SET 0", "933", "MOV 1", "931", "CJP", "918", "ADD 1", "933", "STO",
-                                            "933", "MOV 1", "931", "SUB 0", "1", "STO", "931", "JMP", "902"};
+const std::vector<std::string> kSolution = {"SET 0", "933",   "MOV 1", "931",   "CJP", "918", "ADD 1", "933", "STO",
+                                            "933",   "MOV 1", "931",   "SUB 0", "1",   "STO", "931",   "JMP", "902"};
 
 std::string ProgramFile(std::vector<std::string> lines)
 {
@@ -77,10 +77,11 @@ BENCHMARK(BM_Check30HandInsAgainst10Cases)->Unit(benchmark::kMillisecond);
 std::string WriteRandomTask(const fs::path& folder)
 {
     WriteBytes((folder / "muster.asm").string(), ProgramFile(kSolution));
-    std::string task = "titel = \"Summe 1 bis n\"\nschritte = 1000\nloesung = \"muster.asm\"\nverboten = [\"MUL 0\", \"MUL 1\"]\n";
+    std::string task =
+        "titel = \"Summe 1 bis n\"\nschritte = 1000\nloesung = \"muster.asm\"\nverboten = [\"MUL 0\", \"MUL 1\"]\n";
     for (int n = 1; n <= 100; n += 22)
-        task += "[[fall]]\nvorher = { 931 = " + std::to_string(n) + " }\nnachher = { 933 = " + std::to_string(n * (n + 1) / 2)
-                + " }\n";
+        task += "[[fall]]\nvorher = { 931 = " + std::to_string(n)
+            + " }\nnachher = { 933 = " + std::to_string(n * (n + 1) / 2) + " }\n";
     task += "[zufall]\nanzahl = 20\nvorher = { 931 = [1, 100] }\nvergleich = [\"933\", \"931\", \"Schritte\"]\n";
     const std::string path = (folder / "zufall.aufgabe").string();
     WriteBytes(path, task);

@@ -205,8 +205,9 @@ std::string TAufgabenLeser::Beilage(const toml::key& key, const toml::node& node
 {
     const std::string& name = Utf8Text(key, node);
     if (name.find('\0') != std::string::npos || !LiegtIn(folder_.empty() ? "." : folder_, name))
-        Fehler(node.source(), key.str() == "vorlage" ? Filled(TaskTexts::kVorlageAusserhalb, {Zitat(name)})
-                                                     : Filled(TaskTexts::kLoesungAusserhalb, {Zitat(name)}));
+        Fehler(node.source(),
+               key.str() == "vorlage" ? Filled(TaskTexts::kVorlageAusserhalb, {Zitat(name)})
+                                      : Filled(TaskTexts::kLoesungAusserhalb, {Zitat(name)}));
     return (std::filesystem::path(folder_) / name).lexically_normal().string();
 }
 
@@ -223,7 +224,8 @@ std::vector<TBefehl> TAufgabenLeser::Befehle(const toml::key& key, const toml::n
         if (befehl == TBefehl::bfUnbekannt || BefehlInfo(befehl).Text != UpperCase(name))
             Fehler(eintrag.source(), Filled(TaskTexts::kKeinBefehl, {Zitat(name)}));
         if (std::find(befehle.begin(), befehle.end(), befehl) != befehle.end())
-            Fehler(eintrag.source(), Filled(TaskTexts::kDoppelt, {Filled(TaskTexts::kDerBefehl, {BefehlInfo(befehl).Text})}));
+            Fehler(eintrag.source(),
+                   Filled(TaskTexts::kDoppelt, {Filled(TaskTexts::kDerBefehl, {BefehlInfo(befehl).Text})}));
         befehle.push_back(befehl);
     }
     return befehle;
@@ -268,7 +270,8 @@ std::vector<TZufallsbereich> TAufgabenLeser::Bereiche(const toml::key& key, cons
         const int32_t von = Zahl(*zelle, *paar->get(0));
         const int32_t bis = Zahl(*zelle, *paar->get(1));
         if (von > bis)
-            Fehler(wert->source(), Filled(TaskTexts::kBereichVerkehrt, {Zitat(zelle->str()), WordToText(von), WordToText(bis)}));
+            Fehler(wert->source(),
+                   Filled(TaskTexts::kBereichVerkehrt, {Zitat(zelle->str()), WordToText(von), WordToText(bis)}));
         bereiche.push_back({adresse, von, bis});
     }
     return bereiche;
@@ -294,9 +297,10 @@ std::vector<TErwartung> TAufgabenLeser::Orte(const toml::node& node)
             Fehler(eintrag.source(), Filled(TaskTexts::kKeinOrt, {Zitat(name)}));
         for (const TErwartung& frueher : orte)
             if (frueher.Ort == ort.Ort && frueher.Adresse == ort.Adresse)
-                Fehler(eintrag.source(), Filled(TaskTexts::kDoppelt, {ort.Ort == TErwartung::TOrt::Zelle
-                                                                          ? Filled(TaskTexts::kDieZelle, {ort.OrtText()})
-                                                                          : ort.OrtText()}));
+                Fehler(eintrag.source(),
+                       Filled(TaskTexts::kDoppelt,
+                              {ort.Ort == TErwartung::TOrt::Zelle ? Filled(TaskTexts::kDieZelle, {ort.OrtText()})
+                                                                  : ort.OrtText()}));
         orte.push_back(ort);
     }
     return orte;

@@ -47,8 +47,8 @@ struct TZufallsbereich {
 // solution's run gives on the same inputs.
 struct TZufall {
     int32_t Anzahl = 0;
-    std::vector<TZufallsbereich> Vorher;  // in file order
-    std::vector<TErwartung> Vergleich;    // places only: Ort and Adresse
+    std::vector<TZufallsbereich> Vorher; // in file order
+    std::vector<TErwartung> Vergleich;   // places only: Ort and Adresse
 };
 
 struct TAufgabe {
@@ -61,7 +61,7 @@ struct TAufgabe {
     std::vector<TBefehl> Befehlsliste;
     bool Erlaubt = false;
     std::optional<TZufall> Zufall;
-    std::vector<TFall> Faelle;          // the fixed cases, then the random ones once drawn
+    std::vector<TFall> Faelle; // the fixed cases, then the random ones once drawn
 
     // Whether a run is watched for the commands it executes at all, and
     // whether it may execute this one.

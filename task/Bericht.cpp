@@ -131,7 +131,7 @@ std::string JsonCp(const std::string& cp1252)
 std::string JsonErgebnis(std::size_t index, const TFall& fall, const TFallErgebnis& ergebnis)
 {
     std::string json = "{\"fall\": " + std::to_string(index + 1)
-                     + ", \"bestanden\": " + (ergebnis.Bestanden() ? "true" : "false") + ", \"eingaben\": {";
+        + ", \"bestanden\": " + (ergebnis.Bestanden() ? "true" : "false") + ", \"eingaben\": {";
     for (std::size_t i = 0; i < fall.Vorher.size(); ++i)
         json += (i ? ", " : "") + JsonText(WordToText(fall.Vorher[i].Adresse)) + ": " + JsonCp(fall.Vorher[i].Text);
     json += "}";
@@ -142,14 +142,14 @@ std::string JsonErgebnis(std::size_t index, const TFall& fall, const TFallErgebn
 
 std::string JsonAbgabe(const TAufgabe& aufgabe, const TAbgabe& abgabe)
 {
-    std::string json = "{\"datei\": " + JsonText(ValidUtf8(abgabe.Datei))
-                     + ", \"geladen\": " + (abgabe.Ladefehler ? "false" : "true");
+    std::string json =
+        "{\"datei\": " + JsonText(ValidUtf8(abgabe.Datei)) + ", \"geladen\": " + (abgabe.Ladefehler ? "false" : "true");
     if (abgabe.Ladefehler)
         json += ", \"meldung\": " + JsonCp(*abgabe.Ladefehler);
     const auto bestanden = std::count_if(abgabe.Ergebnisse.begin(), abgabe.Ergebnisse.end(),
                                          [](const TFallErgebnis& e) { return e.Bestanden(); });
-    json += ", \"bestanden\": " + std::to_string(bestanden) + ", \"faelle\": " + std::to_string(abgabe.Ergebnisse.size())
-          + ", \"ergebnisse\": [";
+    json += ", \"bestanden\": " + std::to_string(bestanden)
+        + ", \"faelle\": " + std::to_string(abgabe.Ergebnisse.size()) + ", \"ergebnisse\": [";
     for (std::size_t fall = 0; fall < abgabe.Ergebnisse.size(); ++fall)
         json += (fall ? ",\n    " : "\n    ") + JsonErgebnis(fall, aufgabe.Faelle[fall], abgabe.Ergebnisse[fall]);
     return json + "]}";

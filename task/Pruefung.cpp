@@ -17,7 +17,7 @@ namespace {
 struct TLauf {
     TPrgTable table;
     TAblaufProtokoll protokoll;
-    std::optional<TAblaufEnde> ende;  // none when the run stopped with an error or at a forbidden command
+    std::optional<TAblaufEnde> ende; // none when the run stopped with an error or at a forbidden command
     std::string meldung;
     std::optional<TFallErgebnis> verboten; // the forbidden command it stopped at
 
@@ -35,7 +35,10 @@ std::optional<TAblaufEnde> UnterBefehlsregel(TLauf& lauf, const TAblaufSettings&
     while (ablauf.IsRunning()) {
         const TBefehl befehl = BefehlErkennen(ablauf.NextBefehl());
         if (befehl != TBefehl::bfUnbekannt && !aufgabe.Zulaessig(befehl)) {
-            lauf.verboten = TFallErgebnis{TFallErgebnis::TArt::VerbotenerBefehl, WordToText(ablauf.BZ()), {}, {},
+            lauf.verboten = TFallErgebnis{TFallErgebnis::TArt::VerbotenerBefehl,
+                                          WordToText(ablauf.BZ()),
+                                          {},
+                                          {},
                                           std::string(BefehlInfo(befehl).Text)};
             return std::nullopt;
         }
@@ -126,7 +129,8 @@ std::string FallTitel(std::size_t index, const TFall& fall)
         return Filled(TaskTexts::kFallNummer, {nummer});
     std::string eingaben;
     for (const TZellwert& zelle : fall.Vorher)
-        eingaben += (eingaben.empty() ? "" : ", ") + Filled(TaskTexts::kEingabe, {WordToText(zelle.Adresse), zelle.Text});
+        eingaben +=
+            (eingaben.empty() ? "" : ", ") + Filled(TaskTexts::kEingabe, {WordToText(zelle.Adresse), zelle.Text});
     return Filled(TaskTexts::kFallMitEingaben, {nummer, eingaben});
 }
 

@@ -12,11 +12,11 @@ class TPrgTable;
 struct TFallErgebnis {
     enum class TArt {
         Bestanden,
-        Abweichung,     // a place holds something else: Ort, Erwartet, Erhalten
-        Fehler,         // the run stopped with an error the case did not expect: Meldung
-        Begrenzer,      // the step limit cut the run short
-        KeinFehler,     // the case expected an error, the run ended without one
-        FalscherFehler, // the run stopped with another error than the case's: erwartet, erhalten
+        Abweichung,       // a place holds something else: Ort, Erwartet, Erhalten
+        Fehler,           // the run stopped with an error the case did not expect: Meldung
+        Begrenzer,        // the step limit cut the run short
+        KeinFehler,       // the case expected an error, the run ended without one
+        FalscherFehler,   // the run stopped with another error than the case's: erwartet, erhalten
         VerbotenerBefehl, // the run came to a command the task forbids: Meldung the command, Ort its HS address
     };
     TArt Art = TArt::Bestanden;

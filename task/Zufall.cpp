@@ -79,7 +79,9 @@ void LoesungAnwenden(TAufgabe& aufgabe, const std::string& name, uint64_t saat)
     for (std::size_t nummer = 0; nummer < aufgabe.Faelle.size(); ++nummer) {
         const TFallErgebnis ergebnis = FallPruefen(loesung, aufgabe, aufgabe.Faelle[nummer]);
         if (!ergebnis.Bestanden())
-            Fehler(name, Filled(TaskTexts::kLoesungBestehtNicht, {FallTitel(nummer, aufgabe.Faelle[nummer]), Befund(ergebnis)}));
+            Fehler(
+                name,
+                Filled(TaskTexts::kLoesungBestehtNicht, {FallTitel(nummer, aufgabe.Faelle[nummer]), Befund(ergebnis)}));
     }
     if (!aufgabe.Zufall)
         return;
@@ -88,7 +90,8 @@ void LoesungAnwenden(TAufgabe& aufgabe, const std::string& name, uint64_t saat)
         TFall fall{Eingaben(*aufgabe.Zufall, zahlen), {}, false, {}};
         const TFallErgebnis ergebnis = Musterfall(loesung, aufgabe, fall);
         if (!ergebnis.Bestanden())
-            Fehler(name, Filled(TaskTexts::kLoesungBestehtNicht, {FallTitel(aufgabe.Faelle.size(), fall), Befund(ergebnis)}));
+            Fehler(name,
+                   Filled(TaskTexts::kLoesungBestehtNicht, {FallTitel(aufgabe.Faelle.size(), fall), Befund(ergebnis)}));
         aufgabe.Faelle.push_back(std::move(fall));
     }
 }
