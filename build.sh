@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           libgtest-dev libbenchmark-dev fonts-wine fonts-dejavu-core
-          libtomlplusplus-dev poppler-utils qt6-translations-l10n libxcb1-dev)
+          libtomlplusplus-dev poppler-utils qt6-translations-l10n libxcb1-dev python3)
 
 install_missing() {
     local missing=() sudo=""

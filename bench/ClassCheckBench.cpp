@@ -1,6 +1,8 @@
 // Checking a class: 30 hand-ins, each loaded from its file and run against
-// a task of 10 cases, and the class report made; and reading a task with a
-// case of 200000 cells. Run by hand:
+// a task of 10 cases, and the class report made; the same against 5 fixed
+// and 20 random cases with forbidden commands, the task read and its model
+// solution run each time; and reading a task with a case of 200000 cells.
+// Run by hand:
 //   build/bench/kelvaro_class_bench
 
 #include "TestFiles.h"
@@ -17,9 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Sum of 1 to n (n in 931, the sum in 933), about seven steps per number.
-const std::vector<std::string> kSolution = {"SET 0", "933", "MOV 1", "931", "CJP", "916", "ADD 1", "933", "STO",
-                                            "933", "MOV 1", "931", "SUB 0", "1", "STO", "931", "JMP", "902"};
+// Sum of 1 to n (n in 931, the sum in 933), about seven steps per number;
+// it ends at the empty cell 918 that CJP jumps to.
+const std::vector<std::string> kSolution = {"SET 0", "933",   "MOV 1", "931",   "CJP", "918", "ADD 1", "933", "STO",
+                                            "933",   "MOV 1", "931",   "SUB 0", "1",   "STO", "931",   "JMP", "902"};
 
 std::string ProgramFile(std::vector<std::string> lines)
 {
@@ -68,6 +71,37 @@ void BM_Check30HandInsAgainst10Cases(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Check30HandInsAgainst10Cases)->Unit(benchmark::kMillisecond);
+
+// The task file beside its model solution: 5 fixed cases, 20 random ones,
+// MUL forbidden, so every step of every run is looked at.
+std::string WriteRandomTask(const fs::path& folder)
+{
+    WriteBytes((folder / "muster.asm").string(), ProgramFile(kSolution));
+    std::string task =
+        "titel = \"Summe 1 bis n\"\nschritte = 1000\nloesung = \"muster.asm\"\nverboten = [\"MUL 0\", \"MUL 1\"]\n";
+    for (int n = 1; n <= 100; n += 22)
+        task += "[[fall]]\nvorher = { 931 = " + std::to_string(n)
+            + " }\nnachher = { 933 = " + std::to_string(n * (n + 1) / 2) + " }\n";
+    task += "[zufall]\nanzahl = 20\nvorher = { 931 = [1, 100] }\nvergleich = [\"933\", \"931\", \"Schritte\"]\n";
+    const std::string path = (folder / "zufall.aufgabe").string();
+    WriteBytes(path, task);
+    return path;
+}
+
+void BM_Check30HandInsAgainst5FixedAnd20RandomCases(benchmark::State& state)
+{
+    const fs::path folder = fs::temp_directory_path() / "kelvaro-class-bench";
+    const std::vector<std::string> handIns = WriteHandIns(folder);
+    const std::string task = WriteRandomTask(folder);
+    for (auto _ : state) {
+        const TAufgabe aufgabe = AufgabeLesen(task);
+        std::vector<TAbgabe> abgaben;
+        for (const std::string& path : handIns)
+            abgaben.push_back(AbgabePruefen(path, aufgabe));
+        benchmark::DoNotOptimize(BerichtJson(aufgabe, abgaben));
+    }
+}
+BENCHMARK(BM_Check30HandInsAgainst5FixedAnd20RandomCases)->Unit(benchmark::kMillisecond);
 
 // A task whose one case sets 200000 cells: reading it stays near linear.
 void BM_ReadCaseOf200000Cells(benchmark::State& state)

@@ -1,7 +1,9 @@
 // Arbitrary bytes as a task file, read as "Aufgabe öffnen…" and --task
 // read one; a task that reads is checked against a hand-in and the class
 // report made of it. The hand-in is the bytes after the first NUL, or
-// else the division example's solution. A fault of the task must be one
+// else the division example's solution; a task with a loesung takes the
+// same file as its model solution, which must pass the fixed cases and
+// gives the random cases their expectations. A fault of the task must be one
 // message in the "fuzz.aufgabe, Zeile N: …" form, its quotes cut short;
 // anything else is a finding.
 #include "FuzzFiles.h"
@@ -11,6 +13,7 @@
 #include "task/Bericht.h"
 #include "task/Csv.h"
 #include "task/Pruefung.h"
+#include "task/Zufall.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -50,6 +53,13 @@ void CheckTask(const TAufgabe& aufgabe)
         for (const TZellwert& zelle : fall.Vorher)
             Require(zelle.Adresse >= 900);
     }
+    if (aufgabe.Zufall) {
+        Require(aufgabe.Loesung.has_value());
+        Require(aufgabe.Zufall->Anzahl >= 1 && aufgabe.Zufall->Anzahl <= kMaxZufallsfaelle);
+        Require(!aufgabe.Zufall->Vorher.empty() && !aufgabe.Zufall->Vergleich.empty());
+        for (const TZufallsbereich& bereich : aufgabe.Zufall->Vorher)
+            Require(bereich.Adresse >= 900 && bereich.Von <= bereich.Bis);
+    }
 }
 
 // Longer runs and more cases find nothing new in the reader or the check.
@@ -57,6 +67,28 @@ void Bound(TAufgabe& aufgabe)
 {
     aufgabe.Schritte = std::min(aufgabe.Schritte, 2000);
     aufgabe.Faelle.resize(std::min<std::size_t>(aufgabe.Faelle.size(), 64));
+    if (aufgabe.Zufall)
+        aufgabe.Zufall->Anzahl = std::min(aufgabe.Zufall->Anzahl, 16);
+}
+
+// The model solution is the hand-in's file; the drawn cases come after the
+// fixed ones and each expects something.
+bool ApplyLoesung(TAufgabe& aufgabe, const std::string& path, std::string_view bytes)
+{
+    if (!aufgabe.Loesung)
+        return true;
+    aufgabe.Loesung = path;
+    const std::size_t fest = aufgabe.Faelle.size();
+    try {
+        LoesungAnwenden(aufgabe, "fuzz.aufgabe", SaatAus(bytes));
+    } catch (const KelvaroError& error) {
+        CheckFault(error);
+        return false;
+    }
+    Require(aufgabe.Faelle.size() == fest + (aufgabe.Zufall ? std::size_t(aufgabe.Zufall->Anzahl) : 0));
+    for (std::size_t i = fest; i < aufgabe.Faelle.size(); ++i)
+        Require(aufgabe.Faelle[i].Fehler || aufgabe.Faelle[i].Nachher.size() == aufgabe.Zufall->Vergleich.size());
+    return true;
 }
 
 void CheckHandIn(const TAufgabe& aufgabe, const std::string& path)
@@ -88,6 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     CheckTask(aufgabe);
     Bound(aufgabe);
+    if (!ApplyLoesung(aufgabe, files.Input, input))
+        return 0;
     CheckHandIn(aufgabe, files.Input);
+    Require(!BerichtJson(aufgabe, {AbgabePruefen(files.Input, aufgabe)}).empty());
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "model/FileErrors.h"
 #include "TaskTexts.h"
 #include "TomlGuard.h"
+#include "Zufall.h"
 
 #include <toml++/toml.h>
 
@@ -117,13 +118,18 @@ private:
 
     void Eintrag(const toml::key& key, const toml::node& node);
     std::vector<TFall> Faelle(const toml::key& key, const toml::node& node);
-    std::string Vorlage(const toml::key& key, const toml::node& node);
+    std::string Beilage(const toml::key& key, const toml::node& node);
+    std::vector<TBefehl> Befehle(const toml::key& key, const toml::node& node);
+    TZufall Zufall(const toml::key& key, const toml::node& node);
+    std::vector<TZufallsbereich> Bereiche(const toml::key& key, const toml::node& node);
+    std::vector<TErwartung> Orte(const toml::node& node);
     TFall Fall(const toml::table& table, std::size_t nummer);
     void Fehlererwartung(const toml::key& key, const toml::node& node, TFall& fall);
     std::vector<TZellwert> Vorher(const toml::key& key, const toml::node& node);
     std::vector<TErwartung> Nachher(const toml::key& key, const toml::node& node);
     const toml::table& Tabelle(const toml::key& key, const toml::node& node);
     int32_t Adresse(const toml::key& key);
+    int32_t Adresse(std::string_view text, const toml::source_region& where);
     int32_t Zahl(const toml::key& key, const toml::node& node);
     const std::string& Utf8Text(const toml::key& key, const toml::node& node);
     std::string Text(const toml::key& key, const toml::node& node);
@@ -133,6 +139,8 @@ private:
     std::string folder_;
     TAufgabe aufgabe_;
     bool hatTitel_ = false;
+    std::size_t befehlslisteZeile_ = 0; // where verboten or erlaubt stands, 0: nowhere
+    std::size_t zufallZeile_ = 0;
 };
 
 TAufgabe TAufgabenLeser::Lesen(std::string_view text)
@@ -152,6 +160,8 @@ TAufgabe TAufgabenLeser::Lesen(std::string_view text)
         Fehler(TaskTexts::kKeinTitel);
     if (aufgabe_.Faelle.empty())
         Fehler(TaskTexts::kKeinFall);
+    if (aufgabe_.Zufall && !aufgabe_.Loesung)
+        Fehler(zufallZeile_, TaskTexts::kZufallOhneLoesung);
     return aufgabe_;
 }
 
@@ -169,7 +179,18 @@ void TAufgabenLeser::Eintrag(const toml::key& key, const toml::node& node)
             Fehler(node.source(), Filled(TaskTexts::kSchritteAusserhalb,
                                        {std::to_string(kMinSchritte), std::to_string(kMaxSchritte)}));
     } else if (name == "vorlage") {
-        aufgabe_.Vorlage = Vorlage(key, node);
+        aufgabe_.Vorlage = Beilage(key, node);
+    } else if (name == "loesung") {
+        aufgabe_.Loesung = Beilage(key, node);
+    } else if (name == "verboten" || name == "erlaubt") {
+        if (befehlslisteZeile_)
+            Fehler(key.source(), TaskTexts::kVerbotenUndErlaubt);
+        befehlslisteZeile_ = key.source().begin.line;
+        aufgabe_.Befehlsliste = Befehle(key, node);
+        aufgabe_.Erlaubt = name == "erlaubt";
+    } else if (name == "zufall") {
+        zufallZeile_ = key.source().begin.line;
+        aufgabe_.Zufall = Zufall(key, node);
     } else if (name == "fall") {
         aufgabe_.Faelle = Faelle(key, node);
     } else {
@@ -177,14 +198,112 @@ void TAufgabenLeser::Eintrag(const toml::key& key, const toml::node& node)
     }
 }
 
-// The starting program is one of the task's own files: a task passed on
-// to a class must not load some other file of the teacher's machine.
-std::string TAufgabenLeser::Vorlage(const toml::key& key, const toml::node& node)
+// The starting program and the model solution are the task's own files: a
+// task passed on to a class must not load some other file of the teacher's
+// machine.
+std::string TAufgabenLeser::Beilage(const toml::key& key, const toml::node& node)
 {
     const std::string& name = Utf8Text(key, node);
     if (name.find('\0') != std::string::npos || !LiegtIn(folder_.empty() ? "." : folder_, name))
-        Fehler(node.source(), Filled(TaskTexts::kVorlageAusserhalb, {Zitat(name)}));
+        Fehler(node.source(),
+               key.str() == "vorlage" ? Filled(TaskTexts::kVorlageAusserhalb, {Zitat(name)})
+                                      : Filled(TaskTexts::kLoesungAusserhalb, {Zitat(name)}));
     return (std::filesystem::path(folder_) / name).lexically_normal().string();
+}
+
+// Command names as the command table spells them, in any case.
+std::vector<TBefehl> TAufgabenLeser::Befehle(const toml::key& key, const toml::node& node)
+{
+    const toml::array* liste = node.as_array();
+    if (!liste)
+        Fehler(node.source(), Filled(TaskTexts::kKeineBefehlsliste, {Zitat(key.str()), Zitat(key.str())}));
+    std::vector<TBefehl> befehle;
+    for (const toml::node& eintrag : *liste) {
+        const std::string& name = Utf8Text(key, eintrag);
+        const TBefehl befehl = BefehlErkennen(name);
+        if (befehl == TBefehl::bfUnbekannt || BefehlInfo(befehl).Text != UpperCase(name))
+            Fehler(eintrag.source(), Filled(TaskTexts::kKeinBefehl, {Zitat(name)}));
+        if (std::find(befehle.begin(), befehle.end(), befehl) != befehle.end())
+            Fehler(eintrag.source(),
+                   Filled(TaskTexts::kDoppelt, {Filled(TaskTexts::kDerBefehl, {BefehlInfo(befehl).Text})}));
+        befehle.push_back(befehl);
+    }
+    return befehle;
+}
+
+TZufall TAufgabenLeser::Zufall(const toml::key& key, const toml::node& node)
+{
+    if (!node.is_table())
+        Fehler(key.source(), TaskTexts::kZufallKeineTabelle);
+    TZufall zufall;
+    for (const auto& [eintrag, wert] : InFileOrder(*node.as_table())) {
+        const std::string_view name = eintrag->str();
+        if (name == "anzahl") {
+            zufall.Anzahl = Zahl(*eintrag, *wert);
+            if (zufall.Anzahl < 1 || zufall.Anzahl > kMaxZufallsfaelle)
+                Fehler(wert->source(), Filled(TaskTexts::kAnzahlAusserhalb, {std::to_string(kMaxZufallsfaelle)}));
+        } else if (name == "vorher") {
+            zufall.Vorher = Bereiche(*eintrag, *wert);
+        } else if (name == "vergleich") {
+            zufall.Vergleich = Orte(*wert);
+        } else {
+            Fehler(eintrag->source(), Filled(TaskTexts::kUnbekannterSchluesselImZufall, {Zitat(name)}));
+        }
+    }
+    if (zufall.Anzahl == 0 || zufall.Vorher.empty() || zufall.Vergleich.empty())
+        Fehler(key.source(), TaskTexts::kZufallUnvollstaendig);
+    return zufall;
+}
+
+// Each cell a range [von, bis] of whole numbers, both ends included.
+std::vector<TZufallsbereich> TAufgabenLeser::Bereiche(const toml::key& key, const toml::node& node)
+{
+    std::vector<TZufallsbereich> bereiche;
+    for (const auto& [zelle, wert] : InFileOrder(Tabelle(key, node))) {
+        const int32_t adresse = Adresse(*zelle);
+        for (const TZufallsbereich& bereich : bereiche)
+            if (bereich.Adresse == adresse)
+                Doppelt(*zelle, Filled(TaskTexts::kDieZelle, {WordToText(adresse)}));
+        const toml::array* paar = wert->as_array();
+        if (!paar || paar->size() != 2)
+            Fehler(wert->source(), Filled(TaskTexts::kKeinBereich, {Zitat(zelle->str()), Zitat(zelle->str())}));
+        const int32_t von = Zahl(*zelle, *paar->get(0));
+        const int32_t bis = Zahl(*zelle, *paar->get(1));
+        if (von > bis)
+            Fehler(wert->source(),
+                   Filled(TaskTexts::kBereichVerkehrt, {Zitat(zelle->str()), WordToText(von), WordToText(bis)}));
+        bereiche.push_back({adresse, von, bis});
+    }
+    return bereiche;
+}
+
+// The places a random case compares: cell addresses, AC and Schritte.
+std::vector<TErwartung> TAufgabenLeser::Orte(const toml::node& node)
+{
+    const toml::array* liste = node.as_array();
+    if (!liste)
+        Fehler(node.source(), TaskTexts::kKeineOrtsliste);
+    std::vector<TErwartung> orte;
+    for (const toml::node& eintrag : *liste) {
+        if (!eintrag.is_string())
+            Fehler(eintrag.source(), TaskTexts::kKeineOrtsliste);
+        const std::string& name = eintrag.as_string()->get();
+        TErwartung ort;
+        if (IsKey(name, "AC") || IsKey(name, "Schritte"))
+            ort.Ort = IsKey(name, "AC") ? TErwartung::TOrt::AC : TErwartung::TOrt::Schritte;
+        else if (!name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            ort.Adresse = Adresse(name, eintrag.source());
+        else
+            Fehler(eintrag.source(), Filled(TaskTexts::kKeinOrt, {Zitat(name)}));
+        for (const TErwartung& frueher : orte)
+            if (frueher.Ort == ort.Ort && frueher.Adresse == ort.Adresse)
+                Fehler(eintrag.source(),
+                       Filled(TaskTexts::kDoppelt,
+                              {ort.Ort == TErwartung::TOrt::Zelle ? Filled(TaskTexts::kDieZelle, {ort.OrtText()})
+                                                                  : ort.OrtText()}));
+        orte.push_back(ort);
+    }
+    return orte;
 }
 
 std::vector<TFall> TAufgabenLeser::Faelle(const toml::key& key, const toml::node& node)
@@ -274,13 +393,17 @@ std::vector<TErwartung> TAufgabenLeser::Nachher(const toml::key& key, const toml
 
 int32_t TAufgabenLeser::Adresse(const toml::key& key)
 {
-    const std::string_view text = key.str();
+    return Adresse(key.str(), key.source());
+}
+
+int32_t TAufgabenLeser::Adresse(std::string_view text, const toml::source_region& where)
+{
     int64_t adresse = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), adresse);
     if (error != std::errc() || end != text.data() + text.size() || adresse > INT32_MAX || text[0] == '-')
-        Fehler(key.source(), Filled(TaskTexts::kKeineZelladresse, {Zitat(text)}));
+        Fehler(where, Filled(TaskTexts::kKeineZelladresse, {Zitat(text)}));
     if (adresse < 900)
-        Fehler(key.source(), Filled(TaskTexts::kAdresseUnter900, {Zitat(text)}));
+        Fehler(where, Filled(TaskTexts::kAdresseUnter900, {Zitat(text)}));
     return static_cast<int32_t>(adresse);
 }
 
@@ -358,6 +481,11 @@ std::string TErwartung::OrtText() const
     return {};
 }
 
+bool TAufgabe::Zulaessig(TBefehl befehl) const
+{
+    return (std::find(Befehlsliste.begin(), Befehlsliste.end(), befehl) != Befehlsliste.end()) == Erlaubt;
+}
+
 std::string TErwartung::ErwartetText() const
 {
     return Zahl ? WordToText(*Zahl) : Text;
@@ -368,8 +496,12 @@ TAufgabe AufgabeAusText(std::string_view toml, const std::string& name, const st
     return TAufgabenLeser(name, folder).Lesen(toml);
 }
 
-TAufgabe AufgabeLesen(const std::string& path)
+TAufgabe AufgabeLesen(const std::string& path, std::optional<uint64_t> saat)
 {
     const std::filesystem::path file(path);
-    return AufgabeAusText(DateiInhalt(path), file.filename().string(), file.parent_path().string());
+    const std::string inhalt = DateiInhalt(path);
+    TAufgabe aufgabe = AufgabeAusText(inhalt, file.filename().string(), file.parent_path().string());
+    if (aufgabe.Loesung)
+        LoesungAnwenden(aufgabe, file.filename().string(), saat.value_or(SaatAus(inhalt)));
+    return aufgabe;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "interpreter/Befehle.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,13 +36,40 @@ struct TFall {
     std::string fehlertext;            // and its message begin with this, when not empty
 };
 
+// A cell that a random case sets to a whole number from Von to Bis.
+struct TZufallsbereich {
+    int32_t Adresse;
+    int32_t Von;
+    int32_t Bis;
+};
+
+// Random cases: their inputs drawn, their expectations what the model
+// solution's run gives on the same inputs.
+struct TZufall {
+    int32_t Anzahl = 0;
+    std::vector<TZufallsbereich> Vorher; // in file order
+    std::vector<TErwartung> Vergleich;   // places only: Ort and Adresse
+};
+
 struct TAufgabe {
     std::string Titel;
     std::string Text;
     int32_t Schritte = 1000;            // the step limit of every case
     std::optional<std::string> Vorlage; // path of the starting program, resolved
-    std::vector<TFall> Faelle;
+    std::optional<std::string> Loesung; // path of the model solution, resolved
+    // Commands a run must not execute; or, with Erlaubt, the only ones it may.
+    std::vector<TBefehl> Befehlsliste;
+    bool Erlaubt = false;
+    std::optional<TZufall> Zufall;
+    std::vector<TFall> Faelle; // the fixed cases, then the random ones once drawn
+
+    // Whether a run is watched for the commands it executes at all, and
+    // whether it may execute this one.
+    bool HatBefehlsregel() const { return Erlaubt || !Befehlsliste.empty(); }
+    bool Zulaessig(TBefehl befehl) const;
 };
+
+inline constexpr int32_t kMaxZufallsfaelle = 1000;
 
 inline constexpr int32_t kMinSchritte = 1;
 inline constexpr int32_t kMaxSchritte = 16000;
@@ -49,5 +78,9 @@ inline constexpr int32_t kMaxSchritte = 16000;
 // what is wrong. The Vorlage is taken relative to folder.
 TAufgabe AufgabeAusText(std::string_view toml, const std::string& name, const std::string& folder = ".");
 
-// Reads and parses the task file at path (UTF-8).
-TAufgabe AufgabeLesen(const std::string& path);
+// Reads and parses the task file at path (UTF-8). A task with [zufall]
+// gets its random cases after the fixed ones, drawn from saat or, without
+// it, from the file's bytes, so every check of the same file draws the
+// same; the model solution is loaded, must pass the fixed cases and gives
+// each random case its expectations. A fault raises KelvaroError.
+TAufgabe AufgabeLesen(const std::string& path, std::optional<uint64_t> saat = std::nullopt);

@@ -9,6 +9,7 @@
 #include "model/ProgramFile.h"
 #include "TaskTexts.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -96,4 +97,70 @@ TTextTabelle BerichtTabelle(const TAufgabe& aufgabe, const std::vector<TAbgabe>&
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+namespace {
+
+// A UTF-8 text as a JSON string: C0 controls, DEL and the C1 controls
+// (U+0080 to U+009F, bytes C2 80 to C2 9F) as \u00XX.
+std::string JsonText(std::string_view utf8)
+{
+    constexpr char kHex[] = "0123456789abcdef";
+    std::string json = "\"";
+    for (std::size_t pos = 0; pos < utf8.size(); ++pos) {
+        unsigned char c = static_cast<unsigned char>(utf8[pos]);
+        const unsigned char next = pos + 1 < utf8.size() ? static_cast<unsigned char>(utf8[pos + 1]) : 0;
+        const bool c1 = c == 0xC2 && next >= 0x80 && next <= 0x9F;
+        if (c1)
+            c = static_cast<unsigned char>(utf8[++pos]);
+        if (c == '"' || c == '\\')
+            json += {'\\', static_cast<char>(c)};
+        else if (c1 || (c < 0x80 && VisibleText::IsControl(c)))
+            json += std::string("\\u00") + kHex[c >> 4] + kHex[c & 0xF];
+        else
+            json += static_cast<char>(c);
+    }
+    return json + '"';
+}
+
+std::string JsonCp(const std::string& cp1252)
+{
+    return JsonText(Cp1252ToUtf8(cp1252));
+}
+
+std::string JsonErgebnis(std::size_t index, const TFall& fall, const TFallErgebnis& ergebnis)
+{
+    std::string json = "{\"fall\": " + std::to_string(index + 1)
+        + ", \"bestanden\": " + (ergebnis.Bestanden() ? "true" : "false") + ", \"eingaben\": {";
+    for (std::size_t i = 0; i < fall.Vorher.size(); ++i)
+        json += (i ? ", " : "") + JsonText(WordToText(fall.Vorher[i].Adresse)) + ": " + JsonCp(fall.Vorher[i].Text);
+    json += "}";
+    if (!ergebnis.Bestanden())
+        json += ", \"meldung\": " + JsonCp(Befund(ergebnis));
+    return json + "}";
+}
+
+std::string JsonAbgabe(const TAufgabe& aufgabe, const TAbgabe& abgabe)
+{
+    std::string json =
+        "{\"datei\": " + JsonText(ValidUtf8(abgabe.Datei)) + ", \"geladen\": " + (abgabe.Ladefehler ? "false" : "true");
+    if (abgabe.Ladefehler)
+        json += ", \"meldung\": " + JsonCp(*abgabe.Ladefehler);
+    const auto bestanden = std::count_if(abgabe.Ergebnisse.begin(), abgabe.Ergebnisse.end(),
+                                         [](const TFallErgebnis& e) { return e.Bestanden(); });
+    json += ", \"bestanden\": " + std::to_string(bestanden)
+        + ", \"faelle\": " + std::to_string(abgabe.Ergebnisse.size()) + ", \"ergebnisse\": [";
+    for (std::size_t fall = 0; fall < abgabe.Ergebnisse.size(); ++fall)
+        json += (fall ? ",\n    " : "\n    ") + JsonErgebnis(fall, aufgabe.Faelle[fall], abgabe.Ergebnisse[fall]);
+    return json + "]}";
+}
+
+} // namespace
+
+std::string BerichtJson(const TAufgabe& aufgabe, const std::vector<TAbgabe>& abgaben)
+{
+    std::string json = "{\"aufgabe\": " + JsonCp(aufgabe.Titel) + ",\n \"abgaben\": [";
+    for (std::size_t i = 0; i < abgaben.size(); ++i)
+        json += (i ? ",\n  " : "\n  ") + JsonAbgabe(aufgabe, abgaben[i]);
+    return json + "]}\n";
 }

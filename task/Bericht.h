@@ -41,3 +41,13 @@ void BerichtZielPruefen(const std::string& bericht, const std::string& aufgabe, 
 // malformed sequence; a hand-in that did not load has "nicht geladen: …"
 // as its result and empty case fields.
 TTextTabelle BerichtTabelle(const TAufgabe& aufgabe, const std::vector<TAbgabe>& abgaben);
+
+// The check as one JSON object (UTF-8) for a learning platform:
+// {"aufgabe": title, "abgaben": [{"datei", "geladen", "meldung" when not
+// loaded, "bestanden" and "faelle" (counts), "ergebnisse": [{"fall" (from
+// 1), "bestanden" (true/false), "eingaben" (an object: each cell address
+// set before the run, as text, to the text it was set to), "meldung" for
+// a failed case}]}]}. Texts are escaped as JSON wants, every control
+// character as \u00XX; a file name that is no UTF-8 has U+FFFD for each
+// malformed sequence.
+std::string BerichtJson(const TAufgabe& aufgabe, const std::vector<TAbgabe>& abgaben);

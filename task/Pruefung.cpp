@@ -17,24 +17,57 @@ namespace {
 struct TLauf {
     TPrgTable table;
     TAblaufProtokoll protokoll;
-    std::optional<TAblaufEnde> ende;  // none when the run stopped with an error
+    std::optional<TAblaufEnde> ende; // none when the run stopped with an error or at a forbidden command
     std::string meldung;
+    std::optional<TFallErgebnis> verboten; // the forbidden command it stopped at
 
     std::string AC() const { return protokoll.Rows().back()[TAblaufColumn::AC].Str(); }
     std::string Schritte() const { return WordToText(static_cast<int32_t>(protokoll.Rows().size()) - 1); }
 };
 
-void Starten(TLauf& lauf, int32_t schritte)
+// Step by step, each command looked at before it runs: what the table
+// holds at BZ then is what the step executes, also in a program that
+// writes over its own commands.
+std::optional<TAblaufEnde> UnterBefehlsregel(TLauf& lauf, const TAblaufSettings& settings, const TAufgabe& aufgabe)
+{
+    TAblauf ablauf(lauf.table, lauf.protokoll);
+    ablauf.Start(settings);
+    while (ablauf.IsRunning()) {
+        const TBefehl befehl = BefehlErkennen(ablauf.NextBefehl());
+        if (befehl != TBefehl::bfUnbekannt && !aufgabe.Zulaessig(befehl)) {
+            lauf.verboten = TFallErgebnis{TFallErgebnis::TArt::VerbotenerBefehl,
+                                          WordToText(ablauf.BZ()),
+                                          {},
+                                          {},
+                                          std::string(BefehlInfo(befehl).Text)};
+            return std::nullopt;
+        }
+        ablauf.Step();
+    }
+    return ablauf.Ende();
+}
+
+void Starten(TLauf& lauf, const TAufgabe& aufgabe)
 {
     TAblaufSettings settings;
     settings.Begrenzer = true;
-    settings.Grenze = schritte;
+    settings.Grenze = aufgabe.Schritte;
     // Here a run's error is the case's result, not a failure of the check.
     try {
-        lauf.ende = AblaufStarten(lauf.table, settings, lauf.protokoll);
+        lauf.ende = aufgabe.HatBefehlsregel() ? UnterBefehlsregel(lauf, settings, aufgabe)
+                                              : AblaufStarten(lauf.table, settings, lauf.protokoll);
     } catch (const KelvaroError& error) {
         lauf.meldung = ErrorBoxText(error.Message());
     }
+}
+
+TLauf Laufen(const TPrgTable& table, const TAufgabe& aufgabe, const TFall& fall)
+{
+    TLauf lauf{table, {}, {}, {}, {}};
+    for (const TZellwert& zelle : fall.Vorher)
+        lauf.table.SetCell(kContentColumn, RowOfAddress(zelle.Adresse), zelle.Text);
+    Starten(lauf, aufgabe);
+    return lauf;
 }
 
 std::string Erhalten(const TLauf& lauf, const TErwartung& erwartung)
@@ -83,16 +116,50 @@ std::string Befund(const TFallErgebnis& ergebnis)
     case TFallErgebnis::TArt::KeinFehler: return TaskTexts::kKeinFehler;
     case TFallErgebnis::TArt::FalscherFehler:
         return Filled(TaskTexts::kFalscherFehler, {ergebnis.Erwartet, ergebnis.Erhalten});
+    case TFallErgebnis::TArt::VerbotenerBefehl:
+        return Filled(TaskTexts::kVerbotenerBefehl, {ergebnis.Meldung, ergebnis.Ort});
+    }
+    return {};
+}
+
+std::string FallTitel(std::size_t index, const TFall& fall)
+{
+    const std::string nummer = std::to_string(index + 1);
+    if (fall.Vorher.empty())
+        return Filled(TaskTexts::kFallNummer, {nummer});
+    std::string eingaben;
+    for (const TZellwert& zelle : fall.Vorher)
+        eingaben +=
+            (eingaben.empty() ? "" : ", ") + Filled(TaskTexts::kEingabe, {WordToText(zelle.Adresse), zelle.Text});
+    return Filled(TaskTexts::kFallMitEingaben, {nummer, eingaben});
+}
+
+TFallErgebnis Musterfall(const TPrgTable& loesung, const TAufgabe& aufgabe, TFall& fall)
+{
+    const TLauf lauf = Laufen(loesung, aufgabe, fall);
+    if (lauf.verboten)
+        return *lauf.verboten;
+    if (lauf.ende == TAblaufEnde::Begrenzer)
+        return Nur(TFallErgebnis::TArt::Begrenzer);
+    fall.Fehler = !lauf.ende;
+    fall.fehlertext = lauf.meldung;
+    if (fall.Fehler)
+        return {};
+    for (TErwartung erwartung : aufgabe.Zufall->Vergleich) {
+        std::string erhalten = Erhalten(lauf, erwartung);
+        erwartung.Zahl = TryTextToWord(erhalten);
+        if (!erwartung.Zahl)
+            erwartung.Text = std::move(erhalten);
+        fall.Nachher.push_back(std::move(erwartung));
     }
     return {};
 }
 
 TFallErgebnis FallPruefen(const TPrgTable& table, const TAufgabe& aufgabe, const TFall& fall)
 {
-    TLauf lauf{table, {}, {}, {}};
-    for (const TZellwert& zelle : fall.Vorher)
-        lauf.table.SetCell(kContentColumn, RowOfAddress(zelle.Adresse), zelle.Text);
-    Starten(lauf, aufgabe.Schritte);
+    const TLauf lauf = Laufen(table, aufgabe, fall);
+    if (lauf.verboten)
+        return *lauf.verboten;
     if (!lauf.ende && !fall.Fehler)
         return {TFallErgebnis::TArt::Fehler, {}, {}, {}, lauf.meldung};
     if (lauf.ende == TAblaufEnde::Begrenzer)

@@ -12,11 +12,12 @@ class TPrgTable;
 struct TFallErgebnis {
     enum class TArt {
         Bestanden,
-        Abweichung,     // a place holds something else: Ort, Erwartet, Erhalten
-        Fehler,         // the run stopped with an error the case did not expect: Meldung
-        Begrenzer,      // the step limit cut the run short
-        KeinFehler,     // the case expected an error, the run ended without one
-        FalscherFehler, // the run stopped with another error than the case's: erwartet, erhalten
+        Abweichung,       // a place holds something else: Ort, Erwartet, Erhalten
+        Fehler,           // the run stopped with an error the case did not expect: Meldung
+        Begrenzer,        // the step limit cut the run short
+        KeinFehler,       // the case expected an error, the run ended without one
+        FalscherFehler,   // the run stopped with another error than the case's: erwartet, erhalten
+        VerbotenerBefehl, // the run came to a command the task forbids: Meldung the command, Ort its HS address
     };
     TArt Art = TArt::Bestanden;
     std::string Ort;
@@ -30,9 +31,19 @@ struct TFallErgebnis {
 // "bestanden", "952: erwartet „7“, erhalten „8“", "Fehler: Division durch Null.", ...
 std::string Befund(const TFallErgebnis& ergebnis);
 
+// "Fall 7 (950 = 13, 951 = -4)" for the case at index 6, "Fall 2" for one
+// that sets no cells.
+std::string FallTitel(std::size_t index, const TFall& fall);
+
 // Runs the program on a copy of table with the case's cells set and the
 // limiter at the task's Schritte; the table itself is not touched.
 TFallErgebnis FallPruefen(const TPrgTable& table, const TAufgabe& aufgabe, const TFall& fall);
+
+// Runs the model solution on the case's inputs and makes what it gives the
+// case's expectations: each place of the task's Vergleich after a run that
+// ended without error, or that very error. The result says why the model
+// solution gives none: the step limit, a forbidden command.
+TFallErgebnis Musterfall(const TPrgTable& loesung, const TAufgabe& aufgabe, TFall& fall);
 
 // Every case of the task, in order.
 std::vector<TFallErgebnis> AufgabePruefen(const TPrgTable& table, const TAufgabe& aufgabe);

@@ -8,7 +8,7 @@
 
 const char* const kRunnerUsage =
     "usage: kelvaro-run [--limit N] [--watch ADDR]... [--check] [--csv] [--phasen] [--reason] [--save FILE] PROGRAM.asm\n"
-    "       kelvaro-run --task TASK.aufgabe [--report FILE.csv] PROGRAM.asm...\n"
+    "       kelvaro-run --task TASK.aufgabe [--report FILE.csv] [--seed N] [--json] PROGRAM.asm...\n"
     "  --limit N     switch the step limiter on with limit N (50 to 1000);\n"
     "                without it a run stops after 16000 steps at most\n"
     "  --watch ADDR  show the cell at address ADDR (901 to 999) in the next\n"
@@ -21,6 +21,9 @@ const char* const kRunnerUsage =
     "  --save FILE   save the program table to FILE afterwards\n"
     "  --task TASK   check every PROGRAM against the cases of the task file TASK\n"
     "  --report FILE write the class report of --task to FILE as CSV\n"
+    "  --seed N      draw the random cases of --task from N (0 to 2^64-1)\n"
+    "                instead of from the task file's bytes\n"
+    "  --json        print the results of --task as one JSON object\n"
     "  --            end of the options: a PROGRAM may then begin with '-'\n";
 
 const char* const kEndOfOptions = "--";
@@ -39,7 +42,7 @@ std::optional<int32_t> NumberIn(const std::string& text, int32_t lowest, int32_t
 // The options that are only given or not, and those that name a file.
 constexpr std::pair<std::string_view, bool TRunnerOptions::*> kFlags[] = {
     {"--check", &TRunnerOptions::Check}, {"--csv", &TRunnerOptions::Csv}, {"--reason", &TRunnerOptions::Reason},
-    {"--phasen", &TRunnerOptions::Phasen}};
+    {"--phasen", &TRunnerOptions::Phasen}, {"--json", &TRunnerOptions::Json}};
 constexpr std::pair<std::string_view, std::optional<std::string> TRunnerOptions::*> kPaths[] = {
     {"--save", &TRunnerOptions::SavePath}, {"--task", &TRunnerOptions::Task}, {"--report", &TRunnerOptions::ReportPath}};
 
@@ -54,7 +57,7 @@ Member MemberOf(const std::pair<std::string_view, Member> (&table)[N], const std
 
 bool TakesValue(const std::string& arg)
 {
-    return arg == "--limit" || arg == "--watch" || MemberOf(kPaths, arg);
+    return arg == "--limit" || arg == "--watch" || arg == "--seed" || MemberOf(kPaths, arg);
 }
 
 class TArgumentParser {
@@ -72,6 +75,7 @@ private:
     bool Take(const std::string& arg);
     bool TakeValue(const std::string& option, const std::string& value);
     bool TakeWatch(const std::string& value);
+    bool TakeSeed(const std::string& value);
     bool TakePrograms();
     bool TakeHandIns();
 
@@ -124,6 +128,8 @@ bool TArgumentParser::TakeValue(const std::string& option, const std::string& va
     }
     if (option == "--watch")
         return TakeWatch(value);
+    if (option == "--seed")
+        return TakeSeed(value);
     options_.Limit = NumberIn(value, 50, 1000);
     return options_.Limit || Fail("--limit takes a number from 50 to 1000, not '" + value + "'");
 }
@@ -136,6 +142,16 @@ bool TArgumentParser::TakeWatch(const std::string& value)
     if (options_.Watches.size() == kSpeicherSlots)
         return Fail("at most three --watch");
     options_.Watches.push_back(*address);
+    return true;
+}
+
+bool TArgumentParser::TakeSeed(const std::string& value)
+{
+    uint64_t seed = 0;
+    auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+    if (error != std::errc() || end != value.data() + value.size())
+        return Fail("--seed takes a number from 0 to 18446744073709551615, not '" + value + "'");
+    options_.Seed = seed;
     return true;
 }
 
@@ -152,6 +168,10 @@ bool TArgumentParser::TakePrograms()
         return Fail("--phasen does not go with --csv");
     if (options_.Phasen && options_.Check)
         return Fail("--phasen does not go with --check");
+    if (options_.Seed)
+        return Fail("--seed needs --task");
+    if (options_.Json)
+        return Fail("--json needs --task");
     options_.Program = programs_[0];
     return true;
 }

@@ -18,6 +18,8 @@ struct TRunnerOptions {
     std::optional<std::string> Task;       // check the hand-ins against this task file
     std::vector<std::string> HandIns;      // program files checked against the task
     std::optional<std::string> ReportPath; // the class report as CSV
+    std::optional<uint64_t> Seed;          // draws the task's random cases from this seed
+    bool Json = false;                     // print the check as one JSON object
 };
 
 // The options of an argument list (without the program name), or nothing

@@ -61,3 +61,19 @@ TEST(ExampleTasks, DivisionByZeroCaseWantsThatError)
 }
 
 } // namespace
+
+namespace {
+
+// The task with random cases: its model solution passes every case, the
+// fixed and the drawn; a hand-in with MUL passes none.
+TEST(ExampleTasks, RandomCasesTaskFailsTheHandInThatUsesMul)
+{
+    const TAufgabe aufgabe = AufgabeLesen((kExamples / "aufgaben/produkt.aufgabe").string());
+    ASSERT_EQ(aufgabe.Faelle.size(), 23u);
+    EXPECT_TRUE(AllPass(AufgabePruefen(Loaded(*aufgabe.Loesung), aufgabe)));
+    const std::vector<TFallErgebnis> mul = AufgabePruefen(Loaded(kExamples / "aufgaben/produkt-abgabe.asm"), aufgabe);
+    EXPECT_TRUE(std::none_of(mul.begin(), mul.end(), [](const TFallErgebnis& e) { return e.Bestanden(); }));
+    EXPECT_EQ(Cp1252ToUtf8(Befund(mul.front())), "verbotener Befehl MUL 1 in HS 902");
+}
+
+} // namespace

@@ -160,6 +160,8 @@ struct BadCase {
 
 const std::string kHead = "titel = \"t\"\n";
 const std::string kFall = "[[fall]]\nnachher = { AC = 1 }\n";
+const std::string kZufall = "[zufall]\nanzahl = 3\nvorher = { 950 = [1, 2] }\nvergleich = [\"AC\"]\n";
+const std::string kLoesung = kHead + "loesung = \"m.asm\"\n" + kFall;
 
 class BadAufgabe : public ::testing::TestWithParam<BadCase> {};
 
@@ -173,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, BadAufgabe,
     ::testing::Values(
         BadCase{"UnknownKey", kHead + "schwierigkeit = 3\n" + kFall,
-                "Zeile 2: unbekannter Schlüssel „schwierigkeit“ (erlaubt sind titel, text, schritte, vorlage und [[fall]])"},
+                "Zeile 2: unbekannter Schlüssel „schwierigkeit“ (erlaubt sind titel, text, schritte, vorlage, loesung, verboten, erlaubt, [zufall] und [[fall]])"},
         BadCase{"UnknownKeyInCase", kHead + "[[fall]]\nnachher = { AC = 1 }\nvorhin = { 950 = 1 }\n",
                 "Zeile 4: unbekannter Schlüssel „vorhin“ im Fall (erlaubt sind vorher, nachher und fehler)"},
         BadCase{"AddressBelow900", kHead + "[[fall]]\nnachher = { AC = 1 }\n[fall.vorher]\n950 = 1\n899 = 2\n",
@@ -212,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Zeile 7: die Zelle 951 ist doppelt angegeben"},
         BadCase{"AcTwice", kHead + "[[fall]]\nnachher = { AC = 1, ac = 2 }\n", "Zeile 3: AC ist doppelt angegeben"},
         BadCase{"UnknownKeyWithUmlaut", kHead + "\"Größe\" = 3\n" + kFall,
-                "Zeile 2: unbekannter Schlüssel „Größe“ (erlaubt sind titel, text, schritte, vorlage und [[fall]])"},
+                "Zeile 2: unbekannter Schlüssel „Größe“ (erlaubt sind titel, text, schritte, vorlage, loesung, verboten, erlaubt, [zufall] und [[fall]])"},
         BadCase{"SyntaxError", kHead + "[[fall]]\nnachher = { AC = }\n", "Zeile 3: Die Datei ist kein gültiges TOML"},
         BadCase{"UnterminatedText", kHead + "text = \"Addiere\n" + kFall, "Zeile 2: Die Datei ist kein gültiges TOML"},
         BadCase{"TextWithoutQuotes", "titel = Übung\n" + kFall,
@@ -258,12 +260,46 @@ INSTANTIATE_TEST_SUITE_P(
                 std::string("Zeile 2: die vorlage „x.asm") + '\0' + "/../../y“ liegt nicht im Ordner der Aufgabe oder darunter"},
         BadCase{"LongKeyCut", kHead + "\"" + kLongKey + "\" = 3\n" + kFall,
                 "Zeile 2: unbekannter Schlüssel „" + kLongKey.substr(0, 200)
-                    + "…“ (erlaubt sind titel, text, schritte, vorlage und [[fall]])"},
+                    + "…“ (erlaubt sind titel, text, schritte, vorlage, loesung, verboten, erlaubt, [zufall] und [[fall]])"},
         BadCase{"LongAddressCut", kHead + "[[fall]]\nnachher = { " + kLongKey + " = 1 }\n",
                 "Zeile 3: „" + kLongKey.substr(0, 200)
                     + "…“ ist keine Zelladresse (Zellen haben Adressen ab 900; nachher auch AC und Schritte)"},
         BadCase{"CharacterNoCellHolds", kHead + "[[fall]]\nnachher = { 950 = \"\u2192\" }\n",
-                "Zeile 3: der Text von „950“ enthält ein Zeichen, das keine Zelle aufnehmen kann"}),
+                "Zeile 3: der Text von „950“ enthält ein Zeichen, das keine Zelle aufnehmen kann"},
+        BadCase{"SolutionAbove", kHead + "loesung = \"../muster.asm\"\n" + kFall,
+                "Zeile 2: die loesung „../muster.asm“ liegt nicht im Ordner der Aufgabe oder darunter"},
+        BadCase{"ForbiddenAndAllowed", kHead + "verboten = [\"MUL 0\"]\nerlaubt = [\"MOV 0\"]\n" + kFall,
+                "Zeile 3: verboten und erlaubt gehen nicht zusammen: die Aufgabe nennt nur eines von beiden"},
+        BadCase{"ForbiddenNoList", kHead + "verboten = \"MUL 0\"\n" + kFall,
+                "Zeile 2: verboten muss eine Liste von Befehlen sein, etwa verboten = [\"MUL 0\", \"MUL 1\"]"},
+        BadCase{"ForbiddenUnknownCommand", kHead + "erlaubt = [\"MOV 0\",\n \"MUL\"]\n" + kFall,
+                "Zeile 3: „MUL“ ist kein Befehl (Befehle heißen etwa „MOV 0“, „JMP“ oder „STO“)"},
+        BadCase{"ForbiddenTwice", kHead + "verboten = [\"MUL 0\", \"mul 0\"]\n" + kFall,
+                "Zeile 2: der Befehl MUL 0 ist doppelt angegeben"},
+        BadCase{"RandomWithoutSolution", kHead + kFall + kZufall, "Zeile 4: [zufall] braucht eine loesung, deren Ablauf die Zufallsfälle erwartet"},
+        BadCase{"RandomNotATable", kHead + "zufall = 3\n" + kFall, "Zeile 2: die Zufallsfälle stehen unter einer Zeile [zufall]"},
+        BadCase{"RandomTooMany", kLoesung + "[zufall]\nanzahl = 1001\n", "Zeile 6: anzahl muss zwischen 1 und 1000 liegen"},
+        BadCase{"RandomNone", kLoesung + "[zufall]\nanzahl = 0\n", "Zeile 6: anzahl muss zwischen 1 und 1000 liegen"},
+        BadCase{"RandomUnknownKey", kLoesung + "[zufall]\nanzahl = 5\nseed = 3\n",
+                "Zeile 7: unbekannter Schlüssel „seed“ in [zufall] (erlaubt sind anzahl, vorher und vergleich)"},
+        BadCase{"RandomIncomplete", kLoesung + "[zufall]\nanzahl = 5\nvergleich = [\"AC\"]\n",
+                "Zeile 5: [zufall] braucht anzahl, vorher und vergleich"},
+        BadCase{"RangeUpsideDown", kLoesung + "[zufall]\nvorher = { 950 = [5, -5] }\n",
+                "Zeile 6: der Bereich von „950“ ist verkehrt herum: 5 liegt über -5"},
+        BadCase{"RangeNoPair", kLoesung + "[zufall]\nvorher = { 950 = [5] }\n",
+                "Zeile 6: der Wert von „950“ ist kein Bereich zweier ganzer Zahlen, etwa 950 = [-100, 100]"},
+        BadCase{"RangeOfFractions", kLoesung + "[zufall]\nvorher = { 950 = [0.5, 1] }\n",
+                "Zeile 6: Der Wert von „950“ ist keine ganze Zahl"},
+        BadCase{"RangeCellTwice", kLoesung + "[zufall]\nvorher = { 950 = [1, 2], 0950 = [1, 2] }\n",
+                "Zeile 6: die Zelle 950 ist doppelt angegeben"},
+        BadCase{"CompareUnknownPlace", kLoesung + "[zufall]\nvergleich = [\"952\", \"BZ\"]\n",
+                "Zeile 6: „BZ“ ist kein Ort für vergleich (eine Zelladresse ab 900, AC oder Schritte)"},
+        BadCase{"CompareBelow900", kLoesung + "[zufall]\nvergleich = [\"12\"]\n",
+                "Zeile 6: die Adresse 12 liegt unter 900, der ersten Zelle"},
+        BadCase{"ComparePlaceTwice", kLoesung + "[zufall]\nvergleich = [\"ac\", \"AC\"]\n",
+                "Zeile 6: AC ist doppelt angegeben"},
+        BadCase{"CompareNoList", kLoesung + "[zufall]\nvergleich = \"AC\"\n",
+                "Zeile 6: vergleich muss eine Liste von Orten sein, etwa vergleich = [\"952\", \"AC\"]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Aufgabe, AFileNameWithUmlautsStandsInTheMessageAsTheCellsHoldIt)

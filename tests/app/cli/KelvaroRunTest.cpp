@@ -9,6 +9,9 @@
 #include "model/PrgTable.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -369,8 +372,8 @@ TEST_F(KelvaroRun, TaskChecksEveryFileAndGoesOnAfterOneThatDoesNotLoad)
     EXPECT_EQ(outcome.out, right + ": Fall 1: bestanden\n" + right + ": Fall 2: bestanden\n" + right
                                + ": 2 von 2 F\xC3\xA4llen bestanden\n" + missing
                                + ": nicht geladen: Datei nicht gefunden.\n" + wrong
-                               + ": Fall 1: 952: erwartet \xE2\x80\x9E" "7\xE2\x80\x9C, erhalten \xE2\x80\x9E" "4\xE2\x80\x9C\n"
-                               + wrong + ": Fall 2: 952: erwartet \xE2\x80\x9E" "5\xE2\x80\x9C, erhalten \xE2\x80\x9E" "0\xE2\x80\x9C\n"
+                               + ": Fall 1 (950 = 3, 951 = 4): 952: erwartet \xE2\x80\x9E" "7\xE2\x80\x9C, erhalten \xE2\x80\x9E" "4\xE2\x80\x9C\n"
+                               + wrong + ": Fall 2 (950 = 5, 951 = 0): 952: erwartet \xE2\x80\x9E" "5\xE2\x80\x9C, erhalten \xE2\x80\x9E" "0\xE2\x80\x9C\n"
                                + wrong + ": 0 von 2 F\xC3\xA4llen bestanden\n");
     EXPECT_EQ(outcome.err, "");
     std::ifstream in(report, std::ios::binary);
@@ -379,6 +382,101 @@ TEST_F(KelvaroRun, TaskChecksEveryFileAndGoesOnAfterOneThatDoesNotLoad)
                          + missing + ";nicht geladen: Datei nicht gefunden.;;\r\n" + wrong
                          + ";0 von 2 F\xC3\xA4llen bestanden;952: erwartet \xE2\x80\x9E" "7\xE2\x80\x9C, erhalten \xE2\x80\x9E"
                            "4\xE2\x80\x9C;952: erwartet \xE2\x80\x9E" "5\xE2\x80\x9C, erhalten \xE2\x80\x9E" "0\xE2\x80\x9C\r\n");
+}
+
+// A learning platform reads the check as JSON: a real parser must take it,
+// with names and cell texts that hold quotes, controls and no UTF-8.
+TEST_F(KelvaroRun, TaskJsonIsOneObjectAParserReads)
+{
+    const std::string task = FileWith("titel = \"Summe \\\"zwei\\\"\"\n" + std::string(kSumTask).substr(16), "summe.aufgabe");
+    const std::string right = FileWith(Program({"MOV 1", "950", "ADD 1", "951", "STO", "952"}), "anna.asm");
+    const std::string forged = FileWith(Program({"MOV 0", "\"\x01\\", "STO", "952"}), "b\nx\xFF.asm");
+    const std::string missing = PathOf("carla.asm");
+    Outcome outcome = RunKelvaroRun({"--task", task, "--json", right, forged, missing});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.err, "");
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(outcome.out), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << "\n" << outcome.out;
+    EXPECT_EQ(json["aufgabe"].toString(), "Summe \"zwei\"");
+    const QJsonArray abgaben = json["abgaben"].toArray();
+    ASSERT_EQ(abgaben.size(), 3);
+    EXPECT_EQ(abgaben[0]["datei"].toString().toStdString(), right);
+    EXPECT_TRUE(abgaben[0]["geladen"].toBool());
+    EXPECT_EQ(abgaben[0]["bestanden"].toInt(), 2);
+    EXPECT_EQ(abgaben[0]["faelle"].toInt(), 2);
+    EXPECT_FALSE(abgaben[0]["ergebnisse"][0].toObject().contains("meldung"));
+    EXPECT_EQ(abgaben[1]["datei"].toString().toStdString(), PathOf("b\nx\xEF\xBF\xBD.asm"));
+    EXPECT_EQ(abgaben[1]["bestanden"].toInt(), 0);
+    const QJsonObject fall2 = abgaben[1]["ergebnisse"][1].toObject();
+    EXPECT_EQ(fall2["fall"].toInt(), 2);
+    EXPECT_FALSE(fall2["bestanden"].toBool());
+    EXPECT_EQ(fall2["eingaben"].toObject(), (QJsonObject{{"950", "5"}, {"951", "0"}}));
+    EXPECT_EQ(fall2["meldung"].toString(), "Fehler: '\"\x01\\' ist kein g\xC3\xBCltiger Integerwert.");
+    EXPECT_FALSE(abgaben[2]["geladen"].toBool());
+    EXPECT_EQ(abgaben[2]["meldung"].toString(), "Datei nicht gefunden.");
+    EXPECT_EQ(abgaben[2]["faelle"].toInt(), 0);
+    // Controls stand escaped, never raw, so one line of the output is one line of JSON.
+    EXPECT_EQ(outcome.out.find('\x01'), std::string::npos);
+    EXPECT_NE(outcome.out.find("\\u0001"), std::string::npos);
+}
+
+// Random cases drawn from the task file: the same on every run, others
+// with --seed, and a failed one names its inputs.
+TEST_F(KelvaroRun, TaskRandomCasesAreTheSameOnEveryRun)
+{
+    FileWith(Program({"MOV 1", "950", "ADD 1", "951", "STO", "952"}), "muster.asm");
+    const std::string task = FileWith("titel = \"Summe\"\nloesung = \"muster.asm\"\n"
+                                      "[[fall]]\nvorher = { 950 = 3, 951 = 4 }\nnachher = { 952 = 7 }\n"
+                                      "[zufall]\nanzahl = 5\nvorher = { 950 = [-9, 9], 951 = [-9, 9] }\nvergleich = [\"952\"]\n",
+                                      "summe.aufgabe");
+    const std::string fest = FileWith(Program({"MOV 0", "7", "STO", "952"}), "fest.asm");
+    const Outcome first = RunKelvaroRun({"--task", task, fest});
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.out, RunKelvaroRun({"--task", task, fest}).out);
+    EXPECT_NE(first.out, RunKelvaroRun({"--task", task, "--seed", "1", fest}).out);
+    EXPECT_NE(first.out.find(fest + ": Fall 1: bestanden\n"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find(fest + ": Fall 2 (950 = "), std::string::npos) << first.out;
+    const Outcome faulty = RunKelvaroRun({"--task", FileWith("titel = \"t\"\nloesung = \"fest.asm\"\n"
+                                                             "[[fall]]\nvorher = { 950 = 1 }\nnachher = { 952 = 1 }\n",
+                                                             "t.aufgabe"),
+                                          fest});
+    EXPECT_EQ(faulty.exitCode, 2);
+    EXPECT_EQ(faulty.err, "kelvaro-run: t.aufgabe, die loesung besteht Fall 1 (950 = 1) nicht: 952: erwartet \xE2\x80\x9E"
+                          "1\xE2\x80\x9C, erhalten \xE2\x80\x9E" "7\xE2\x80\x9C.\n");
+}
+
+// The wrapper a learning platform calls: a grade from 0 to 100 for one
+// hand-in, then the failed cases; a faulty task is no grade.
+TEST_F(KelvaroRun, NoteScriptGradesOneHandIn)
+{
+    const std::string task = FileWith(kSumTask, "summe.aufgabe");
+    const auto note = [&](const std::string& task, const std::string& handIn) {
+        QProcess process;
+        process.start(QStringLiteral("python3"), {QStringLiteral(KELVARO_NOTE_SCRIPT), QString::fromStdString(task),
+                                                  QString::fromStdString(handIn), QStringLiteral(KELVARO_RUN_PATH)});
+        return Finished(process, false);
+    };
+    const std::string right = FileWith(Program({"MOV 1", "950", "ADD 1", "951", "STO", "952"}), "anna.asm");
+    const std::string half = FileWith(Program({"MOV 1", "950", "STO", "952"}), "ben.asm");
+    struct Case {
+        const char* name;
+        Outcome outcome;
+        int exitCode;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"all passed", note(task, right), 0, "100\n"},
+        {"half passed", note(task, half), 0,
+         "50\nFall 1 (950 = 3, 951 = 4): 952: erwartet \xE2\x80\x9E" "7\xE2\x80\x9C, erhalten \xE2\x80\x9E" "3\xE2\x80\x9C\n"},
+        {"not loaded", note(task, PathOf("carla.asm")), 0, "0\nnicht geladen: Datei nicht gefunden.\n"},
+        {"faulty task", note(FileWith("titel = 3\n", "bad.aufgabe"), right), 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.outcome.exitCode, c.exitCode) << c.outcome.err;
+        EXPECT_EQ(c.outcome.out, c.out);
+    }
 }
 
 TEST_F(KelvaroRun, TaskExitCodes)
@@ -422,8 +520,8 @@ TEST_F(KelvaroRun, TaskLinesShowControlsOfCellsAndFileNames)
     Outcome outcome = RunInShell(dir.path(), QStringLiteral("exec \"$0\" --task summe.aufgabe forged.asm ben* --report k.csv"));
     const std::string received = "erhalten \xE2\x80\x9E\\x1B[1A\\x1B[2Kbestanden\xE2\x80\x9C\n";
     const std::string ben = "ben\\x0Ax\xEF\xBF\xBD.asm: ";
-    EXPECT_EQ(outcome.out, "forged.asm: Fall 1: 952: erwartet \xE2\x80\x9E" "7\xE2\x80\x9C, " + received
-                               + "forged.asm: Fall 2: 952: erwartet \xE2\x80\x9E" "5\xE2\x80\x9C, " + received
+    EXPECT_EQ(outcome.out, "forged.asm: Fall 1 (950 = 3, 951 = 4): 952: erwartet \xE2\x80\x9E" "7\xE2\x80\x9C, " + received
+                               + "forged.asm: Fall 2 (950 = 5, 951 = 0): 952: erwartet \xE2\x80\x9E" "5\xE2\x80\x9C, " + received
                                + "forged.asm: 0 von 2 F\xC3\xA4llen bestanden\n"
                                + ben + "Fall 1: bestanden\n" + ben + "Fall 2: bestanden\n"
                                + ben + "2 von 2 F\xC3\xA4llen bestanden\n");

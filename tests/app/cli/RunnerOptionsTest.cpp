@@ -80,6 +80,12 @@ TEST(ParseRunnerOptions, RefusedArgumentLists)
         {{"--task", "t.aufgabe", "--phasen", "p.asm"}, "--task does not go with --phasen"},
         {{"--phasen", "--csv", "p.asm"}, "--phasen does not go with --csv"},
         {{"--check", "--phasen", "p.asm"}, "--phasen does not go with --check"},
+        {{"--seed", "3", "p.asm"}, "--seed needs --task"},
+        {{"--json", "p.asm"}, "--json needs --task"},
+        {{"--task", "t.aufgabe", "--seed", "-1", "p.asm"}, "--seed takes a number from 0 to 18446744073709551615, not '-1'"},
+        {{"--task", "t.aufgabe", "--seed", "18446744073709551616", "p.asm"},
+         "--seed takes a number from 0 to 18446744073709551615, not '18446744073709551616'"},
+        {{"--task", "t.aufgabe", "p.asm", "--seed"}, "--seed needs a value"},
     };
     for (const Case& c : cases) {
         std::string fault;
@@ -97,6 +103,12 @@ TEST(ParseRunnerOptions, TaskTakesEveryProgramAndTheReport)
     EXPECT_EQ(options->Task, "t.aufgabe");
     EXPECT_EQ(options->HandIns, (std::vector<std::string>{"a.asm", "b.asm", "c.asm"}));
     EXPECT_EQ(options->ReportPath, "k.csv");
+    EXPECT_FALSE(options->Seed);
+    EXPECT_FALSE(options->Json);
+    ASSERT_TRUE(options = ParseRunnerOptions({"--task", "t.aufgabe", "--json", "--seed", "18446744073709551615", "a.asm"}, &fault))
+        << fault;
+    EXPECT_EQ(options->Seed, 18446744073709551615ULL);
+    EXPECT_TRUE(options->Json);
     ASSERT_TRUE(options = ParseRunnerOptions({"--csv", "p.asm"}, &fault));
     EXPECT_TRUE(options->Csv);
     ASSERT_TRUE(options = ParseRunnerOptions({"--phasen", "--limit", "50", "--reason", "--save", "s.asm", "p.asm"}, &fault));
