@@ -122,16 +122,21 @@ std::string Befund(const TFallErgebnis& ergebnis)
     return {};
 }
 
+std::string FallEingaben(const TFall& fall)
+{
+    std::string eingaben;
+    for (const TZellwert& zelle : fall.Vorher)
+        eingaben +=
+            (eingaben.empty() ? "" : ", ") + Filled(TaskTexts::kEingabe, {WordToText(zelle.Adresse), zelle.Text});
+    return eingaben;
+}
+
 std::string FallTitel(std::size_t index, const TFall& fall)
 {
     const std::string nummer = std::to_string(index + 1);
     if (fall.Vorher.empty())
         return Filled(TaskTexts::kFallNummer, {nummer});
-    std::string eingaben;
-    for (const TZellwert& zelle : fall.Vorher)
-        eingaben +=
-            (eingaben.empty() ? "" : ", ") + Filled(TaskTexts::kEingabe, {WordToText(zelle.Adresse), zelle.Text});
-    return Filled(TaskTexts::kFallMitEingaben, {nummer, eingaben});
+    return Filled(TaskTexts::kFallMitEingaben, {nummer, FallEingaben(fall)});
 }
 
 TFallErgebnis Musterfall(const TPrgTable& loesung, const TAufgabe& aufgabe, TFall& fall)

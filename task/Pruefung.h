@@ -31,6 +31,8 @@ struct TFallErgebnis {
 // "bestanden", "952: erwartet „7“, erhalten „8“", "Fehler: Division durch Null.", ...
 std::string Befund(const TFallErgebnis& ergebnis);
 
+// The cells a case sets before its run, "950 = 13, 951 = -4"; empty for none.
+std::string FallEingaben(const TFall& fall);
 // "Fall 7 (950 = 13, 951 = -4)" for the case at index 6, "Fall 2" for one
 // that sets no cells.
 std::string FallTitel(std::size_t index, const TFall& fall);

@@ -216,7 +216,7 @@ TEST_F(AufgabeFormTest, CheckShowsTheResultsAndLeavesTableProtocolAndSettingsAlo
     ASSERT_TRUE(AufgabeWindow()->isVisible()); // shown again with the results
     EXPECT_EQ(ResultRow(0), QStringList({"1", "bestanden", "", "", ""}));
     EXPECT_EQ(ResultRow(1), QStringList({"2", "bestanden", "", "", ""}));
-    EXPECT_EQ(ResultRow(2), QStringList({"3", "nicht bestanden", "AC", "3", "2"}));
+    EXPECT_EQ(ResultRow(2), QStringList({"3 (950 = 1, 951 = 1)", "nicht bestanden", "AC", "3", "2"}));
     EXPECT_EQ(AufgabeWindow()->ZusammenfassungLabel->text(), QStringLiteral("2 von 3 Fällen bestanden."));
 
     EXPECT_EQ(ProtokollRows(), 1);
@@ -233,7 +233,7 @@ TEST_F(AufgabeFormTest, CheckShowsTheResultsAndLeavesTableProtocolAndSettingsAlo
     Type(QStringLiteral("SUB 1"));
     Key(Qt::Key_Return);
     QTest::mouseClick(AufgabeWindow()->PruefenButton, Qt::LeftButton);
-    EXPECT_EQ(ResultRow(0), QStringList({"1", "nicht bestanden", "952", "7", "-1"}));
+    EXPECT_EQ(ResultRow(0), QStringList({"1 (950 = 3, 951 = 4)", "nicht bestanden", "952", "7", "-1"}));
 }
 
 TEST_F(AufgabeFormTest, ExportWritesTheProtocolAsCsv)

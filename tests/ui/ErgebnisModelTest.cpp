@@ -42,8 +42,9 @@ TEST(ErgebnisModelTest, ShowsEachCaseAndStaysACorrectModelAcrossChecks)
         return texts;
     };
     EXPECT_EQ(row(0), QStringList({"1", "bestanden", "", "", ""}));
-    EXPECT_EQ(row(1), QStringList({"2", "nicht bestanden", "952", "3", "2"}));
-    EXPECT_EQ(row(2), QStringList({"3", "Fehler: Division durch Null.", "", "", ""}));
+    // A failed case names the cells it set.
+    EXPECT_EQ(row(1), QStringList({"2 (950 = 8, 951 = 3)", "nicht bestanden", "952", "3", "2"}));
+    EXPECT_EQ(row(2), QStringList({"3 (950 = 8, 951 = 0)", "Fehler: Division durch Null.", "", "", ""}));
     EXPECT_NE(model.index(0, 1).data(Qt::ForegroundRole), model.index(1, 1).data(Qt::ForegroundRole));
 
     pruefung.Oeffnen(AufgabeAusText("titel = \"t\"\n[[fall]]\nnachher = { AC = 0 }\n", "t.aufgabe"));

@@ -32,12 +32,22 @@ int TErgebnisModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : kSpalten;
 }
 
+// A failed case names the cells it set, so that the pupil can try them.
+QString TErgebnisModel::FallText(int row, const TFallErgebnis& ergebnis) const
+{
+    const QString nummer = QString::number(row + 1);
+    const std::string eingaben = FallEingaben(pruefung_.Aufgabe().Faelle[std::size_t(row)]);
+    if (ergebnis.Bestanden() || eingaben.empty())
+        return nummer;
+    return nummer + QStringLiteral(" (") + ToQString(eingaben) + u')';
+}
+
 QString TErgebnisModel::Text(int row, int column) const
 {
     const TFallErgebnis& ergebnis = pruefung_.Ergebnisse()[std::size_t(row)];
     const bool abweichung = ergebnis.Art == TFallErgebnis::TArt::Abweichung;
     switch (TSpalte(column)) {
-    case Fall: return QString::number(row + 1);
+    case Fall: return FallText(row, ergebnis);
     case Ergebnis: return abweichung ? QStringLiteral("nicht bestanden") : ToQString(Befund(ergebnis));
     case Ort: return abweichung ? ToQString(ergebnis.Ort) : QString();
     case Erwartet: return abweichung ? ToQString(ergebnis.Erwartet) : QString();

@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 
 class TAufgabenPruefung;
+struct TFallErgebnis;
 
 // The results of a task's check, one row per case: "Fall", "Ergebnis" and
 // for a case that found another value the place, what was expected and
@@ -25,6 +26,7 @@ public:
     void Sync();
 
 private:
+    QString FallText(int row, const TFallErgebnis& ergebnis) const;
     QString Text(int row, int column) const;
 
     const TAufgabenPruefung& pruefung_;
