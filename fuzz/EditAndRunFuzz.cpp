@@ -11,6 +11,7 @@
 // a task's check leaves the table as it was, and a save loaded again gives
 // back the texts the table shows. Only the program's own errors are
 // expected; anything else is a finding.
+#include "ErrorOf.h"
 #include "FuzzFiles.h"
 
 #include "base/KelvaroError.h"
@@ -115,18 +116,6 @@ void CheckProtocol(const TAblaufProtokoll& protokoll, const TAblaufSettings& set
     for (std::size_t slot = 0; slot < kSpeicherSlots; ++slot)
         if (!settings.Speicher[slot].Aufgelistet)
             Require(protokoll.Captions()[std::size_t(SpeicherColumn(slot))].empty());
-}
-
-// The message of the program's own error that the action raised, if any.
-template <typename Action>
-std::optional<std::string> ErrorOf(Action action)
-{
-    try {
-        action();
-    } catch (const KelvaroError& error) {
-        return error.Message();
-    }
-    return std::nullopt;
 }
 
 bool SameRows(const TAblaufProtokoll& a, const TAblaufProtokoll& b)

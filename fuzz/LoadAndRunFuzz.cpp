@@ -3,6 +3,7 @@
 // with the limiter and all three watch slots on, and stepped with the
 // phases of each step beside it. Only the program's own errors are
 // expected; anything else is a finding.
+#include "ErrorOf.h"
 #include "FuzzFiles.h"
 
 #include "base/KelvaroError.h"
@@ -43,18 +44,6 @@ void CheckRoundTrip(TArbeitsplatz& platz, const std::string& savedPath)
     if (again.Table().ColumnTexts(kContentColumn) != table.ColumnTexts(kContentColumn)
         || again.Table().ColumnTexts(kLabelColumn) != table.ColumnTexts(kLabelColumn))
         std::abort();
-}
-
-// The error an action raises, if any.
-template <typename Action>
-std::optional<std::string> ErrorOf(Action action)
-{
-    try {
-        action();
-    } catch (const KelvaroError& error) {
-        return error.Message();
-    }
-    return std::nullopt;
 }
 
 // Each step's phases raise the error the step raises, and otherwise end

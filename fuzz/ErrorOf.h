@@ -1,0 +1,19 @@
+#pragma once
+
+#include "base/KelvaroError.h"
+
+#include <optional>
+#include <string>
+
+// The message of the program's own error that the action raised, if any;
+// any other exception is a finding and goes on to the fuzzer.
+template <typename Action>
+std::optional<std::string> ErrorOf(Action action)
+{
+    try {
+        action();
+    } catch (const KelvaroError& error) {
+        return error.Message();
+    }
+    return std::nullopt;
+}
