@@ -297,6 +297,11 @@ void TAblauf::RereadBefehl()
 
 std::string TAblauf::NextBefehl() const
 {
+    // While the run goes on, the status line names the command as the
+    // table stands now: an edit there is what the next step executes.
+    const int32_t row = RowOfAddress(bz_);
+    if (state_ == TAblaufState::Laeuft && row >= 0 && row < table_.RowCount())
+        return UpperCase(table_.GetCell(kContentColumn, row));
     return UpperCase(command_.View());
 }
 

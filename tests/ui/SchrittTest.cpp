@@ -163,6 +163,23 @@ TEST_F(SchrittTest, F8InTheCellEditorClosesItAndTheStepReadsWhatWasTyped)
     EXPECT_EQ(ProtokollText(2, 2), "8");
 }
 
+TEST_F(SchrittTest, AnEditDuringSteppingRefreshesTheStatusLineAndTheMarks)
+{
+    TypeProgram({"MOV 0", "5", "MOV 0", "1"});
+    Key(Qt::Key_F8);
+    Key(Qt::Key_F8);
+    ASSERT_TRUE(Status().endsWith(QString::fromUtf8("nächster Befehl: MOV 0")));
+    PressCell(3);
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_Delete);
+    Type("ADD 0");
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(EditorOpen());
+    EXPECT_EQ(Status(), "Schritt 1" + kPunkt + "BZ 902" + kPunkt + "AC 5" + kPunkt
+                            + QString::fromUtf8("nächster Befehl: ADD 0"));
+    EXPECT_EQ(Marked(kBefehlMarkeRole), std::vector<int>{902});
+}
+
 TEST_F(SchrittTest, AFullRunCanBeRewoundFromTheProtocol)
 {
     TypeProgram(kProgramm);
