@@ -2,6 +2,7 @@
 
 #include "base/Conversion.h"
 #include "base/KelvaroError.h"
+#include "base/Texts.h"
 #include "interpreter/PrgCheck.h"
 #include "model/Address.h"
 #include "model/Editing.h"
@@ -52,6 +53,8 @@ void TArbeitsplatz::Notify(TParts changed) const
 
 std::string TArbeitsplatz::StatusText() const
 {
+    if (ablauf_.State() == TAblaufState::KeinAblauf)
+        return laufVergessen_;
     return ablauf_.State() == TAblaufState::Fehler ? ErrorBoxText(laufFehler_) : AblaufStatus(ablauf_);
 }
 
@@ -77,6 +80,7 @@ void TArbeitsplatz::StopAndForgetRun()
 {
     vorfuehrung_ = false;
     ablauf_.Forget();
+    laufVergessen_.clear();
 }
 
 void TArbeitsplatz::Load(const std::string& path, TLoadSource source)
@@ -102,11 +106,13 @@ void TArbeitsplatz::NewProgram()
     ClearProgram(table_);
 }
 
-void TArbeitsplatz::ChangeRowPair(void (*change)(TPrgTable&))
+void TArbeitsplatz::ChangeRowPair(void (*change)(TPrgTable&), std::string_view warum)
 {
     if (vorfuehrung_)
         return;
     TNotice notice(*this, {TPart::Table, TPart::Ablauf});
+    // A Shift+F8 that then does nothing would leave the pupil guessing.
+    laufVergessen_ = ablauf_.State() == TAblaufState::KeinAblauf ? std::string() : std::string(warum);
     // The rows move, so what a step back would write back no longer belongs where it was.
     ablauf_.Forget();
     change(table_);
@@ -114,12 +120,12 @@ void TArbeitsplatz::ChangeRowPair(void (*change)(TPrgTable&))
 
 void TArbeitsplatz::InsertTwoRows()
 {
-    ChangeRowPair(::InsertTwoRows);
+    ChangeRowPair(::InsertTwoRows, Texts::kStatusZeilenEingefuegt.View());
 }
 
 void TArbeitsplatz::DeleteTwoRows()
 {
-    ChangeRowPair(::DeleteTwoRows);
+    ChangeRowPair(::DeleteTwoRows, Texts::kStatusZeilenGeloescht.View());
 }
 
 void TArbeitsplatz::TypeIntoCell(int32_t row, std::string_view text)

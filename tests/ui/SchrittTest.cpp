@@ -18,6 +18,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <map>
+
 namespace {
 
 const QString kPunkt = QString::fromUtf8(" \u00B7 ");
@@ -124,6 +126,9 @@ TEST_F(SchrittTest, TheMarkShowsOnTheCurrentCellToo)
 // a step back afterwards would write an old text into a moved row.
 TEST_F(SchrittTest, RowsInsertedOrDeletedEndTheRunAndLeaveNothingToStepBack)
 {
+    const std::map<std::string, QString> why = {
+        {"EinfuegenButton", QString::fromUtf8("Schrittweiser Ablauf beendet: das Programm wurde geändert (2 Zeilen eingefügt)")},
+        {"LoeschenButton", QString::fromUtf8("Schrittweiser Ablauf beendet: das Programm wurde geändert (2 Zeilen gelöscht)")}};
     for (const char* button : {"EinfuegenButton", "LoeschenButton"}) {
         Click("ResetButton");
         TypeProgram(kProgramm);
@@ -141,7 +146,12 @@ TEST_F(SchrittTest, RowsInsertedOrDeletedEndTheRunAndLeaveNothingToStepBack)
             EXPECT_EQ(Cell(1, row), moved[std::size_t(row - 1)]) << button << ", row " << row;
         EXPECT_TRUE(Marked(kBefehlMarkeRole).empty()) << button;
         EXPECT_TRUE(Marked(kGeschriebenMarkeRole).empty()) << button;
+        EXPECT_EQ(Status(), why.at(button)) << button;
+        EXPECT_EQ(Item("StartenAction")->text(), "Starten") << button;
     }
+    // With no run open, an inserted pair has nothing to explain.
+    Click("EinfuegenButton");
+    EXPECT_EQ(Status(), "");
 }
 
 TEST_F(SchrittTest, F8InTheCellEditorClosesItAndTheStepReadsWhatWasTyped)
@@ -214,10 +224,12 @@ TEST_F(SchrittTest, ARunPausesBeforeABreakpointAndF9GoesOn)
     EXPECT_EQ(ProtokollRows(), 3);
     EXPECT_TRUE(Status().startsWith("Haltepunkt bei HS 904" + kPunkt + "Schritt 2")) << Status().toStdString();
     EXPECT_EQ(Marked(kBefehlMarkeRole), std::vector<int>{904});
+    EXPECT_EQ(Item("StartenAction")->text(), "Fortsetzen");
 
     Key(Qt::Key_F9);
     EXPECT_EQ(ProtokollRows(), 5);
     EXPECT_EQ(Status(), kEnde);
+    EXPECT_EQ(Item("StartenAction")->text(), "Starten");
 
     Item("HaltepunkteLoeschenAction")->trigger();
     EXPECT_TRUE(Marked(kHaltepunktRole).empty());

@@ -40,7 +40,7 @@ void TAblaufSteuerung::CreateMenu()
         return views_.menus.AddItem(TMenu::Ablauf, name, text, keys,
                                     [this, handler] { run_([=, this] { (this->*handler)(); }); });
     };
-    views_.menus.AddItem(TMenu::Ablauf, "StartenAction", QStringLiteral("Starten"), QKeySequence(Qt::Key_F9), [this] {
+    startenAction_ = views_.menus.AddItem(TMenu::Ablauf, "StartenAction", QStringLiteral("Starten"), QKeySequence(Qt::Key_F9), [this] {
         // As a press of the button: a spin field being edited gives up the
         // focus first, so the run reads its value clamped.
         if (qobject_cast<TSpinEdit*>(views_.window.focusWidget()))
@@ -123,6 +123,8 @@ void TAblaufSteuerung::ShowAblauf()
     else
         vorfuehrung_->Anhalten();
     anhaltenAction_->setEnabled(spielt);
+    // With a stepping run open, F9 goes on from where it stands.
+    startenAction_->setText(arbeitsplatz_.Ablauf().IsRunning() ? QStringLiteral("Fortsetzen") : QStringLiteral("Starten"));
     statusZeile_->setText(ToQString(arbeitsplatz_.StatusText()));
     if (std::exchange(schrittZeigen_, false))
         SchrittZeigen(marken.befehl);
