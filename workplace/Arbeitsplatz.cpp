@@ -106,26 +106,28 @@ void TArbeitsplatz::NewProgram()
     ClearProgram(table_);
 }
 
-void TArbeitsplatz::ChangeRowPair(void (*change)(TPrgTable&), std::string_view warum)
+void TArbeitsplatz::ChangeRowPair(void (*change)(TPrgTable&), int32_t pair, int32_t by, std::string_view warum)
 {
     if (vorfuehrung_)
         return;
-    TNotice notice(*this, {TPart::Table, TPart::Ablauf});
+    TNotice notice(*this, {TPart::Table, TPart::Ablauf, TPart::Haltepunkte});
     // A Shift+F8 that then does nothing would leave the pupil guessing.
     laufVergessen_ = ablauf_.State() == TAblaufState::KeinAblauf ? std::string() : std::string(warum);
     // The rows move, so what a step back would write back no longer belongs where it was.
     ablauf_.Forget();
     change(table_);
+    // Only once the rows moved: a change that fails does so before it moves any.
+    haltepunkte_.Shift(AddressOfRow(pair), by);
 }
 
 void TArbeitsplatz::InsertTwoRows()
 {
-    ChangeRowPair(::InsertTwoRows, Texts::kStatusZeilenEingefuegt.View());
+    ChangeRowPair(::InsertTwoRows, PairToInsert(table_), 2, Texts::kStatusZeilenEingefuegt.View());
 }
 
 void TArbeitsplatz::DeleteTwoRows()
 {
-    ChangeRowPair(::DeleteTwoRows, Texts::kStatusZeilenGeloescht.View());
+    ChangeRowPair(::DeleteTwoRows, PairToDelete(table_), -2, Texts::kStatusZeilenGeloescht.View());
 }
 
 void TArbeitsplatz::TypeIntoCell(int32_t row, std::string_view text)

@@ -113,7 +113,7 @@ private:
     class TNotice;
 
     void StopAndForgetRun();
-    void ChangeRowPair(void (*change)(TPrgTable&), std::string_view warum);
+    void ChangeRowPair(void (*change)(TPrgTable&), int32_t pair, int32_t by, std::string_view warum);
     void LoadVorlage(const std::string& path, TNotice& notice);
     void Notify(TParts changed) const;
 

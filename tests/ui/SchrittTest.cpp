@@ -255,14 +255,14 @@ TEST_F(SchrittTest, ADoubleClickOnTheAddressTogglesItsBreakpoint)
     EXPECT_TRUE(CellOf(906, 0).data(Qt::DecorationRole).isNull());
 }
 
-TEST_F(SchrittTest, BreakpointsStayThroughEditingAndGoWithNeu)
+TEST_F(SchrittTest, BreakpointsMoveWithTheirRowsStayThroughLoadingAndGoWithNeu)
 {
     TypeProgram(kProgramm);
     PressCell(3);
     Key(Qt::Key_Escape);
     Key(Qt::Key_F5);
     Click("EinfuegenButton");
-    EXPECT_EQ(Marked(kHaltepunktRole), std::vector<int>{902});
+    EXPECT_EQ(Marked(kHaltepunktRole), std::vector<int>{904}) << "with STO";
 
     QTemporaryDir folder;
     const QString path = folder.filePath("prog.asm");
@@ -272,11 +272,16 @@ TEST_F(SchrittTest, BreakpointsStayThroughEditingAndGoWithNeu)
     EXPECT_EQ(file.readAll(), "Inhalt\r\nMOV 0\r\n5\r\n\r\n\r\nSTO\r\n907\r\nADD 0\r\n2\r\nHALT\r\n0\r\n\r\n");
     TModalAnswers().FileNames({path}).While([&] { Click("LadenSpeedButton"); });
     EXPECT_EQ(Cell(1, 5), "STO");
-    EXPECT_EQ(Marked(kHaltepunktRole), std::vector<int>{902});
+    EXPECT_EQ(Marked(kHaltepunktRole), std::vector<int>{904});
     PressCell(3);
     Key(Qt::Key_Escape);
+    Click("LoeschenButton");
+    EXPECT_EQ(Marked(kHaltepunktRole), std::vector<int>{902});
     Key(Qt::Key_F5);
     EXPECT_TRUE(Marked(kHaltepunktRole).empty());
+    Key(Qt::Key_F5);
+    Click("LoeschenButton");
+    EXPECT_TRUE(Marked(kHaltepunktRole).empty()) << "the deleted row's breakpoint went with it";
     Key(Qt::Key_F5);
     Click("ResetButton");
     EXPECT_TRUE(Marked(kHaltepunktRole).empty());
