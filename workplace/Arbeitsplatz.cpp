@@ -51,11 +51,11 @@ void TArbeitsplatz::Notify(TParts changed) const
         listener(changed);
 }
 
-std::string TArbeitsplatz::StatusText() const
+std::string TArbeitsplatz::StatusText(TStatusForm form) const
 {
     if (ablauf_.State() == TAblaufState::KeinAblauf)
         return laufVergessen_;
-    return ablauf_.State() == TAblaufState::Fehler ? ErrorBoxText(laufFehler_) : AblaufStatus(ablauf_);
+    return ablauf_.State() == TAblaufState::Fehler ? ErrorBoxText(laufFehler_) : AblaufStatus(ablauf_, form);
 }
 
 int32_t TArbeitsplatz::NextBefehlRow() const

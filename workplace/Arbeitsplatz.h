@@ -45,8 +45,8 @@ public:
     bool IsVorfuehrungPlaying() const { return vorfuehrung_; }
     // The status line: the machine during a stepping run, why a run ended,
     // the error that ended it as the error box shows it, or the edit that
-    // dropped it.
-    std::string StatusText() const;
+    // dropped it. The window asks for its own form of the run's texts.
+    std::string StatusText(TStatusForm form = TStatusForm::Text) const;
     // The rows a stepping run marks, -1 for none: the command the next step
     // executes and the cell the last step wrote.
     int32_t NextBefehlRow() const;

@@ -59,7 +59,7 @@ protected:
 
 // 900 MOV 0 5, 902 STO 907, 904 ADD 0 2, 906 HALT; 907 is the variable.
 const QStringList kProgramm = {"MOV 0", "5", "STO", "907", "ADD 0", "2", "HALT", "0"};
-const QString kEnde = QString::fromUtf8("Ende nach 4 Schritten: unbekannter Befehl \"HALT\" bei HS 906");
+const QString kEnde = QString::fromUtf8("Ende nach 4 Schritten: unbekannter Befehl „HALT“ bei HS 906");
 
 TEST_F(SchrittTest, F8StepsWithMarksAndShiftF8StepsBack)
 {
@@ -171,6 +171,14 @@ TEST_F(SchrittTest, F8InTheCellEditorClosesItAndTheStepReadsWhatWasTyped)
     EXPECT_FALSE(EditorOpen());
     EXPECT_EQ(ProtokollRows(), 3);
     EXPECT_EQ(ProtokollText(2, 2), "8");
+}
+
+TEST_F(SchrittTest, AnEndlessRunWithTheLimiterOffSuggestsSwitchingItOn)
+{
+    TypeProgram({"JMP", "900"});
+    ASSERT_FALSE(Control<QCheckBox>("BegrenzerCheckBox")->isChecked());
+    Click("AblaufButton");
+    EXPECT_EQ(Status(), "Ende nach 16000 Schritten: 16000 Schritte erreicht (Begrenzer einschalten?)");
 }
 
 TEST_F(SchrittTest, AnEditDuringSteppingRefreshesTheStatusLineAndTheMarks)

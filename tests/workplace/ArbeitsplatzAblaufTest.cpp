@@ -121,6 +121,26 @@ TEST_F(ArbeitsplatzTest, TheStatusLineSaysWhereTheRunStandsAndWhyItEnded)
     EXPECT_EQ(platz.StatusText(), "Ende nach 4 Schritten: leere Befehlszelle bei HS 908");
 }
 
+// The window's form of the run's end: German quotes and a hint at the
+// limiter; the plain form, which kelvaro-run prints, stays as it was.
+TEST_F(ArbeitsplatzTest, TheWindowsStatusQuotesAndHintsAtTheLimiter)
+{
+    Program({"JMP", "900"});
+    platz.Run(settings);
+    EXPECT_EQ(platz.StatusText(), "Ende nach 16000 Schritten: 16000 Schritte erreicht");
+    EXPECT_EQ(platz.StatusText(TStatusForm::Fenster),
+              "Ende nach 16000 Schritten: 16000 Schritte erreicht (Begrenzer einschalten?)");
+    settings.Begrenzer = true;
+    settings.Grenze = 5;
+    platz.Run(settings);
+    EXPECT_EQ(platz.StatusText(TStatusForm::Fenster), "Ende nach 5 Schritten: Begrenzer: 5 Schritte");
+    Program({"HALT"});
+    platz.Run(settings);
+    EXPECT_EQ(platz.StatusText(), "Ende nach 1 Schritt: unbekannter Befehl \"HALT\" bei HS 900");
+    EXPECT_EQ(platz.StatusText(TStatusForm::Fenster),
+              "Ende nach 1 Schritt: unbekannter Befehl \x84HALT\x93 bei HS 900");
+}
+
 // What the user changes while stepping shows at once: the command typed at
 // BZ, and the pair of rows that dropped the run until the program is replaced.
 TEST_F(ArbeitsplatzTest, TheStatusLineFollowsEditsDuringASteppingRun)

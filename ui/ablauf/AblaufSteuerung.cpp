@@ -125,7 +125,7 @@ void TAblaufSteuerung::ShowAblauf()
     anhaltenAction_->setEnabled(spielt);
     // With a stepping run open, F9 goes on from where it stands.
     startenAction_->setText(arbeitsplatz_.Ablauf().IsRunning() ? QStringLiteral("Fortsetzen") : QStringLiteral("Starten"));
-    statusZeile_->setText(ToQString(arbeitsplatz_.StatusText()));
+    statusZeile_->setText(ToQString(arbeitsplatz_.StatusText(TStatusForm::Fenster)));
     if (std::exchange(schrittZeigen_, false))
         SchrittZeigen(marken.befehl);
 }
