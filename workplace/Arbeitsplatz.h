@@ -123,7 +123,7 @@ private:
     THaltepunkte haltepunkte_;
     TAufgabenPruefung pruefung_;
     std::string fileName_;
-    std::string laufFehler_; // the error that ended the run
+    std::string laufFehler_;    // the error that ended the run
     std::string laufVergessen_; // why a stepping run was dropped, for the status line
     bool vorfuehrung_ = false;
     bool freeStep_ = false; // the demonstration's next step may pass a breakpoint

@@ -127,8 +127,10 @@ TEST_F(SchrittTest, TheMarkShowsOnTheCurrentCellToo)
 TEST_F(SchrittTest, RowsInsertedOrDeletedEndTheRunAndLeaveNothingToStepBack)
 {
     const std::map<std::string, QString> why = {
-        {"EinfuegenButton", QString::fromUtf8("Schrittweiser Ablauf beendet: das Programm wurde geändert (2 Zeilen eingefügt)")},
-        {"LoeschenButton", QString::fromUtf8("Schrittweiser Ablauf beendet: das Programm wurde geändert (2 Zeilen gelöscht)")}};
+        {"EinfuegenButton",
+         QString::fromUtf8("Schrittweiser Ablauf beendet: das Programm wurde geändert (2 Zeilen eingefügt)")},
+        {"LoeschenButton",
+         QString::fromUtf8("Schrittweiser Ablauf beendet: das Programm wurde geändert (2 Zeilen gelöscht)")}};
     for (const char* button : {"EinfuegenButton", "LoeschenButton"}) {
         Click("ResetButton");
         TypeProgram(kProgramm);
@@ -193,8 +195,8 @@ TEST_F(SchrittTest, AnEditDuringSteppingRefreshesTheStatusLineAndTheMarks)
     Type("ADD 0");
     Key(Qt::Key_Return);
     EXPECT_FALSE(EditorOpen());
-    EXPECT_EQ(Status(), "Schritt 1" + kPunkt + "BZ 902" + kPunkt + "AC 5" + kPunkt
-                            + QString::fromUtf8("nächster Befehl: ADD 0"));
+    EXPECT_EQ(Status(),
+              "Schritt 1" + kPunkt + "BZ 902" + kPunkt + "AC 5" + kPunkt + QString::fromUtf8("nächster Befehl: ADD 0"));
     EXPECT_EQ(Marked(kBefehlMarkeRole), std::vector<int>{902});
 }
 
