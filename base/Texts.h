@@ -102,5 +102,13 @@ inline constexpr TCp1252Text kEndeHinterLetzterZeile{"BZ %s hinter der letzten Z
 inline constexpr TCp1252Text kEndeBegrenzer{"Begrenzer: %s Schritte"};
 inline constexpr TCp1252Text kEndeSchrittgrenze{"%s Schritte erreicht"};
 inline constexpr TCp1252Text kEndeAbgebrochen{"schrittweiser Ablauf beendet"};
+// The window's status line quotes as German print does and hints at the limiter.
+inline constexpr TCp1252Text kFensterUnbekannterBefehl{"unbekannter Befehl „%s“"};
+inline constexpr TCp1252Text kFensterBegrenzerEinschalten{" (Begrenzer einschalten?)"};
+// A pair of rows inserted or deleted ends a stepping run: the status line says so.
+inline constexpr TCp1252Text kStatusZeilenEingefuegt{
+    "Schrittweiser Ablauf beendet: das Programm wurde geändert (2 Zeilen eingefügt)"};
+inline constexpr TCp1252Text kStatusZeilenGeloescht{
+    "Schrittweiser Ablauf beendet: das Programm wurde geändert (2 Zeilen gelöscht)"};
 
 } // namespace Texts

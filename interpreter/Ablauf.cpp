@@ -297,6 +297,11 @@ void TAblauf::RereadBefehl()
 
 std::string TAblauf::NextBefehl() const
 {
+    // While the run goes on, the status line names the command as the
+    // table stands now: an edit there is what the next step executes.
+    const int32_t row = RowOfAddress(bz_);
+    if (state_ == TAblaufState::Laeuft && row >= 0 && row < table_.RowCount())
+        return UpperCase(table_.GetCell(kContentColumn, row));
     return UpperCase(command_.View());
 }
 
@@ -324,26 +329,30 @@ std::string Maschine(const TAblauf& ablauf)
         + Filled(Texts::kStatusNaechsterBefehl.View(), ablauf.NextBefehl());
 }
 
-std::string EndeGrund(const TAblauf& ablauf)
+std::string EndeGrund(const TAblauf& ablauf, TStatusForm form)
 {
+    const bool fenster = form == TStatusForm::Fenster;
     if (ablauf.State() == TAblaufState::Abgebrochen)
         return Texts::kEndeAbgebrochen;
     const std::string bz = WordToText(ablauf.BZ());
     switch (ablauf.Ende()) {
     case TAblaufEnde::LeererBefehl: return Filled(Texts::kEndeLeereBefehlszelle.View(), bz);
     case TAblaufEnde::UnbekannterBefehl:
-        return Filled(Texts::kEndeUnbekannterBefehl.View(), ablauf.NextBefehl())
+        return Filled(fenster ? Texts::kFensterUnbekannterBefehl.View() : Texts::kEndeUnbekannterBefehl.View(),
+                      ablauf.NextBefehl())
             + Filled(Texts::kEndeBeiHs.View(), bz);
     case TAblaufEnde::Tabellenende: return Filled(Texts::kEndeHinterLetzterZeile.View(), bz);
     case TAblaufEnde::Begrenzer: break;
     }
-    return Filled(ablauf.Begrenzer() ? Texts::kEndeBegrenzer.View() : Texts::kEndeSchrittgrenze.View(),
-                  WordToText(ablauf.MaxSchritte()));
+    if (ablauf.Begrenzer())
+        return Filled(Texts::kEndeBegrenzer.View(), WordToText(ablauf.MaxSchritte()));
+    return Filled(Texts::kEndeSchrittgrenze.View(), WordToText(ablauf.MaxSchritte()))
+        + (fenster ? std::string(Texts::kFensterBegrenzerEinschalten) : std::string());
 }
 
 } // namespace
 
-std::string AblaufStatus(const TAblauf& ablauf)
+std::string AblaufStatus(const TAblauf& ablauf, TStatusForm form)
 {
     switch (ablauf.State()) {
     case TAblaufState::KeinAblauf:
@@ -358,5 +367,5 @@ std::string AblaufStatus(const TAblauf& ablauf)
     const std::string ende = ablauf.Schritte() == 1
         ? std::string(Texts::kEndeNachEinemSchritt)
         : Filled(Texts::kEndeNachSchritten.View(), WordToText(ablauf.Schritte()));
-    return ende + EndeGrund(ablauf);
+    return ende + EndeGrund(ablauf, form);
 }

@@ -138,4 +138,7 @@ private:
 TAblaufEnde AblaufStarten(TPrgTable& table, const TAblaufSettings& settings, TAblaufProtokoll& protokoll);
 
 // The status line: the machine during a stepping run, the reason a run ended.
-std::string AblaufStatus(const TAblauf& ablauf);
+// The window's form quotes with „…“ and, after an endless run with the
+// limiter off, suggests switching it on; the runner's text stays plain.
+enum class TStatusForm { Text, Fenster };
+std::string AblaufStatus(const TAblauf& ablauf, TStatusForm form = TStatusForm::Text);

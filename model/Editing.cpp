@@ -99,10 +99,21 @@ void ClearProgram(TPrgTable& table)
     table.SetRowCount(5);
 }
 
-void DeleteTwoRows(TPrgTable& table)
+int32_t PairToInsert(const TPrgTable& table)
 {
     int32_t current = table.CurrentRow();
-    int32_t p = current % 2 != 0 ? current : current - 1;
+    return current % 2 != 0 ? current : current + 1;
+}
+
+int32_t PairToDelete(const TPrgTable& table)
+{
+    int32_t current = table.CurrentRow();
+    return current % 2 != 0 ? current : current - 1;
+}
+
+void DeleteTwoRows(TPrgTable& table)
+{
+    int32_t p = PairToDelete(table);
     if (p >= table.RowCount() - 2) {
         table.SetCell(kContentColumn, p, "");
         table.SetRowCount(p + 1);
@@ -120,8 +131,7 @@ void DeleteTwoRows(TPrgTable& table)
 
 void InsertTwoRows(TPrgTable& table)
 {
-    int32_t current = table.CurrentRow();
-    int32_t p = current % 2 != 0 ? current : current + 1;
+    int32_t p = PairToInsert(table);
     int32_t n = table.RowCount();
     if (HasContent(table, n - 2) || HasContent(table, n - 1))
         GrowByTwoLabelledRows(table);

@@ -13,6 +13,10 @@ void GrowIfLastRowFilled(TPrgTable& table); // one labelled row when the last ro
 void ClearProgram(TPrgTable& table);        // "Neu"
 void InsertTwoRows(TPrgTable& table);       // "2 Zeilen einfügen"
 void DeleteTwoRows(TPrgTable& table);       // "2 Zeilen löschen"
+// The first row of the pair that those two insert or delete: the current
+// row's pair, and for an insert on an even row the pair after it.
+int32_t PairToInsert(const TPrgTable& table);
+int32_t PairToDelete(const TPrgTable& table);
 
 // A pasted text: its lines, ended by CR LF, LF or CR, fill the content
 // cells from the current row down, one line each, so that no cell takes a

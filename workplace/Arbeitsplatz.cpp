@@ -2,6 +2,7 @@
 
 #include "base/Conversion.h"
 #include "base/KelvaroError.h"
+#include "base/Texts.h"
 #include "interpreter/PrgCheck.h"
 #include "model/Address.h"
 #include "model/Editing.h"
@@ -50,9 +51,11 @@ void TArbeitsplatz::Notify(TParts changed) const
         listener(changed);
 }
 
-std::string TArbeitsplatz::StatusText() const
+std::string TArbeitsplatz::StatusText(TStatusForm form) const
 {
-    return ablauf_.State() == TAblaufState::Fehler ? ErrorBoxText(laufFehler_) : AblaufStatus(ablauf_);
+    if (ablauf_.State() == TAblaufState::KeinAblauf)
+        return laufVergessen_;
+    return ablauf_.State() == TAblaufState::Fehler ? ErrorBoxText(laufFehler_) : AblaufStatus(ablauf_, form);
 }
 
 int32_t TArbeitsplatz::NextBefehlRow() const
@@ -77,6 +80,7 @@ void TArbeitsplatz::StopAndForgetRun()
 {
     vorfuehrung_ = false;
     ablauf_.Forget();
+    laufVergessen_.clear();
 }
 
 void TArbeitsplatz::Load(const std::string& path, TLoadSource source)
@@ -102,24 +106,28 @@ void TArbeitsplatz::NewProgram()
     ClearProgram(table_);
 }
 
-void TArbeitsplatz::ChangeRowPair(void (*change)(TPrgTable&))
+void TArbeitsplatz::ChangeRowPair(void (*change)(TPrgTable&), int32_t pair, int32_t by, std::string_view warum)
 {
     if (vorfuehrung_)
         return;
-    TNotice notice(*this, {TPart::Table, TPart::Ablauf});
+    TNotice notice(*this, {TPart::Table, TPart::Ablauf, TPart::Haltepunkte});
+    // A Shift+F8 that then does nothing would leave the pupil guessing.
+    laufVergessen_ = ablauf_.State() == TAblaufState::KeinAblauf ? std::string() : std::string(warum);
     // The rows move, so what a step back would write back no longer belongs where it was.
     ablauf_.Forget();
     change(table_);
+    // Only once the rows moved: a change that fails does so before it moves any.
+    haltepunkte_.Shift(AddressOfRow(pair), by);
 }
 
 void TArbeitsplatz::InsertTwoRows()
 {
-    ChangeRowPair(::InsertTwoRows);
+    ChangeRowPair(::InsertTwoRows, PairToInsert(table_), 2, Texts::kStatusZeilenEingefuegt.View());
 }
 
 void TArbeitsplatz::DeleteTwoRows()
 {
-    ChangeRowPair(::DeleteTwoRows);
+    ChangeRowPair(::DeleteTwoRows, PairToDelete(table_), -2, Texts::kStatusZeilenGeloescht.View());
 }
 
 void TArbeitsplatz::TypeIntoCell(int32_t row, std::string_view text)

@@ -44,8 +44,9 @@ public:
     const std::string& FileName() const { return fileName_; }
     bool IsVorfuehrungPlaying() const { return vorfuehrung_; }
     // The status line: the machine during a stepping run, why a run ended,
-    // or the error that ended it as the error box shows it.
-    std::string StatusText() const;
+    // the error that ended it as the error box shows it, or the edit that
+    // dropped it. The window asks for its own form of the run's texts.
+    std::string StatusText(TStatusForm form = TStatusForm::Text) const;
     // The rows a stepping run marks, -1 for none: the command the next step
     // executes and the cell the last step wrote.
     int32_t NextBefehlRow() const;
@@ -112,7 +113,7 @@ private:
     class TNotice;
 
     void StopAndForgetRun();
-    void ChangeRowPair(void (*change)(TPrgTable&));
+    void ChangeRowPair(void (*change)(TPrgTable&), int32_t pair, int32_t by, std::string_view warum);
     void LoadVorlage(const std::string& path, TNotice& notice);
     void Notify(TParts changed) const;
 
@@ -122,7 +123,8 @@ private:
     THaltepunkte haltepunkte_;
     TAufgabenPruefung pruefung_;
     std::string fileName_;
-    std::string laufFehler_; // the error that ended the run
+    std::string laufFehler_;    // the error that ended the run
+    std::string laufVergessen_; // why a stepping run was dropped, for the status line
     bool vorfuehrung_ = false;
     bool freeStep_ = false; // the demonstration's next step may pass a breakpoint
     std::vector<TListener> listeners_;

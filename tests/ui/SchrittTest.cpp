@@ -18,6 +18,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <map>
+
 namespace {
 
 const QString kPunkt = QString::fromUtf8(" \u00B7 ");
@@ -57,7 +59,7 @@ protected:
 
 // 900 MOV 0 5, 902 STO 907, 904 ADD 0 2, 906 HALT; 907 is the variable.
 const QStringList kProgramm = {"MOV 0", "5", "STO", "907", "ADD 0", "2", "HALT", "0"};
-const QString kEnde = QString::fromUtf8("Ende nach 4 Schritten: unbekannter Befehl \"HALT\" bei HS 906");
+const QString kEnde = QString::fromUtf8("Ende nach 4 Schritten: unbekannter Befehl „HALT“ bei HS 906");
 
 TEST_F(SchrittTest, F8StepsWithMarksAndShiftF8StepsBack)
 {
@@ -124,6 +126,11 @@ TEST_F(SchrittTest, TheMarkShowsOnTheCurrentCellToo)
 // a step back afterwards would write an old text into a moved row.
 TEST_F(SchrittTest, RowsInsertedOrDeletedEndTheRunAndLeaveNothingToStepBack)
 {
+    const std::map<std::string, QString> why = {
+        {"EinfuegenButton",
+         QString::fromUtf8("Schrittweiser Ablauf beendet: das Programm wurde geändert (2 Zeilen eingefügt)")},
+        {"LoeschenButton",
+         QString::fromUtf8("Schrittweiser Ablauf beendet: das Programm wurde geändert (2 Zeilen gelöscht)")}};
     for (const char* button : {"EinfuegenButton", "LoeschenButton"}) {
         Click("ResetButton");
         TypeProgram(kProgramm);
@@ -141,7 +148,12 @@ TEST_F(SchrittTest, RowsInsertedOrDeletedEndTheRunAndLeaveNothingToStepBack)
             EXPECT_EQ(Cell(1, row), moved[std::size_t(row - 1)]) << button << ", row " << row;
         EXPECT_TRUE(Marked(kBefehlMarkeRole).empty()) << button;
         EXPECT_TRUE(Marked(kGeschriebenMarkeRole).empty()) << button;
+        EXPECT_EQ(Status(), why.at(button)) << button;
+        EXPECT_EQ(Item("StartenAction")->text(), "Starten") << button;
     }
+    // With no run open, an inserted pair has nothing to explain.
+    Click("EinfuegenButton");
+    EXPECT_EQ(Status(), "");
 }
 
 TEST_F(SchrittTest, F8InTheCellEditorClosesItAndTheStepReadsWhatWasTyped)
@@ -161,6 +173,31 @@ TEST_F(SchrittTest, F8InTheCellEditorClosesItAndTheStepReadsWhatWasTyped)
     EXPECT_FALSE(EditorOpen());
     EXPECT_EQ(ProtokollRows(), 3);
     EXPECT_EQ(ProtokollText(2, 2), "8");
+}
+
+TEST_F(SchrittTest, AnEndlessRunWithTheLimiterOffSuggestsSwitchingItOn)
+{
+    TypeProgram({"JMP", "900"});
+    ASSERT_FALSE(Control<QCheckBox>("BegrenzerCheckBox")->isChecked());
+    Click("AblaufButton");
+    EXPECT_EQ(Status(), "Ende nach 16000 Schritten: 16000 Schritte erreicht (Begrenzer einschalten?)");
+}
+
+TEST_F(SchrittTest, AnEditDuringSteppingRefreshesTheStatusLineAndTheMarks)
+{
+    TypeProgram({"MOV 0", "5", "MOV 0", "1"});
+    Key(Qt::Key_F8);
+    Key(Qt::Key_F8);
+    ASSERT_TRUE(Status().endsWith(QString::fromUtf8("nächster Befehl: MOV 0")));
+    PressCell(3);
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_Delete);
+    Type("ADD 0");
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(EditorOpen());
+    EXPECT_EQ(Status(),
+              "Schritt 1" + kPunkt + "BZ 902" + kPunkt + "AC 5" + kPunkt + QString::fromUtf8("nächster Befehl: ADD 0"));
+    EXPECT_EQ(Marked(kBefehlMarkeRole), std::vector<int>{902});
 }
 
 TEST_F(SchrittTest, AFullRunCanBeRewoundFromTheProtocol)
@@ -197,10 +234,12 @@ TEST_F(SchrittTest, ARunPausesBeforeABreakpointAndF9GoesOn)
     EXPECT_EQ(ProtokollRows(), 3);
     EXPECT_TRUE(Status().startsWith("Haltepunkt bei HS 904" + kPunkt + "Schritt 2")) << Status().toStdString();
     EXPECT_EQ(Marked(kBefehlMarkeRole), std::vector<int>{904});
+    EXPECT_EQ(Item("StartenAction")->text(), "Fortsetzen");
 
     Key(Qt::Key_F9);
     EXPECT_EQ(ProtokollRows(), 5);
     EXPECT_EQ(Status(), kEnde);
+    EXPECT_EQ(Item("StartenAction")->text(), "Starten");
 
     Item("HaltepunkteLoeschenAction")->trigger();
     EXPECT_TRUE(Marked(kHaltepunktRole).empty());
@@ -226,14 +265,14 @@ TEST_F(SchrittTest, ADoubleClickOnTheAddressTogglesItsBreakpoint)
     EXPECT_TRUE(CellOf(906, 0).data(Qt::DecorationRole).isNull());
 }
 
-TEST_F(SchrittTest, BreakpointsStayThroughEditingAndGoWithNeu)
+TEST_F(SchrittTest, BreakpointsMoveWithTheirRowsStayThroughLoadingAndGoWithNeu)
 {
     TypeProgram(kProgramm);
     PressCell(3);
     Key(Qt::Key_Escape);
     Key(Qt::Key_F5);
     Click("EinfuegenButton");
-    EXPECT_EQ(Marked(kHaltepunktRole), std::vector<int>{902});
+    EXPECT_EQ(Marked(kHaltepunktRole), std::vector<int>{904}) << "with STO";
 
     QTemporaryDir folder;
     const QString path = folder.filePath("prog.asm");
@@ -243,11 +282,16 @@ TEST_F(SchrittTest, BreakpointsStayThroughEditingAndGoWithNeu)
     EXPECT_EQ(file.readAll(), "Inhalt\r\nMOV 0\r\n5\r\n\r\n\r\nSTO\r\n907\r\nADD 0\r\n2\r\nHALT\r\n0\r\n\r\n");
     TModalAnswers().FileNames({path}).While([&] { Click("LadenSpeedButton"); });
     EXPECT_EQ(Cell(1, 5), "STO");
-    EXPECT_EQ(Marked(kHaltepunktRole), std::vector<int>{902});
+    EXPECT_EQ(Marked(kHaltepunktRole), std::vector<int>{904});
     PressCell(3);
     Key(Qt::Key_Escape);
+    Click("LoeschenButton");
+    EXPECT_EQ(Marked(kHaltepunktRole), std::vector<int>{902});
     Key(Qt::Key_F5);
     EXPECT_TRUE(Marked(kHaltepunktRole).empty());
+    Key(Qt::Key_F5);
+    Click("LoeschenButton");
+    EXPECT_TRUE(Marked(kHaltepunktRole).empty()) << "the deleted row's breakpoint went with it";
     Key(Qt::Key_F5);
     Click("ResetButton");
     EXPECT_TRUE(Marked(kHaltepunktRole).empty());

@@ -121,6 +121,45 @@ TEST_F(ArbeitsplatzTest, TheStatusLineSaysWhereTheRunStandsAndWhyItEnded)
     EXPECT_EQ(platz.StatusText(), "Ende nach 4 Schritten: leere Befehlszelle bei HS 908");
 }
 
+// The window's form of the run's end: German quotes and a hint at the
+// limiter; the plain form, which kelvaro-run prints, stays as it was.
+TEST_F(ArbeitsplatzTest, TheWindowsStatusQuotesAndHintsAtTheLimiter)
+{
+    Program({"JMP", "900"});
+    platz.Run(settings);
+    EXPECT_EQ(platz.StatusText(), "Ende nach 16000 Schritten: 16000 Schritte erreicht");
+    EXPECT_EQ(platz.StatusText(TStatusForm::Fenster),
+              "Ende nach 16000 Schritten: 16000 Schritte erreicht (Begrenzer einschalten?)");
+    settings.Begrenzer = true;
+    settings.Grenze = 5;
+    platz.Run(settings);
+    EXPECT_EQ(platz.StatusText(TStatusForm::Fenster), "Ende nach 5 Schritten: Begrenzer: 5 Schritte");
+    Program({"HALT"});
+    platz.Run(settings);
+    EXPECT_EQ(platz.StatusText(), "Ende nach 1 Schritt: unbekannter Befehl \"HALT\" bei HS 900");
+    EXPECT_EQ(platz.StatusText(TStatusForm::Fenster),
+              "Ende nach 1 Schritt: unbekannter Befehl \x84HALT\x93 bei HS 900");
+}
+
+// What the user changes while stepping shows at once: the command typed at
+// BZ, and the pair of rows that dropped the run until the program is replaced.
+TEST_F(ArbeitsplatzTest, TheStatusLineFollowsEditsDuringASteppingRun)
+{
+    Program(kZaehlen);
+    platz.SingleStep(settings);
+    platz.SingleStep(settings);
+    platz.TypeIntoCell(3, "sub 0");
+    EXPECT_EQ(platz.StatusText(), "Schritt 1 \xB7 BZ 902 \xB7 AC 1 \xB7 n\xE4" "chster Befehl: SUB 0");
+    platz.InsertTwoRows();
+    EXPECT_EQ(platz.StatusText(),
+              "Schrittweiser Ablauf beendet: das Programm wurde ge\xE4ndert (2 Zeilen eingef\xFCgt)");
+    platz.StepBack();
+    EXPECT_EQ(platz.StatusText(),
+              "Schrittweiser Ablauf beendet: das Programm wurde ge\xE4ndert (2 Zeilen eingef\xFCgt)");
+    platz.NewProgram();
+    EXPECT_EQ(platz.StatusText(), "");
+}
+
 // The run's rows and the cells it wrote up to the error stay and are shown;
 // the status line names the error once the frame that caught it hands it on.
 TEST_F(ArbeitsplatzTest, ARunThatFailsIsShownAsFarAsItGotAndItsErrorIsTheStatus)

@@ -58,9 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
         TEditCase{"KeyOrClickInTable", [](TArbeitsplatz& p, auto&) { p.KeyOrClickInTable(); },
                   {"MOV 0", "5", "ADD 0", "3", "STO", "950", ""}, true, TPart::Table},
         TEditCase{"InsertTwoRows", [](TArbeitsplatz& p, auto&) { p.InsertTwoRows(); },
-                  {"MOV 0", "5", "", "", "ADD 0", "3", "STO", "950"}, false, {TPart::Table, TPart::Ablauf}},
+                  {"MOV 0", "5", "", "", "ADD 0", "3", "STO", "950"}, false,
+                  {TPart::Table, TPart::Ablauf, TPart::Haltepunkte}},
         TEditCase{"DeleteTwoRows", [](TArbeitsplatz& p, auto&) { p.DeleteTwoRows(); },
-                  {"MOV 0", "5", "STO", "950"}, false, {TPart::Table, TPart::Ablauf}},
+                  {"MOV 0", "5", "STO", "950"}, false, {TPart::Table, TPart::Ablauf, TPart::Haltepunkte}},
         TEditCase{"NewProgram", [](TArbeitsplatz& p, auto&) { p.NewProgram(); }, {"", "", "", ""}, false,
                   {TPart::Table, TPart::Ablauf, TPart::Haltepunkte}},
         TEditCase{"Load", [](TArbeitsplatz& p, const std::string& other) { p.Load(other); }, {"JMP", "900"}, false,
@@ -77,16 +78,58 @@ TEST_F(ArbeitsplatzTest, TheNextStepExecutesWhatWasTypedDuringTheRun)
     EXPECT_EQ(platz.Ablauf().AC(), 2);
 }
 
-TEST_F(ArbeitsplatzTest, NewProgramClearsTheBreakpointsTooButEditsAndLoadsKeepThem)
+TEST_F(ArbeitsplatzTest, NewProgramClearsTheBreakpointsTooButTypingAndLoadsKeepThem)
 {
     Program(kSumme);
     platz.ToggleHaltepunkt(RowOf(904));
-    platz.InsertTwoRows();
+    platz.TypeIntoCell(RowOf(904), "SUB 0");
     platz.Load(ProgramFile({"JMP", "900"}, "other.asm"));
     EXPECT_TRUE(platz.Haltepunkte().Contains(904));
     platz.NewProgram();
     EXPECT_TRUE(platz.Haltepunkte().IsEmpty());
 }
+
+// A pair of rows inserted or deleted at the current row's pair moves the
+// breakpoints behind it with their rows; one on a deleted row goes.
+struct TShiftCase {
+    const char* name;
+    int32_t current; // the address of the current row
+    bool insert;
+    std::vector<int32_t> before, after;
+};
+
+void PrintTo(const TShiftCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class Shift : public ArbeitsplatzTest, public ::testing::WithParamInterface<TShiftCase> {};
+
+TEST_P(Shift, BreakpointsMoveWithTheirRows)
+{
+    const TShiftCase& c = GetParam();
+    Program(kSumme);
+    for (int32_t address : c.before)
+        platz.ToggleHaltepunkt(RowOf(address));
+    platz.ChooseRow(RowOf(c.current));
+    c.insert ? platz.InsertTwoRows() : platz.DeleteTwoRows();
+    std::vector<int32_t> after;
+    for (int32_t address = 890; address < 940; ++address)
+        if (platz.Haltepunkte().Contains(address))
+            after.push_back(address);
+    EXPECT_EQ(after, c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Workplace, Shift,
+    ::testing::Values(TShiftCase{"InsertAtAnOddRow", 902, true, {900, 901, 902, 905}, {900, 901, 904, 907}},
+                      TShiftCase{"InsertAtAnEvenRowGoesAfterItsPair", 903, true, {902, 903, 904}, {902, 903, 906}},
+                      TShiftCase{"DeleteAtAnOddRow", 902, false, {900, 902, 903, 904, 905}, {900, 902, 903}},
+                      TShiftCase{"DeleteAtAnEvenRowTakesItsPair", 903, false, {901, 903, 905}, {901, 903}},
+                      TShiftCase{"DeleteTheFirstPair", 900, false, {900, 901, 902}, {900}},
+                      TShiftCase{"DeleteTheLastPair", 904, false, {903, 904, 905}, {903}},
+                      TShiftCase{"BehindTheProgram", 904, true, {930}, {932}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ArbeitsplatzTest, ADemonstrationTakesNoEdits)
 {

@@ -40,13 +40,15 @@ void TAblaufSteuerung::CreateMenu()
         return views_.menus.AddItem(TMenu::Ablauf, name, text, keys,
                                     [this, handler] { run_([=, this] { (this->*handler)(); }); });
     };
-    views_.menus.AddItem(TMenu::Ablauf, "StartenAction", QStringLiteral("Starten"), QKeySequence(Qt::Key_F9), [this] {
+    const auto starten = [this] {
         // As a press of the button: a spin field being edited gives up the
         // focus first, so the run reads its value clamped.
         if (qobject_cast<TSpinEdit*>(views_.window.focusWidget()))
             views_.ablaufButton.setFocus(Qt::OtherFocusReason);
         run_([this] { StartenClick(); });
-    });
+    };
+    startenAction_ = views_.menus.AddItem(TMenu::Ablauf, "StartenAction", QStringLiteral("Starten"),
+                                          QKeySequence(Qt::Key_F9), starten);
     item("EinzelschrittAction", QStringLiteral("Einzelschritt"), QKeySequence(Qt::Key_F8),
          &TAblaufSteuerung::EinzelschrittClick);
     item("SchrittZurueckAction", QStringLiteral("Schritt zurück"), QKeySequence(Qt::SHIFT | Qt::Key_F8),
@@ -123,7 +125,10 @@ void TAblaufSteuerung::ShowAblauf()
     else
         vorfuehrung_->Anhalten();
     anhaltenAction_->setEnabled(spielt);
-    statusZeile_->setText(ToQString(arbeitsplatz_.StatusText()));
+    // With a stepping run open, F9 goes on from where it stands.
+    startenAction_->setText(arbeitsplatz_.Ablauf().IsRunning() ? QStringLiteral("Fortsetzen")
+                                                               : QStringLiteral("Starten"));
+    statusZeile_->setText(ToQString(arbeitsplatz_.StatusText(TStatusForm::Fenster)));
     if (std::exchange(schrittZeigen_, false))
         SchrittZeigen(marken.befehl);
 }

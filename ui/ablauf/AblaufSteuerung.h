@@ -76,5 +76,6 @@ private:
     TVorfuehrung* vorfuehrung_;
     QLabel* statusZeile_ = nullptr;
     QAction* anhaltenAction_ = nullptr;
+    QAction* startenAction_ = nullptr;
     bool schrittZeigen_ = false; // a step was taken: scroll to it
 };

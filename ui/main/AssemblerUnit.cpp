@@ -309,9 +309,10 @@ void TAssemblerForm::Ausfuehren(const std::function<void()>& handler)
 
 void TAssemblerForm::ShowChanges(TParts changed)
 {
-    // A cell typed into or a row chosen: the model tells of it, and nothing else shows it.
+    // A cell typed into or a row chosen: the model tells of it, and only the
+    // status line and the marks, which read the edited cell, follow it.
     if (prgTableModel_->HandsOnEdit() || protokollModel_->HandsOnEdit())
-        return;
+        return ablaufSteuerung_->ShowAblauf();
     const bool table = changed.Contains(TPart::Table);
     // The marks and the breakpoints' dots are the table's; what may be edited is the run's.
     if (table || changed.Contains(TPart::Haltepunkte) || changed.Contains(TPart::Ablauf))
