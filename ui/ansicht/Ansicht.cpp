@@ -7,11 +7,14 @@
 
 void TAnsicht::SetZoom(int percent)
 {
-    const int zoom = std::clamp(percent, kMinZoom, kMaxZoom);
-    if (zoom == zoom_)
-        return;
-    zoom_ = zoom;
-    emit ZoomChanged();
+    const int asked = std::clamp(percent, kMinZoom, kMaxZoom);
+    const int zoom = limit_ ? std::clamp(limit_(), kMinZoom, asked) : asked;
+    if (zoom != zoom_) {
+        zoom_ = zoom;
+        emit ZoomChanged();
+    }
+    if (zoom < asked)
+        emit ZoomLimited();
 }
 
 void TAnsicht::ZoomIn()

@@ -32,6 +32,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
 
 #include <type_traits>
 
@@ -108,7 +110,10 @@ TAssemblerForm::TAssemblerForm(QWidget* parent) : QMainWindow(parent, kFrame)
     DescribeControls(*this);
     connect(&ansicht_, &TAnsicht::ZoomChanged, this, [this] { ShowZoom(ansicht_.Factor()); });
     connect(&ansicht_, &TAnsicht::LookChanged, this, [this] { ShowLook(ansicht_.Look()); });
-    new TScreenFit(*this);
+    ansicht_.SetZoomLimit([this] { return LargestZoomOnScreen(); });
+    connect(&ansicht_, &TAnsicht::ZoomLimited, this,
+            [this] { statusBar()->showMessage(QStringLiteral("größer passt nicht auf diesen Bildschirm")); });
+    connect(new TScreenFit(*this), &TScreenFit::FrameResized, this, [this] { FollowFrame(); });
     AblaufListView->setFocus();
     arbeitsplatz_.Listen([this](TParts changed) { ShowChanges(changed); });
     ShowChanges({TPart::Table, TPart::Protokoll, TPart::Ablauf, TPart::Haltepunkte});
@@ -249,6 +254,8 @@ void TAssemblerForm::SetTabOrder()
 
 void TAssemblerForm::ShowZoom(double factor)
 {
+    statusBar()->clearMessage();
+    KeepZoom(*this, factor);
     setFont(WindowFont(factor));
     centralWidget()->setFixedSize(Scaled(kClientSize, factor));
     ZoomControls(factor);
@@ -257,10 +264,28 @@ void TAssemblerForm::ShowZoom(double factor)
         menu->setFont(factor == 1.0 ? QFont() : WindowFont(factor));
     if (infoForm_)
         infoForm_->SetZoom(factor);
-    aufgabeSteuerung_->SetZoom(factor);
     // The frame takes the new size of the client area and the bars at once.
     layout()->activate();
     FitOnScreen(*this);
+    // Beside the main window as it now stands.
+    aufgabeSteuerung_->SetZoom(factor);
+    // The bars may have grown more than foreseen: a frame too large for the
+    // screen takes the zoom that fits.
+    ansicht_.SetZoom(ansicht_.Zoom());
+}
+
+int TAssemblerForm::LargestZoomOnScreen() const
+{
+    const TZoomedFrame frame{kClientSize, size() - centralWidget()->size(), frameGeometry().size() - size(),
+                             ansicht_.Zoom()};
+    return LargestFittingZoom(frame, screen()->availableGeometry().size(), TAnsicht::kMinZoom, TAnsicht::kMaxZoom);
+}
+
+void TAssemblerForm::FollowFrame()
+{
+    // The window manager's frame, first known now, may leave the zoom too large.
+    ansicht_.SetZoom(ansicht_.Zoom());
+    aufgabeSteuerung_->FollowMainWindow();
 }
 
 void TAssemblerForm::ZoomControls(double factor)
@@ -309,6 +334,8 @@ void TAssemblerForm::Ausfuehren(const std::function<void()>& handler)
 
 void TAssemblerForm::ShowChanges(TParts changed)
 {
+    // The status line speaks of the operation again.
+    statusBar()->clearMessage();
     // A cell typed into or a row chosen: the model tells of it, and only the
     // status line and the marks, which read the edited cell, follow it.
     if (prgTableModel_->HandsOnEdit() || protokollModel_->HandsOnEdit())
@@ -411,6 +438,11 @@ void TAssemblerForm::InfoSpeedButtonClick()
 void TAssemblerForm::LoadStartFile(const QString& fileName)
 {
     Ausfuehren([&] { LoadFile(fileName); });
+}
+
+void TAssemblerForm::OpenStartAufgabe(const QString& fileName)
+{
+    Ausfuehren([&] { aufgabeSteuerung_->OpenAufgabe(fileName); });
 }
 
 void TAssemblerForm::LoadFile(const QString& fileName)
