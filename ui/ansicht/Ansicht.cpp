@@ -8,13 +8,18 @@
 void TAnsicht::SetZoom(int percent)
 {
     const int asked = std::clamp(percent, kMinZoom, kMaxZoom);
-    const int zoom = limit_ ? std::clamp(limit_(), kMinZoom, asked) : asked;
+    const int zoom = std::min(LargestZoom(), asked);
     if (zoom != zoom_) {
         zoom_ = zoom;
         emit ZoomChanged();
     }
     if (zoom < asked)
         emit ZoomLimited();
+}
+
+int TAnsicht::LargestZoom() const
+{
+    return limit_ ? std::clamp(limit_(), kMinZoom, kMaxZoom) : kMaxZoom;
 }
 
 void TAnsicht::ZoomIn()

@@ -34,6 +34,8 @@ public:
     // The largest zoom at which the windows fit where they are, asked at
     // every change of the zoom; none: the range's end.
     void SetZoomLimit(std::function<int()> limit) { limit_ = std::move(limit); }
+    // The largest zoom that the limit allows now.
+    int LargestZoom() const;
 
 signals:
     void ZoomChanged();
