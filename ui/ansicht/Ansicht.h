@@ -44,6 +44,8 @@ signals:
     void LookChanged();
 
 private:
+    void ShowZoom(int zoom);
+
     int zoom_ = kMinZoom;
     TLook look_ = TLook::Hell;
     std::function<int()> limit_;

@@ -269,9 +269,6 @@ void TAssemblerForm::ShowZoom(double factor)
     FitOnScreen(*this);
     // Beside the main window as it now stands.
     aufgabeSteuerung_->SetZoom(factor);
-    // The bars may have grown more than foreseen: a frame too large for the
-    // screen takes the zoom that fits.
-    ansicht_.SetZoom(ansicht_.Zoom());
 }
 
 int TAssemblerForm::LargestZoomOnScreen() const
