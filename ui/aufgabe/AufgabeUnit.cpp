@@ -85,7 +85,7 @@ TAufgabeForm::TAufgabeForm(const TAufgabenPruefung& pruefung, QWidget* mainWindo
     ErgebnisView = ErgebnisTabelle(this, ergebnisModel_);
     Arrange();
     FitRows();
-    new TScreenFit(*this);
+    connect(new TScreenFit(*this), &TScreenFit::FrameResized, this, [this] { FrameMayHaveArrived(); });
 }
 
 // Title and text above, the summary beside the button, the results below.
@@ -142,6 +142,16 @@ void TAufgabeForm::ShowBeside()
         show();
     }
     raise();
+}
+
+void TAufgabeForm::FrameMayHaveArrived()
+{
+    // The window manager's frame, first known now, moved the window from its place.
+    const QSize decoration = frameGeometry().size() - size();
+    if (decoration == decoration_)
+        return;
+    decoration_ = decoration;
+    MoveBesideMain();
 }
 
 void TAufgabeForm::showEvent(QShowEvent* event)

@@ -41,7 +41,9 @@ protected:
 private:
     void Arrange();
     void FitRows();
+    void FrameMayHaveArrived();
 
     const TAufgabenPruefung& pruefung_;
     TErgebnisModel* ergebnisModel_;
+    QSize decoration_; // the window manager's frame around the window, as last known
 };

@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -254,6 +255,8 @@ void TAssemblerForm::SetTabOrder()
 
 void TAssemblerForm::ShowZoom(double factor)
 {
+    // A frame resized on the way is the zoom's own, not the window manager's.
+    const QScopedValueRollback showing(showingZoom_, true);
     statusBar()->clearMessage();
     KeepZoom(*this, factor);
     setFont(WindowFont(factor));
@@ -273,7 +276,8 @@ void TAssemblerForm::ShowZoom(double factor)
 
 int TAssemblerForm::LargestZoomOnScreen() const
 {
-    const TZoomedFrame frame{kClientSize, size() - centralWidget()->size(), frameGeometry().size() - size(),
+    // The fixed size is the layout's at once; the window system may take a while to show it.
+    const TZoomedFrame frame{kClientSize, minimumSize() - centralWidget()->size(), frameGeometry().size() - size(),
                              ansicht_.Zoom()};
     return LargestFittingZoom(frame, screen()->availableGeometry().size(), TAnsicht::kMinZoom, TAnsicht::kMaxZoom);
 }
@@ -281,6 +285,8 @@ int TAssemblerForm::LargestZoomOnScreen() const
 void TAssemblerForm::FollowFrame()
 {
     // The window manager's frame, first known now, may leave the zoom too large.
+    if (showingZoom_)
+        return;
     ansicht_.SetZoom(ansicht_.Zoom());
     aufgabeSteuerung_->FollowMainWindow();
 }

@@ -129,6 +129,7 @@ private:
     TAnsicht ansicht_;
     TZoomStyle* zoomStyle_;
     TOnDemand<TInfoForm> infoForm_;
+    bool showingZoom_ = false;
 
     // The parts that own a job of the window and that the window calls on.
     TAblaufSteuerung* ablaufSteuerung_;
