@@ -20,10 +20,11 @@ qint64 Covered(const QRect& place, const QRect& main)
 QPoint PlaceBeside(const QRect& main, const QSize& frame, const QRect& available, int gap)
 {
     const std::array<QPoint, 8> wanted = {
-        QPoint(main.right() + 1 + gap, main.top()),            // right
-        QPoint(main.left() - gap - frame.width(), main.top()), // left
-        QPoint(main.left(), main.bottom() + 1 + gap),          // below
+        QPoint(main.right() + 1 + gap, main.top()),             // right
+        QPoint(main.left() - gap - frame.width(), main.top()),  // left
+        QPoint(main.left(), main.bottom() + 1 + gap),           // below
         QPoint(main.left(), main.top() - gap - frame.height()), // above
+        // the corners of the area
         available.topRight() - QPoint(frame.width() - 1, 0),
         available.bottomRight() - QPoint(frame.width() - 1, frame.height() - 1),
         available.bottomLeft() - QPoint(0, frame.height() - 1),

@@ -48,12 +48,7 @@ void TProtokollAusgabe::ProtokollExportierenClick()
 TDruckAngaben TProtokollAusgabe::DruckAngaben(const TAblaufSettings& settings, std::size_t zeilen) const
 {
     // The file's name on paper as the user gave it.
-    return {ProgramFile(),
-            QDate::currentDate(),
-            arbeitsplatz_.Table(),
-            settings,
-            arbeitsplatz_.Protokoll(),
-            zeilen};
+    return {ProgramFile(), QDate::currentDate(), arbeitsplatz_.Table(), settings, arbeitsplatz_.Protokoll(), zeilen};
 }
 
 void TProtokollAusgabe::DruckenClick()

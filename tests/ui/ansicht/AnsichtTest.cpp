@@ -130,8 +130,7 @@ TEST(StartOptionsTest, WrongArgumentsAreNamedAndChangeNothing)
     for (const auto& c : cases) {
         TAnsicht ansicht;
         TStartFiles files;
-        EXPECT_EQ(ReadStartOptions(QStringList{"Kelvaro"} + c.arguments, ansicht, files),
-                  QString::fromUtf8(c.message));
+        EXPECT_EQ(ReadStartOptions(QStringList{"Kelvaro"} + c.arguments, ansicht, files), QString::fromUtf8(c.message));
         EXPECT_EQ(ansicht.Zoom(), 100);
         EXPECT_EQ(ansicht.Look(), TLook::Hell);
         EXPECT_EQ(files.program, "");

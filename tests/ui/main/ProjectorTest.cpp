@@ -101,12 +101,12 @@ TEST_F(ProjectorTest, TheTaskWindowStandsBesideTheMainWindowAndFollowsTheZoom)
         EXPECT_TRUE(Available().contains(main)) << zoom << " %";
         // Where the screen has room beside the main window, it covers none of it.
         const bool room = Available().right() - main.right() >= task.width() + 8
-                          || main.left() - Available().left() >= task.width() + 8;
+            || main.left() - Available().left() >= task.width() + 8;
         if (room) {
             EXPECT_FALSE(task.intersects(main)) << zoom << " %";
         }
-        EXPECT_EQ(AufgabeWindow()->size(), Scaled(QSize(430, 420), form_->Ansicht().Factor())
-                                               .boundedTo(Available().size()))
+        EXPECT_EQ(AufgabeWindow()->size(),
+                  Scaled(QSize(430, 420), form_->Ansicht().Factor()).boundedTo(Available().size()))
             << zoom << " %";
     }
 }
