@@ -182,8 +182,8 @@ echo "exit after the close: ${elapsed} ms"
 # On a projector: a task opened at start stands beside the main window
 # where the screen has room, else where it covers least, both wholly on the
 # screen, title bars included; the task window is not kept above the main
-# window, which a click brings in front, and it asks to be left off the
-# taskbar. At 300 % the main window stops at the zoom that fits.
+# window, which a click brings in front, it keeps to the main window's
+# group and asks to be left off the taskbar. At 300 % the main window stops at the zoom that fits.
 cat > verdoppeln.aufgabe << 'TASK'
 titel = "Verdoppeln"
 text = "Verdopple die Zahl in 950 und schreibe sie nach 951."
@@ -214,6 +214,9 @@ for zoom in 150 300; do
     ! xprop -id "$task" WM_TRANSIENT_FOR | grep -q 'window id' ||
         fail "the task window is kept above a window: $(xprop -id "$task" WM_TRANSIENT_FOR)"
     net_state "$task" | grep -q SKIP_TASKBAR || fail "the task window is on the taskbar: $(net_state "$task")"
+    group_of() { xprop -id "$1" WM_HINTS | awk '/group leader/ { print $NF }'; }
+    [ -n "$(group_of "$main")" ] && [ "$(group_of "$task")" = "$(group_of "$main")" ] ||
+        fail "the task window is not in the main window's group: $(group_of "$task") and $(group_of "$main")"
     read -r mx _ mw _ < <(frame_rect "$main")
     read -r _ _ tw _ < <(frame_rect "$task")
     if ((screen_width - mx - mw >= tw + 8 || mx >= tw + 8)); then
