@@ -270,6 +270,7 @@ void TAssemblerForm::ShowZoom(double factor)
     // The frame takes the new size of the client area and the bars at once.
     layout()->activate();
     FitOnScreen(*this);
+    shownZoom_ = ansicht_.Zoom();
     // Beside the main window as it now stands.
     aufgabeSteuerung_->SetZoom(factor);
 }
@@ -278,7 +279,7 @@ int TAssemblerForm::LargestZoomOnScreen() const
 {
     // The fixed size is the layout's at once; the window system may take a while to show it.
     const TZoomedFrame frame{kClientSize, minimumSize() - centralWidget()->size(), frameGeometry().size() - size(),
-                             ansicht_.Zoom()};
+                             shownZoom_};
     return LargestFittingZoom(frame, screen()->availableGeometry().size(), TAnsicht::kMinZoom, TAnsicht::kMaxZoom);
 }
 

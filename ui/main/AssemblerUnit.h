@@ -130,6 +130,7 @@ private:
     TZoomStyle* zoomStyle_;
     TOnDemand<TInfoForm> infoForm_;
     bool showingZoom_ = false;
+    int shownZoom_ = TAnsicht::kMinZoom; // what the controls and the frame show
 
     // The parts that own a job of the window and that the window calls on.
     TAblaufSteuerung* ablaufSteuerung_;
