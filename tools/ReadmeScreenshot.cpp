@@ -50,8 +50,9 @@ int main(int argc, char* argv[])
     const QString picturePath = options.takeLast();
     const QString programPath = options.takeLast();
     TAnsicht view;
-    QString none;
-    if (const std::optional<QString> wrong = ReadStartOptions(options, view, none); wrong || !none.isEmpty()) {
+    TStartFiles none;
+    if (const std::optional<QString> wrong = ReadStartOptions(options, view, none);
+        wrong || !none.program.isEmpty() || !none.aufgabe.isEmpty()) {
         std::fprintf(stderr, "%s\n%s", qPrintable(wrong.value_or(QString())), kUsage);
         return 2;
     }

@@ -1,8 +1,8 @@
 // Start-up: the application with its title and icon, the view options of
 // the command line, the main window (which labels its table as it is
-// created), the info window when it is first needed, the program file named
-// on the command line if any, and the event loop until the main window is
-// closed.
+// created), the info window when it is first needed, the program file and
+// the task named on the command line if any, and the event loop until the
+// main window is closed.
 #include "ui/ansicht/Ansicht.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/main/AssemblerUnit.h"
@@ -21,9 +21,12 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: Kelvaro [--zoom PERCENT] [--dunkel | --kontrast] [PROGRAM.asm]\n"
+    "usage: Kelvaro [--zoom PERCENT] [--dunkel | --kontrast] [--aufgabe T.aufgabe] [PROGRAM.asm]\n"
     "  PROGRAM.asm     load this program file into the table at start\n"
-    "  --zoom PERCENT  show both windows at PERCENT (100 to 300) of their size\n"
+    "  --zoom PERCENT  show both windows at PERCENT (100 to 300) of their size,\n"
+    "                  at most as large as the screen takes them\n"
+    "  --aufgabe T.aufgabe\n"
+    "                  open this task at start, its window beside the main window\n"
     "  --dunkel        start with the dark look\n"
     "  --kontrast      start with the high-contrast look (black on white)\n"
     "  --version       print the version and exit\n"
@@ -65,8 +68,8 @@ int main(int argc, char* argv[])
     SetUpApplication();
     // QApplication has taken its own options out of the arguments.
     TAnsicht start;
-    QString programFile;
-    if (const std::optional<QString> wrong = ReadStartOptions(QApplication::arguments(), start, programFile)) {
+    TStartFiles files;
+    if (const std::optional<QString> wrong = ReadStartOptions(QApplication::arguments(), start, files)) {
         std::fprintf(stderr, "%s\n%s", qPrintable(*wrong), kUsage);
         return 2;
     }
@@ -82,7 +85,11 @@ int main(int argc, char* argv[])
     AssemblerForm.Ansicht().SetZoom(start.Zoom());
     AssemblerForm.Ansicht().SetLook(start.Look());
     AssemblerForm.show();
-    if (!programFile.isEmpty())
-        AssemblerForm.LoadStartFile(programFile);
+    if (!files.program.isEmpty())
+        AssemblerForm.LoadStartFile(files.program);
+    if (!files.aufgabe.isEmpty())
+        AssemblerForm.OpenStartAufgabe(files.aufgabe);
+    // Opening the files spoke in the status line: a zoom that did not fit says so again.
+    AssemblerForm.Ansicht().SetZoom(start.Zoom());
     return QApplication::exec();
 }

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # The windows under a real X server and window manager, as a pupil meets
 # them: the window manager's hints, one taskbar entry, no completion list
-# left behind by a file dialog, the name offered selected, and a quick end.
+# left behind by a file dialog, the name offered selected, and a quick end;
+# on a projector, the main window wholly on the screen at any zoom and the
+# task window beside it, not kept above it.
 #
 #   xvfb-run -a -s '-screen 0 1280x1024x24' tests/desktop/windows.sh build/app/gui/Kelvaro [SHOT.png]
 #
 # Needs openbox, xdotool, wmctrl, x11-utils and imagemagick. SHOT.png, if
-# given, receives a picture of both windows. Every wait polls with a time
-# limit and fails with a message.
+# given, receives a picture of both windows, and SHOT-zoom150.png and
+# SHOT-zoom300.png the task window opened at start at that zoom. Every
+# wait polls with a time limit and fails with a message. Any screen from
+# 1024 x 768 up will do.
 set -euo pipefail
 
 kelvaro=$(realpath "$1")
@@ -69,6 +73,19 @@ frame_place() {
 }
 framed() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '= '; }
 press() { xdotool windowactivate --sync "$1" > /dev/null 2>&1 || true; xdotool key --clearmodifiers "${@:2}"; }
+read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+# A window's frame as "left top width height".
+frame_rect() {
+    local w h l r t b
+    read -r w h < <(xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    echo "$(frame_place "$1" | tr , ' ') $((w + l + r)) $((h + t + b))"
+}
+on_screen() {
+    local x y w h
+    read -r x y w h < <(frame_rect "$1")
+    ((x >= 0 && y >= 0 && x + w <= screen_width && y + h <= screen_height))
+}
 
 printf 'Inhalt\r\nMOV 0\r\n5\r\n' > summe.asm
 "$kelvaro" > "$work/kelvaro.log" 2>&1 & pid=$!
@@ -95,7 +112,8 @@ for showing in first again; do
     wait_for 10 "the info window ($showing)" has_window Info
     info=$(window_of Info)
     wait_for 10 "the info window's frame" framed "$info"
-    [ $showing = again ] || [ "$(frame_place "$info")" = 622,154 ] ||
+    # Where the screen takes it at its designed place.
+    [ $showing = again ] || ((screen_width < 1280)) || [ "$(frame_place "$info")" = 622,154 ] ||
         fail "the info window's frame stands at $(frame_place "$info"), not 622,154"
     net_state "$info" | grep -q SKIP_TASKBAR || fail "info window ($showing) is on the taskbar: $(net_state "$info")"
     ! net_state "$main" | grep -q SKIP_TASKBAR || fail "the main window is off the taskbar"
@@ -160,4 +178,64 @@ elapsed=$((($(date +%s%N) - start) / 1000000))
 echo "exit after the close: ${elapsed} ms"
 [ $elapsed -lt 1000 ] || fail "the program took ${elapsed} ms to end after its window closed"
 [ ! -e "$XDG_CONFIG_HOME/QtProject.conf" ] || fail "the dialogs wrote the user's Qt settings"
+
+# On a projector: a task opened at start stands beside the main window
+# where the screen has room, else where it covers least, both wholly on the
+# screen, title bars included; the task window is not kept above the main
+# window, which a click brings in front, it keeps to the main window's
+# group and asks to be left off the taskbar. At 300 % the main window stops at the zoom that fits.
+cat > verdoppeln.aufgabe << 'TASK'
+titel = "Verdoppeln"
+text = "Verdopple die Zahl in 950 und schreibe sie nach 951."
+[[fall]]
+vorher = { 950 = 3 }
+nachher = { 951 = 6 }
+TASK
+# Window ids in the stacking order, the lowest first, as numbers.
+stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,/ /g' | xargs printf '%d\n'; }
+above() { [ "$(stacking | grep -n -x "$(($1))" | cut -d: -f1)" -gt "$(stacking | grep -n -x "$(($2))" | cut -d: -f1)" ]; }
+covered() {
+    local ax ay aw ah bx by bw bh
+    read -r ax ay aw ah < <(frame_rect "$1")
+    read -r bx by bw bh < <(frame_rect "$2")
+    ((ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah))
+}
+for zoom in 150 300; do
+    "$kelvaro" --zoom $zoom --aufgabe verdoppeln.aufgabe summe.asm > "$work/projector.log" 2>&1 & pid=$!
+    pids+=($pid)
+    wait_for 15 "the main window at $zoom %" has_window Lernprogramm
+    wait_for 15 "the task window at $zoom %" has_window Aufgabe
+    main=$(window_of Lernprogramm)
+    task=$(window_of Aufgabe)
+    wait_for 10 "the main window's frame" framed "$main"
+    wait_for 10 "the task window's frame" framed "$task"
+    wait_for 10 "the main window wholly on the screen at $zoom %" on_screen "$main"
+    wait_for 10 "the task window wholly on the screen at $zoom %" on_screen "$task"
+    ! xprop -id "$task" WM_TRANSIENT_FOR | grep -q 'window id' ||
+        fail "the task window is kept above a window: $(xprop -id "$task" WM_TRANSIENT_FOR)"
+    net_state "$task" | grep -q SKIP_TASKBAR || fail "the task window is on the taskbar: $(net_state "$task")"
+    group_of() { xprop -id "$1" WM_HINTS | awk '/group leader/ { print $NF }'; }
+    [ -n "$(group_of "$main")" ] && [ "$(group_of "$task")" = "$(group_of "$main")" ] ||
+        fail "the task window is not in the main window's group: $(group_of "$task") and $(group_of "$main")"
+    read -r mx _ mw _ < <(frame_rect "$main")
+    read -r _ _ tw _ < <(frame_rect "$task")
+    if ((screen_width - mx - mw >= tw + 8 || mx >= tw + 8)); then
+        ! covered "$main" "$task" || fail "the task window covers the main window at $zoom %: $(frame_rect "$task")"
+    fi
+    [ -n "$shot" ] && sleep 0.3 && import -window root "${shot%.png}-zoom$zoom.png"
+    wmctrl -i -a "$main"
+    wait_for 10 "the main window in front of the task window at $zoom %" above "$main" "$task"
+    wmctrl -i -a "$task"
+    wait_for 10 "the task window in front again at $zoom %" above "$task" "$main"
+    # A click on the main window's title bar, where the task window leaves it free.
+    read -r tx ty _ th < <(frame_rect "$task")
+    click_y=$(($(frame_place "$main" | cut -d, -f2) + 5))
+    if ((mx + 20 < tx || click_y < ty || click_y >= ty + th)); then
+        xdotool mousemove $((mx + 20)) $click_y click 1
+        wait_for 10 "a click bringing the main window in front at $zoom %" above "$main" "$task"
+    fi
+    wmctrl -i -c "$main"
+    wait_for 10 "the program to end with its main window at $zoom %" program_ended
+done
+
 echo "PASS: the windows as a pupil meets them"

@@ -7,11 +7,30 @@
 
 void TAnsicht::SetZoom(int percent)
 {
-    const int zoom = std::clamp(percent, kMinZoom, kMaxZoom);
+    const int asked = std::clamp(percent, kMinZoom, kMaxZoom);
+    ShowZoom(std::min(LargestZoom(), asked));
+    // The limit is foreseen from the zoom shown and exact at it: once the
+    // windows show the new zoom, one below the limit grows once more, and
+    // one that does not fit gives way until one does.
+    if (zoom_ < asked && LargestZoom() > zoom_)
+        ShowZoom(std::min(LargestZoom(), asked));
+    while (LargestZoom() < zoom_)
+        ShowZoom(LargestZoom());
+    if (zoom_ < asked)
+        emit ZoomLimited();
+}
+
+void TAnsicht::ShowZoom(int zoom)
+{
     if (zoom == zoom_)
         return;
     zoom_ = zoom;
     emit ZoomChanged();
+}
+
+int TAnsicht::LargestZoom() const
+{
+    return limit_ ? std::clamp(limit_(), kMinZoom, kMaxZoom) : kMaxZoom;
 }
 
 void TAnsicht::ZoomIn()

@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include <functional>
+
 // How the two windows look: light as designed, dark, or in high contrast.
 enum class TLook { Hell, Dunkel, HoherKontrast };
 
@@ -22,20 +24,31 @@ public:
     double Factor() const { return zoom_ / 100.0; }
     TLook Look() const { return look_; }
 
-    // Each clamps to the range; a step goes to the next multiple of the step.
+    // Each clamps to the range and to the limit; a step goes to the next
+    // multiple of the step.
     void SetZoom(int percent);
     void ZoomIn();
     void ZoomOut();
     void ResetZoom() { SetZoom(kMinZoom); }
     void SetLook(TLook look);
+    // The largest zoom at which the windows fit where they are, asked at
+    // every change of the zoom; none: the range's end.
+    void SetZoomLimit(std::function<int()> limit) { limit_ = std::move(limit); }
+    // The largest zoom that the limit allows now.
+    int LargestZoom() const;
 
 signals:
     void ZoomChanged();
+    // A zoom asked for more than the limit: it stopped there.
+    void ZoomLimited();
     void LookChanged();
 
 private:
+    void ShowZoom(int zoom);
+
     int zoom_ = kMinZoom;
     TLook look_ = TLook::Hell;
+    std::function<int()> limit_;
 };
 
 // A designed length, place or rectangle at the zoom factor.

@@ -1,5 +1,7 @@
 #include "ScreenFit.h"
 
+#include "Ansicht.h"
+
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
@@ -35,6 +37,26 @@ void FitOnScreen(QWidget& window)
         window.move(fitted); // a window's place is that of its frame
 }
 
+QSize FrameAtZoom(const TZoomedFrame& frame, int percent)
+{
+    const double factor = percent / 100.0;
+    return Scaled(frame.designedClient, factor) + Scaled(frame.bars, double(percent) / frame.zoom) + frame.decoration;
+}
+
+int LargestFittingZoom(const TZoomedFrame& frame, const QSize& available, int low, int high)
+{
+    // The frame grows with the zoom: halve the range until its end is found.
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        const QSize size = FrameAtZoom(frame, middle);
+        if (size.width() <= available.width() && size.height() <= available.height())
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
+}
+
 TScreenFit::TScreenFit(QWidget& window) : QObject(&window), window_(window)
 {
     window.installEventFilter(this);
@@ -65,5 +87,6 @@ void TScreenFit::FrameMayHaveChanged()
     if (!window_.isVisible() || window_.frameGeometry().size() == fitted_)
         return;
     fitted_ = window_.frameGeometry().size();
+    emit FrameResized();
     FitOnScreen(window_);
 }

@@ -15,6 +15,21 @@ QPoint FittedPlace(const QRect& frame, const QRect& available);
 // available area; a sizeable window larger than that area shrinks to it.
 void FitOnScreen(QWidget& window);
 
+// How a fixed-size window's frame grows with the zoom: its client area as
+// designed times the zoom, the bars around it (menu and status line, in the
+// window's font) as the zoom grows from the one shown, the window manager's
+// decoration not at all.
+struct TZoomedFrame {
+    QSize designedClient;
+    QSize bars;       // at the zoom shown
+    QSize decoration; // the window manager's frame
+    int zoom;         // the zoom shown, in percent
+};
+QSize FrameAtZoom(const TZoomedFrame& frame, int percent);
+// The largest zoom from low to high at which the frame fits the area; low
+// when none does.
+int LargestFittingZoom(const TZoomedFrame& frame, const QSize& available, int low, int high);
+
 // Keeps a shown window on its screen whenever its frame changes size: when
 // the window manager adds the frame after the first showing, and at a zoom.
 // Moving the window itself leaves it where the user put it. It watches the
@@ -23,6 +38,10 @@ class TScreenFit : public QObject {
     Q_OBJECT
 public:
     explicit TScreenFit(QWidget& window);
+
+signals:
+    // The frame took a new size, before the window is fitted to the screen.
+    void FrameResized();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

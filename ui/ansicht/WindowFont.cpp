@@ -34,7 +34,29 @@ QFont SansFont(int pixelSize, int stretch)
     return font;
 }
 
+constexpr auto kZoomProperty = "kelvaroZoom";
+
 } // namespace
+
+QFont ZoomedFont(QFont font, double factor)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * factor);
+    else
+        font.setPixelSize(Scaled(font.pixelSize(), factor));
+    return font;
+}
+
+void KeepZoom(QWidget& window, double factor)
+{
+    window.setProperty(kZoomProperty, factor);
+}
+
+double KeptZoom(const QWidget& widget)
+{
+    const QVariant zoom = widget.window()->property(kZoomProperty);
+    return zoom.isValid() ? zoom.toDouble() : 1.0;
+}
 
 QFont StandInWindowFont(double zoom)
 {

@@ -36,15 +36,29 @@ void TAufgabeSteuerung::CreateMenu(TMenuLeiste& menus)
     // Ctrl+P prints and F5 sets a breakpoint; F6 is free in every control of the window.
     pruefenAction_ = menus.AddItem(TMenu::Aufgabe, "PruefenAction", QStringLiteral("Prüfen"), QKeySequence(Qt::Key_F6),
                                    [this] { run_([this] { PruefenClick(); }); });
-    pruefenAction_->setEnabled(false); // until a task is open
+    schliessenAction_ = menus.AddItem(TMenu::Aufgabe, "AufgabeSchliessenAction", QStringLiteral("Aufgabe schließen"),
+                                      {}, [this] { run_([this] { AufgabeSchliessenClick(); }); });
+    // until a task is open
+    pruefenAction_->setEnabled(false);
+    schliessenAction_->setEnabled(false);
 }
 
 void TAufgabeSteuerung::AufgabeOeffnenClick()
 {
-    if (!aufgabeDialog_->Execute())
-        return;
-    arbeitsplatz_.OpenAufgabe(LocalPath(aufgabeDialog_->FileName()));
+    if (aufgabeDialog_->Execute())
+        OpenAufgabe(aufgabeDialog_->FileName());
+}
+
+void TAufgabeSteuerung::OpenAufgabe(const QString& fileName)
+{
+    arbeitsplatz_.OpenAufgabe(LocalPath(fileName));
     aufgabeForm_->ShowBeside();
+}
+
+void TAufgabeSteuerung::AufgabeSchliessenClick()
+{
+    arbeitsplatz_.CloseAufgabe();
+    aufgabeForm_->hide();
 }
 
 void TAufgabeSteuerung::PruefenClick()
@@ -57,12 +71,18 @@ void TAufgabeSteuerung::PruefenClick()
 void TAufgabeSteuerung::ShowAufgabe()
 {
     pruefenAction_->setEnabled(arbeitsplatz_.Pruefung().Offen());
+    schliessenAction_->setEnabled(arbeitsplatz_.Pruefung().Offen());
     aufgabeForm_->Sync();
 }
 
 void TAufgabeSteuerung::SetZoom(double factor)
 {
     aufgabeForm_->SetZoom(factor);
+}
+
+void TAufgabeSteuerung::FollowMainWindow()
+{
+    aufgabeForm_->MoveBesideMain();
 }
 
 void TAufgabeSteuerung::ShowLook(const QPalette& palette)

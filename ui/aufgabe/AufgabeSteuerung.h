@@ -7,6 +7,7 @@
 
 class QAction;
 class QPalette;
+class QString;
 class QWidget;
 class TArbeitsplatz;
 class TAufgabeForm;
@@ -26,6 +27,10 @@ public:
     ~TAufgabeSteuerung() override;
 
     void AufgabeOeffnenClick();
+    // The task file read and shown, as after choosing it in the dialog.
+    void OpenAufgabe(const QString& fileName);
+    // The task closes, its window with it; the table stays as it is.
+    void AufgabeSchliessenClick();
     void PruefenClick();
     // The task and its results as the workplace holds them.
     void ShowAufgabe();
@@ -33,6 +38,8 @@ public:
     // The task window in the main window's zoom and look.
     void SetZoom(double factor);
     void ShowLook(const QPalette& palette);
+    // A shown task window goes beside the main window as it now stands.
+    void FollowMainWindow();
 
 private:
     void CreateMenu(TMenuLeiste& menus);
@@ -42,4 +49,5 @@ private:
     TAufgabeForm* aufgabeForm_;
     TOnDemand<TFileDialog> aufgabeDialog_;
     QAction* pruefenAction_ = nullptr;
+    QAction* schliessenAction_ = nullptr;
 };

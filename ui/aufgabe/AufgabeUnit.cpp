@@ -1,7 +1,10 @@
 #include "AufgabeUnit.h"
 
 #include "ui/ansicht/Ansicht.h"
+#include "ui/ansicht/PlaceBeside.h"
 #include "ui/ansicht/ScreenFit.h"
+#include "ui/ansicht/WindowFont.h"
+#include "ui/frame/TaskbarEntry.h"
 
 #include "ui/text/CellText.h"
 #include "ErgebnisModel.h"
@@ -11,17 +14,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QRegularExpression>
+#include <QShowEvent>
 #include <QTableView>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
 constexpr QSize kSize(430, 420);
-constexpr int kGap = 8; // between the main window's frame and this one
 
 QLabel* Label(QWidget* form, const char* name)
 {
@@ -37,15 +37,6 @@ QFont TitelFont(QFont font)
 {
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * 1.3);
-    return font;
-}
-
-QFont Zoomed(QFont font, double factor)
-{
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * factor);
-    else
-        font.setPixelSize(Scaled(font.pixelSize(), factor));
     return font;
 }
 
@@ -73,7 +64,10 @@ QString Fliesstext(const QString& text)
 } // namespace
 
 TAufgabeForm::TAufgabeForm(const TAufgabenPruefung& pruefung, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Tool), pruefung_(pruefung)
+    // A window of its own, not a tool window: a window manager keeps a tool
+    // window above its main window, over the protocol. As the main window's
+    // child it still goes with it.
+    : QWidget(mainWindow, Qt::Window), pruefung_(pruefung)
 {
     setObjectName(QStringLiteral("AufgabeForm"));
     setWindowTitle(QStringLiteral("Aufgabe"));
@@ -86,10 +80,12 @@ TAufgabeForm::TAufgabeForm(const TAufgabenPruefung& pruefung, QWidget* mainWindo
     PruefenButton->setObjectName(QStringLiteral("PruefenButton"));
     PruefenButton->setShortcut(QKeySequence(Qt::Key_F6));
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_QuitOnClose, false); // the main window's close ends the program
     ergebnisModel_ = new TErgebnisModel(pruefung_, this);
     ErgebnisView = ErgebnisTabelle(this, ergebnisModel_);
     Arrange();
     FitRows();
+    connect(new TScreenFit(*this), &TScreenFit::FrameResized, this, [this] { FrameMayHaveArrived(); });
 }
 
 // Title and text above, the summary beside the button, the results below.
@@ -107,14 +103,19 @@ void TAufgabeForm::Arrange()
 
 void TAufgabeForm::SetZoom(double factor)
 {
-    setFont(Zoomed(QApplication::font(this), factor));
+    setFont(ZoomedFont(QApplication::font(this), factor));
     TitelLabel->setFont(TitelFont(font()));
     ErgebnisView->horizontalHeader()->setFont(font());
     FitRows();
     ErgebnisView->resizeColumnsToContents();
     resize(Scaled(kSize, factor));
+    MoveBesideMain();
+}
+
+void TAufgabeForm::MoveBesideMain()
+{
     if (isVisible())
-        FitOnScreen(*this);
+        MoveBeside(*this, *parentWidget());
 }
 
 void TAufgabeForm::FitRows()
@@ -137,12 +138,27 @@ void TAufgabeForm::Sync()
 void TAufgabeForm::ShowBeside()
 {
     if (isHidden()) {
-        show(); // first, so that the frame has its final size
-        const QRect main = parentWidget()->frameGeometry();
-        const QRect screen = parentWidget()->screen()->availableGeometry();
-        move(std::max(screen.left(), std::min(main.right() + kGap, screen.right() - frameGeometry().width())),
-             main.top());
-        FitOnScreen(*this);
+        MoveBeside(*this, *parentWidget());
+        show();
     }
     raise();
+}
+
+void TAufgabeForm::FrameMayHaveArrived()
+{
+    // The window manager's frame, first known now, moved the window from its place.
+    const QSize decoration = frameGeometry().size() - size();
+    if (decoration == decoration_)
+        return;
+    decoration_ = decoration;
+    MoveBesideMain();
+}
+
+void TAufgabeForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Shown by the program, not mapped again by the window manager: the
+    // main window keeps the program's one taskbar entry.
+    if (!event->spontaneous())
+        LeaveOffTheTaskbar(*this);
 }

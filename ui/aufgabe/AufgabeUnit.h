@@ -10,7 +10,8 @@ class TErgebnisModel;
 
 // The task window beside the main window: the open task's title and text,
 // and the result table of its last check. It only shows the check that the
-// workplace holds; closing it hides it.
+// workplace holds; closing it hides it. The main window can be brought in
+// front of it.
 class TAufgabeForm : public QWidget {
     Q_OBJECT
 public:
@@ -25,16 +26,24 @@ public:
 
     // Shows the task and its results as they stand now.
     void Sync();
-    // Visible to the right of the main window as far as the screen allows,
-    // raised; the focus stays where it was.
+    // Visible beside the main window where the screen has room, else where
+    // it covers least of it, raised; the focus stays where it was.
     void ShowBeside();
-    // Text, rows and window grow with the main window's zoom.
+    // Text, rows and window grow with the main window's zoom; a shown
+    // window goes beside the main window again.
     void SetZoom(double factor);
+    // A shown window goes beside the main window as it now stands.
+    void MoveBesideMain();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Arrange();
     void FitRows();
+    void FrameMayHaveArrived();
 
     const TAufgabenPruefung& pruefung_;
     TErgebnisModel* ergebnisModel_;
+    QSize decoration_; // the window manager's frame around the window, as last known
 };

@@ -16,21 +16,24 @@ bool ReadPercent(const QString& text, int& percent)
 
 } // namespace
 
-std::optional<QString> ReadStartOptions(const QStringList& arguments, TAnsicht& ansicht, QString& programFile)
+std::optional<QString> ReadStartOptions(const QStringList& arguments, TAnsicht& ansicht, TStartFiles& files)
 {
     QCommandLineParser parser;
     const QCommandLineOption zoom(QStringLiteral("zoom"), {}, QStringLiteral("PERCENT"));
     const QCommandLineOption dunkel(QStringLiteral("dunkel"));
     const QCommandLineOption kontrast(QStringLiteral("kontrast"));
-    parser.addOptions({zoom, dunkel, kontrast});
+    const QCommandLineOption aufgabe(QStringLiteral("aufgabe"), {}, QStringLiteral("T.aufgabe"));
+    parser.addOptions({zoom, dunkel, kontrast, aufgabe});
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty())
             return QStringLiteral("unknown option --") + parser.unknownOptionNames().first();
+        if (parser.errorText().contains(QLatin1String("aufgabe")))
+            return QStringLiteral("--aufgabe needs a task file");
         return QStringLiteral("--zoom needs a percentage from 100 to 300");
     }
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1)
-        return QStringLiteral("one PROGRAM.asm at most, not '%1'").arg(files.at(1));
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1)
+        return QStringLiteral("one PROGRAM.asm at most, not '%1'").arg(positional.at(1));
     if (parser.isSet(dunkel) && parser.isSet(kontrast))
         return QStringLiteral("--dunkel does not go with --kontrast");
     int percent = ansicht.Zoom();
@@ -41,6 +44,6 @@ std::optional<QString> ReadStartOptions(const QStringList& arguments, TAnsicht& 
         ansicht.SetLook(TLook::Dunkel);
     if (parser.isSet(kontrast))
         ansicht.SetLook(TLook::HoherKontrast);
-    programFile = files.value(0);
+    files = {positional.value(0), parser.value(aufgabe)};
     return std::nullopt;
 }

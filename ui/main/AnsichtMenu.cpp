@@ -32,11 +32,12 @@ void AddZoomItems(TMenuLeiste& menus, TAnsicht& ansicht)
     QAction* original = menus.AddItem(TMenu::Ansicht, "OriginalgroesseAction", QStringLiteral("Originalgröße"),
                                       QKeySequence(Qt::CTRL | Qt::Key_0), [&ansicht] { ansicht.ResetZoom(); });
     const auto enable = [&ansicht, in, out, original] {
-        in->setEnabled(ansicht.Zoom() < TAnsicht::kMaxZoom);
+        in->setEnabled(ansicht.Zoom() < ansicht.LargestZoom());
         out->setEnabled(ansicht.Zoom() > TAnsicht::kMinZoom);
         original->setEnabled(ansicht.Zoom() != TAnsicht::kMinZoom);
     };
     QObject::connect(&ansicht, &TAnsicht::ZoomChanged, in, enable);
+    QObject::connect(&ansicht, &TAnsicht::ZoomLimited, in, enable);
     enable();
 }
 

@@ -32,6 +32,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QStatusBar>
 
 #include <type_traits>
 
@@ -108,7 +111,10 @@ TAssemblerForm::TAssemblerForm(QWidget* parent) : QMainWindow(parent, kFrame)
     DescribeControls(*this);
     connect(&ansicht_, &TAnsicht::ZoomChanged, this, [this] { ShowZoom(ansicht_.Factor()); });
     connect(&ansicht_, &TAnsicht::LookChanged, this, [this] { ShowLook(ansicht_.Look()); });
-    new TScreenFit(*this);
+    ansicht_.SetZoomLimit([this] { return LargestZoomOnScreen(); });
+    connect(&ansicht_, &TAnsicht::ZoomLimited, this,
+            [this] { statusBar()->showMessage(QStringLiteral("größer passt nicht auf diesen Bildschirm")); });
+    connect(new TScreenFit(*this), &TScreenFit::FrameResized, this, [this] { FollowFrame(); });
     AblaufListView->setFocus();
     arbeitsplatz_.Listen([this](TParts changed) { ShowChanges(changed); });
     ShowChanges({TPart::Table, TPart::Protokoll, TPart::Ablauf, TPart::Haltepunkte});
@@ -249,6 +255,10 @@ void TAssemblerForm::SetTabOrder()
 
 void TAssemblerForm::ShowZoom(double factor)
 {
+    // A frame resized on the way is the zoom's own, not the window manager's.
+    const QScopedValueRollback showing(showingZoom_, true);
+    statusBar()->clearMessage();
+    KeepZoom(*this, factor);
     setFont(WindowFont(factor));
     centralWidget()->setFixedSize(Scaled(kClientSize, factor));
     ZoomControls(factor);
@@ -257,10 +267,29 @@ void TAssemblerForm::ShowZoom(double factor)
         menu->setFont(factor == 1.0 ? QFont() : WindowFont(factor));
     if (infoForm_)
         infoForm_->SetZoom(factor);
-    aufgabeSteuerung_->SetZoom(factor);
     // The frame takes the new size of the client area and the bars at once.
     layout()->activate();
     FitOnScreen(*this);
+    shownZoom_ = ansicht_.Zoom();
+    // Beside the main window as it now stands.
+    aufgabeSteuerung_->SetZoom(factor);
+}
+
+int TAssemblerForm::LargestZoomOnScreen() const
+{
+    // The fixed size is the layout's at once; the window system may take a while to show it.
+    const TZoomedFrame frame{kClientSize, minimumSize() - centralWidget()->size(), frameGeometry().size() - size(),
+                             shownZoom_};
+    return LargestFittingZoom(frame, screen()->availableGeometry().size(), TAnsicht::kMinZoom, TAnsicht::kMaxZoom);
+}
+
+void TAssemblerForm::FollowFrame()
+{
+    // The window manager's frame, first known now, may leave the zoom too large.
+    if (showingZoom_)
+        return;
+    ansicht_.SetZoom(ansicht_.Zoom());
+    aufgabeSteuerung_->FollowMainWindow();
 }
 
 void TAssemblerForm::ZoomControls(double factor)
@@ -309,6 +338,8 @@ void TAssemblerForm::Ausfuehren(const std::function<void()>& handler)
 
 void TAssemblerForm::ShowChanges(TParts changed)
 {
+    // The status line speaks of the operation again.
+    statusBar()->clearMessage();
     // A cell typed into or a row chosen: the model tells of it, and only the
     // status line and the marks, which read the edited cell, follow it.
     if (prgTableModel_->HandsOnEdit() || protokollModel_->HandsOnEdit())
@@ -411,6 +442,11 @@ void TAssemblerForm::InfoSpeedButtonClick()
 void TAssemblerForm::LoadStartFile(const QString& fileName)
 {
     Ausfuehren([&] { LoadFile(fileName); });
+}
+
+void TAssemblerForm::OpenStartAufgabe(const QString& fileName)
+{
+    Ausfuehren([&] { aufgabeSteuerung_->OpenAufgabe(fileName); });
 }
 
 void TAssemblerForm::LoadFile(const QString& fileName)

@@ -47,6 +47,9 @@ public:
     // Loads the program file named on the command line as the load button
     // would load the chosen one; an error shows in the error box.
     void LoadStartFile(const QString& fileName);
+    // Opens the task file named on the command line as "Aufgabe öffnen…"
+    // would open the chosen one, its window beside this one.
+    void OpenStartAufgabe(const QString& fileName);
     // The zoom and look of both windows; a change shows at once.
     TAnsicht& Ansicht() { return ansicht_; }
 
@@ -77,6 +80,10 @@ private:
 
     void ShowZoom(double factor);
     void ZoomControls(double factor);
+    // The largest zoom at which the window fits the screen it is on.
+    int LargestZoomOnScreen() const;
+    // The frame's new size: the zoom kept to the screen, the task window beside it.
+    void FollowFrame();
     void ShowLook(TLook look);
 
     // The one way an event reaches a handler: an error stops the handler,
@@ -122,6 +129,8 @@ private:
     TAnsicht ansicht_;
     TZoomStyle* zoomStyle_;
     TOnDemand<TInfoForm> infoForm_;
+    bool showingZoom_ = false;
+    int shownZoom_ = TAnsicht::kMinZoom; // what the controls and the frame show
 
     // The parts that own a job of the window and that the window calls on.
     TAblaufSteuerung* ablaufSteuerung_;

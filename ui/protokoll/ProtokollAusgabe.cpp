@@ -7,9 +7,24 @@
 #include "ui/widgets/FileDialog.h"
 #include "workplace/Arbeitsplatz.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+
+namespace {
+
+// "summe.asm" gives "summe-protokoll.pdf" in the program's folder; no program file, no name.
+QString PdfNameFor(const QString& programFile)
+{
+    if (programFile.isEmpty())
+        return {};
+    const QFileInfo program(programFile);
+    return program.absoluteDir().filePath(program.completeBaseName() + QStringLiteral("-protokoll.pdf"));
+}
+
+} // namespace
 
 TProtokollAusgabe::TProtokollAusgabe(const TArbeitsplatz& arbeitsplatz, std::function<TAblaufSettings()> settings,
                                      QWidget* window)
@@ -33,12 +48,7 @@ void TProtokollAusgabe::ProtokollExportierenClick()
 TDruckAngaben TProtokollAusgabe::DruckAngaben(const TAblaufSettings& settings, std::size_t zeilen) const
 {
     // The file's name on paper as the user gave it.
-    return {QFile::decodeName(QByteArray::fromStdString(arbeitsplatz_.FileName())),
-            QDate::currentDate(),
-            arbeitsplatz_.Table(),
-            settings,
-            arbeitsplatz_.Protokoll(),
-            zeilen};
+    return {ProgramFile(), QDate::currentDate(), arbeitsplatz_.Table(), settings, arbeitsplatz_.Protokoll(), zeilen};
 }
 
 void TProtokollAusgabe::DruckenClick()
@@ -57,11 +67,16 @@ void TProtokollAusgabe::DruckenClick()
 
 void TProtokollAusgabe::AlsPdfSpeichernClick()
 {
-    if (!pdfDialog_->Execute())
+    if (!pdfDialog_->Execute(PdfNameFor(ProgramFile())))
         return;
     const std::optional<std::size_t> zeilen = ZeilenZumDrucken(arbeitsplatz_.Protokoll().Rows().size(), window_);
     if (!zeilen)
         return;
     const QByteArray pdf = AblaufPdf(DruckAngaben(settings_(), *zeilen));
     WriteRegularFile(LocalPath(pdfDialog_->FileName()), pdf.toStdString());
+}
+
+QString TProtokollAusgabe::ProgramFile() const
+{
+    return QFile::decodeName(QByteArray::fromStdString(arbeitsplatz_.FileName()));
 }

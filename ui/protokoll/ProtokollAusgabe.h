@@ -13,7 +13,8 @@ class TFileDialog;
 struct TDruckAngaben;
 
 // Hands the protocol out: as a CSV table, on paper and as a PDF file. Paper
-// shows the program table, the run settings and the program file's name too.
+// shows the program table, the run settings and the program file's name too;
+// the PDF file is offered a name after the program file's.
 class TProtokollAusgabe : public QObject {
     Q_OBJECT
 public:
@@ -26,6 +27,7 @@ public:
 
 private:
     TDruckAngaben DruckAngaben(const TAblaufSettings& settings, std::size_t zeilen) const;
+    QString ProgramFile() const;
 
     const TArbeitsplatz& arbeitsplatz_;
     std::function<TAblaufSettings()> settings_;

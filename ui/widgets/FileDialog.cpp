@@ -1,7 +1,9 @@
 #include "FileDialog.h"
 
+#include "ui/ansicht/WindowFont.h"
+
 #include <QAbstractItemView>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
@@ -40,9 +42,12 @@ TFileDialog::TFileDialog(const QString& title, AcceptMode mode, QWidget* parent,
     setDefaultSuffix(suffix);
 }
 
-bool TFileDialog::Execute()
+bool TFileDialog::Execute(const QString& proposed)
 {
-    if (fileName_.isEmpty())
+    FollowZoom();
+    if (!proposed.isEmpty())
+        selectFile(proposed);
+    else if (fileName_.isEmpty())
         setDirectory(QDir::currentPath());
     else
         selectFile(fileName_);
@@ -65,6 +70,13 @@ void TFileDialog::showEvent(QShowEvent* event)
 {
     QFileDialog::showEvent(event);
     NameEdit()->selectAll();
+}
+
+void TFileDialog::FollowZoom()
+{
+    // A dialog is a window of its own and takes no font from the window it opens from.
+    const double factor = parentWidget() ? KeptZoom(*parentWidget()) : 1.0;
+    setFont(factor == 1.0 ? QFont() : ZoomedFont(QApplication::font(this), factor));
 }
 
 QLineEdit* TFileDialog::NameEdit() const

@@ -22,8 +22,9 @@ public:
     TFileDialog(const QString& title, AcceptMode mode, QWidget* parent,
                 const QString& filter = QStringLiteral("Assembler (*.asm)"), const QString& suffix = QStringLiteral("asm"));
 
-    // Shows the dialog; false when it was cancelled.
-    bool Execute();
+    // Shows the dialog, in the zoom of the window it belongs to, proposing
+    // the given path instead of the last one; false when it was cancelled.
+    bool Execute(const QString& proposed = {});
     // The full path chosen last; empty before the first choice.
     const QString& FileName() const { return fileName_; }
 
@@ -33,6 +34,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void FollowZoom();
     QLineEdit* NameEdit() const;
 
     QString fileName_;

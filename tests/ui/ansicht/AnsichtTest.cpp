@@ -82,28 +82,32 @@ TEST(AnsichtTest, ScalesDesignedLengthsToWholePixels)
     EXPECT_EQ(Scaled(QSize(591, 425), 1.75), QSize(1034, 744));
 }
 
-TEST(StartOptionsTest, SetTheZoomTheLookAndTheProgramFile)
+TEST(StartOptionsTest, SetTheZoomTheLookTheProgramFileAndTheTask)
 {
     struct {
         QStringList arguments;
         int zoom;
         TLook look;
         const char* programFile;
+        const char* aufgabe = "";
     } const cases[] = {
         {{}, 100, TLook::Hell, ""},
         {{"--zoom", "200"}, 200, TLook::Hell, ""},
         {{"--zoom=150", "--dunkel", "summe.asm"}, 150, TLook::Dunkel, "summe.asm"},
         {{"summe.asm", "--kontrast"}, 100, TLook::HoherKontrast, "summe.asm"},
         {{"--zoom", "130"}, 130, TLook::Hell, ""},
+        {{"--aufgabe", "summe.aufgabe"}, 100, TLook::Hell, "", "summe.aufgabe"},
+        {{"--aufgabe=T.aufgabe", "summe.asm", "--zoom", "200"}, 200, TLook::Hell, "summe.asm", "T.aufgabe"},
     };
     for (const auto& c : cases) {
         TAnsicht ansicht;
-        QString programFile;
-        EXPECT_EQ(ReadStartOptions(QStringList{"Kelvaro"} + c.arguments, ansicht, programFile), std::nullopt)
+        TStartFiles files;
+        EXPECT_EQ(ReadStartOptions(QStringList{"Kelvaro"} + c.arguments, ansicht, files), std::nullopt)
             << c.arguments.join(' ').toStdString();
         EXPECT_EQ(ansicht.Zoom(), c.zoom) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(ansicht.Look(), c.look) << c.arguments.join(' ').toStdString();
-        EXPECT_EQ(programFile, c.programFile);
+        EXPECT_EQ(files.program, c.programFile);
+        EXPECT_EQ(files.aufgabe, c.aufgabe);
     }
 }
 
@@ -120,15 +124,17 @@ TEST(StartOptionsTest, WrongArgumentsAreNamedAndChangeNothing)
         {{"--hell"}, "unknown option --hell"},
         {{"a.asm", "b.asm"}, "one PROGRAM.asm at most, not 'b.asm'"},
         {{"--dunkel", "--kontrast"}, "--dunkel does not go with --kontrast"},
+        {{"summe.asm", "--aufgabe"}, "--aufgabe needs a task file"},
+        {{"--aufgabe", "a.aufgabe", "b.asm", "c.asm"}, "one PROGRAM.asm at most, not 'c.asm'"},
     };
     for (const auto& c : cases) {
         TAnsicht ansicht;
-        QString programFile;
-        EXPECT_EQ(ReadStartOptions(QStringList{"Kelvaro"} + c.arguments, ansicht, programFile),
-                  QString::fromUtf8(c.message));
+        TStartFiles files;
+        EXPECT_EQ(ReadStartOptions(QStringList{"Kelvaro"} + c.arguments, ansicht, files), QString::fromUtf8(c.message));
         EXPECT_EQ(ansicht.Zoom(), 100);
         EXPECT_EQ(ansicht.Look(), TLook::Hell);
-        EXPECT_EQ(programFile, "");
+        EXPECT_EQ(files.program, "");
+        EXPECT_EQ(files.aufgabe, "");
     }
 }
 

@@ -55,6 +55,9 @@ constexpr TDesignedLabel kInfoLabels[] = {
 
 class ZoomTest : public FormTest, public testing::WithParamInterface<int> {
 protected:
+    // Whether the screen takes the main window at the zoom; a smaller one
+    // keeps the zoom below it (the run on a large screen checks it).
+    bool ZoomTaken() const { return form_->Ansicht().Zoom() == GetParam(); }
     double Factor() const { return GetParam() / 100.0; }
     QRect ScaledBy(const QRect& designed) const { return Scaled(designed, Factor()); }
     // Wholly on the screen, or from its corner where the window is larger.
@@ -73,6 +76,8 @@ protected:
 TEST_P(ZoomTest, MainWindowIsTheDesignTimesTheFactor)
 {
     form_->Ansicht().SetZoom(GetParam());
+    if (!ZoomTaken())
+        GTEST_SKIP() << "a screen too small for " << GetParam() << " %";
     EXPECT_EQ(form_->centralWidget()->size(), Scaled(QSize(591, 425), Factor()));
     EXPECT_EQ(form_->minimumSize(), form_->maximumSize());
     for (const TDesigned& designed : kMainWindow)
@@ -107,6 +112,8 @@ TEST_P(ZoomTest, IndicatorsScrollBarsAndSpinArrowsGrowToo)
     const TSpinEdit* field = Control<TSpinEdit>("Speicher1SpinEdit");
     const int designedArrow = upArrow(*field).width();
     form_->Ansicht().SetZoom(GetParam());
+    if (!ZoomTaken())
+        GTEST_SKIP() << "a screen too small for " << GetParam() << " %";
     const QCheckBox& box = *Control<QCheckBox>("BegrenzerCheckBox");
     EXPECT_EQ(box.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &box),
               Scaled(designed.pixelMetric(QStyle::PM_IndicatorWidth), Factor()));
@@ -121,6 +128,8 @@ TEST_P(ZoomTest, IndicatorsScrollBarsAndSpinArrowsGrowToo)
 TEST_P(ZoomTest, InfoWindowIsTheDesignTimesTheFactor)
 {
     form_->Ansicht().SetZoom(GetParam());
+    if (!ZoomTaken())
+        GTEST_SKIP() << "a screen too small for " << GetParam() << " %";
     Click("InfoSpeedButton");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(info_.get()));
     const QSize designed = Scaled(QSize(493, 567), Factor());
@@ -231,7 +240,8 @@ TEST_F(FormTest, SmallScreenTakesBothWindowsWhole)
     EXPECT_TRUE(available.contains(info_->frameGeometry()));
     EXPECT_EQ(info_->frameGeometry().height(), available.height()) << "shrunk to the screen, scrolling";
     form_->Ansicht().SetZoom(200);
-    EXPECT_EQ(form_->frameGeometry().topLeft(), available.topLeft()) << "larger than the screen";
+    EXPECT_LT(form_->Ansicht().Zoom(), 200) << "the zoom stops where the window fits";
+    EXPECT_TRUE(available.contains(form_->frameGeometry()));
     EXPECT_TRUE(available.contains(info_->frameGeometry()));
 }
 

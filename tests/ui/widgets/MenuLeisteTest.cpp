@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QStyle>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -213,7 +214,13 @@ TEST_F(MenuLeisteTest, ZoomShortcutsWorkFromTheCellEditorToo)
     EXPECT_EQ(Cell(1, 1), "x") << "no key reached the cell";
     for (int i = 0; i < 10; ++i)
         Key(Qt::Key_Plus, Qt::ControlModifier);
-    EXPECT_EQ(form_->Ansicht().Zoom(), 300);
+    // 300 %, or as far as the screen takes the window.
+    const QRect available = form_->screen()->availableGeometry();
+    if (available.height() >= 1500) {
+        EXPECT_EQ(form_->Ansicht().Zoom(), 300);
+    }
+    EXPECT_GT(form_->Ansicht().Zoom(), 150);
+    EXPECT_TRUE(available.contains(form_->frameGeometry()));
     EXPECT_FALSE(Control<QAction>("VergroessernAction")->isEnabled());
 }
 
