@@ -312,6 +312,7 @@ void TArbeitsplatz::OpenAufgabe(const std::string& path)
     TAufgabe aufgabe = AufgabeLesen(path);
     if (aufgabe.Vorlage && LastProgramRow(table_) == 0)
         LoadVorlage(*aufgabe.Vorlage, notice);
+    EndAufgabenVorhersage(notice);
     // A task that asks for predictions starts them afresh.
     if (aufgabe.Vorhersage) {
         notice.Add(TPart::Ablauf);
@@ -335,12 +336,17 @@ void TArbeitsplatz::LoadVorlage(const std::string& path, TNotice& notice)
 void TArbeitsplatz::CloseAufgabe()
 {
     TNotice notice(*this, TPart::Aufgabe);
-    // The task's predictions end with it.
-    if (pruefung_.Offen() && pruefung_.Aufgabe().Vorhersage && vorhersage_.IsOn()) {
-        notice.Add(TPart::Ablauf);
-        vorhersage_.SwitchOff();
-    }
+    EndAufgabenVorhersage(notice);
     pruefung_ = TAufgabenPruefung();
+}
+
+void TArbeitsplatz::EndAufgabenVorhersage(TNotice& notice)
+{
+    // The predictions a task asked for end with it.
+    if (!pruefung_.Offen() || !pruefung_.Aufgabe().Vorhersage || !vorhersage_.IsOn())
+        return;
+    notice.Add(TPart::Ablauf);
+    vorhersage_.SwitchOff();
 }
 
 void TArbeitsplatz::CheckAgainstAufgabe()

@@ -128,6 +128,7 @@ private:
     void StopAndForgetRun(TNotice& notice);
     void ChangeRowPair(void (*change)(TPrgTable&), int32_t pair, int32_t by, std::string_view warum);
     void LoadVorlage(const std::string& path, TNotice& notice);
+    void EndAufgabenVorhersage(TNotice& notice);
     void Notify(TParts changed) const;
 
     TPrgTable table_;

@@ -64,7 +64,8 @@ void TVorhersageLeiste::Arrange()
         layout->addWidget(name, 0, column++);
         layout->addWidget(feld, 0, column++);
     }
-    layout->addWidget(ErgebnisLabel, 1, 0, 1, column);
+    layout->setColumnStretch(column, 1); // the fields stay together at the left
+    layout->addWidget(ErgebnisLabel, 1, 0, 1, column + 1);
 }
 
 void TVorhersageLeiste::FitFields()
@@ -73,6 +74,8 @@ void TVorhersageLeiste::FitFields()
     const int width = fontMetrics().horizontalAdvance(QStringLiteral("-00000")) + 12;
     for (QLineEdit* feld : {BzEdit, AcEdit, ZelleEdit, WertEdit})
         feld->setFixedWidth(width);
+    // A verdict of two parts and the score in one line; one of four parts takes two.
+    ErgebnisLabel->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
 }
 
 void TVorhersageLeiste::changeEvent(QEvent* event)
