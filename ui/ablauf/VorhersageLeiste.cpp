@@ -12,11 +12,12 @@
 
 namespace {
 
-QLineEdit* Feld(QWidget* leiste, const char* name, const QString& beschreibung)
+QLineEdit* Feld(QWidget* leiste, const char* name, const QString& was, const QString& beschreibung)
 {
     auto* feld = new QLineEdit(leiste);
     feld->setObjectName(QLatin1String(name));
-    feld->setAccessibleName(beschreibung);
+    feld->setAccessibleName(QStringLiteral("Vorhersage ") + was);
+    feld->setAccessibleDescription(beschreibung);
     feld->setToolTip(beschreibung);
     return feld;
 }
@@ -30,10 +31,12 @@ QString Farbig(const QString& text, const QColor& farbe)
 
 TVorhersageLeiste::TVorhersageLeiste(QWidget* parent)
     : QWidget(parent),
-      BzEdit(Feld(this, "VorhersageBzEdit", QStringLiteral("BZ nach dem Schritt"))),
-      AcEdit(Feld(this, "VorhersageAcEdit", QStringLiteral("AC nach dem Schritt"))),
-      ZelleEdit(Feld(this, "VorhersageZelleEdit", QStringLiteral("Zelle, die der Schritt beschreibt"))),
-      WertEdit(Feld(this, "VorhersageWertEdit", QStringLiteral("Zahl, die der Schritt in die Zelle schreibt"))),
+      BzEdit(Feld(this, "VorhersageBzEdit", QStringLiteral("BZ"), QStringLiteral("BZ nach dem Schritt"))),
+      AcEdit(Feld(this, "VorhersageAcEdit", QStringLiteral("AC"), QStringLiteral("AC nach dem Schritt"))),
+      ZelleEdit(Feld(this, "VorhersageZelleEdit", QStringLiteral("Zelle"),
+                     QStringLiteral("Adresse der Zelle, die der Schritt beschreibt"))),
+      WertEdit(Feld(this, "VorhersageWertEdit", QStringLiteral("Wert"),
+                    QStringLiteral("Zahl, die der Schritt in die Zelle schreibt"))),
       ErgebnisLabel(new QLabel(this)),
       zelleLabel_(new QLabel(QStringLiteral("Zelle"), this)),
       wertLabel_(new QLabel(QStringLiteral("Wert"), this))
