@@ -109,8 +109,9 @@ void TVorhersageLeiste::ShowErgebnis(const TVorhersageModus& modus, int32_t schr
 {
     const bool gezeigt = modus.Letztes() && modus.Letztes()->Schritt == schritt;
     modus_ = gezeigt ? &modus : nullptr;
-    hinweis_ = schritt_ != 0 ? QStringLiteral("Vorhersage: BZ und AC nach dem Schritt, dann Enter")
-                             : QStringLiteral("Vorhersage: Einzelschritt (F8)");
+    hinweis_ = schritt_ == 0    ? QStringLiteral("Vorhersage: Einzelschritt (F8)")
+        : ZelleEdit->isHidden() ? QStringLiteral("Vorhersage: BZ und AC nach dem Schritt, dann Enter")
+                                : QStringLiteral("Vorhersage: BZ, AC, Zelle und Wert nach dem Schritt, dann Enter");
     if (!gezeigt && modus.Gezaehlte() > 0)
         hinweis_ += QStringLiteral(" · ") + ToQString(modus.Punktestand());
     ErgebnisLabel->setText(ErgebnisHtml());

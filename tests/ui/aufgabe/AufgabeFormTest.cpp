@@ -127,6 +127,10 @@ TEST_F(AufgabeFormTest, ATaskThatAsksForPredictionsShowsTheirScore)
     Control<QAction>("EinzelschrittAction")->trigger();
     EXPECT_EQ(ProtokollRows(), 4);
     EXPECT_EQ(stand->text(), "Vorhersage der ersten 2 Schritte: 1 von 2 richtig");
+    Control<QAction>("VorhersageAction")->trigger();
+    EXPECT_EQ(stand->text(),
+              QString::fromUtf8("Vorhersage der ersten 2 Schritte: „Vorhersage“ im Menü „Ablauf“ einschalten"));
+    Control<QAction>("VorhersageAction")->trigger();
 
     OpenTask(kSummeTask);
     EXPECT_TRUE(AufgabeWindow()->VorhersageLabel->isHidden()) << "a task without predictions shows no score";
