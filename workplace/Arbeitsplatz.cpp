@@ -201,7 +201,7 @@ void TArbeitsplatz::SingleStep(const TAblaufSettings& settings)
 
 bool TArbeitsplatz::IsVorhersageAsked() const
 {
-    return ablauf_.IsRunning() && !vorfuehrung_ && vorhersage_.Fragt(ablauf_.Schritte() + 1);
+    return ablauf_.IsRunning() && !vorfuehrung_ && vorhersage_.IsAsking(ablauf_.Schritte() + 1);
 }
 
 void TArbeitsplatz::StepWithVorhersage(const TAblaufSettings& settings, const TVorhersage& vorhersage)
@@ -212,7 +212,7 @@ void TArbeitsplatz::StepWithVorhersage(const TAblaufSettings& settings, const TV
     ablauf_.RereadBefehl();
     const int32_t schritt = ablauf_.Schritte() + 1;
     ablauf_.Step();
-    vorhersage_.Check(schritt, vorhersage, AusgangOf(ablauf_, table_));
+    vorhersage_.Check(schritt, vorhersage, ReadAusgang(ablauf_, table_));
 }
 
 void TArbeitsplatz::SwitchVorhersage(bool on)

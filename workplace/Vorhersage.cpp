@@ -11,7 +11,7 @@
 
 using namespace VorhersageTexte;
 
-bool SchreibtZelle(const TAblauf& ablauf)
+bool WritesZelle(const TAblauf& ablauf)
 {
     const TBefehl befehl = BefehlErkennen(ablauf.NextBefehl());
     if (befehl == TBefehl::bfUnbekannt)
@@ -20,7 +20,7 @@ bool SchreibtZelle(const TAblauf& ablauf)
     return operation == TOperation::Sto || operation == TOperation::Set;
 }
 
-TSchrittAusgang AusgangOf(const TAblauf& ablauf, const TPrgTable& table)
+TSchrittAusgang ReadAusgang(const TAblauf& ablauf, const TPrgTable& table)
 {
     TSchrittAusgang ausgang;
     ausgang.BZ = ablauf.BZ();
@@ -32,13 +32,12 @@ TSchrittAusgang AusgangOf(const TAblauf& ablauf, const TPrgTable& table)
     return ausgang;
 }
 
-bool TVorhersageErgebnis::Richtig() const
+bool TVorhersageErgebnis::IsRichtig() const
 {
-    return std::all_of(Punkte.begin(), Punkte.end(), [](const TVorhersagePunkt& punkt) { return punkt.Richtig(); });
+    return std::all_of(Punkte.begin(), Punkte.end(), [](const TVorhersagePunkt& punkt) { return punkt.IsRichtig(); });
 }
 
-TVorhersageErgebnis VorhersageVergleichen(int32_t schritt, const TVorhersage& vorhersage,
-                                          const TSchrittAusgang& ausgang)
+TVorhersageErgebnis CompareVorhersage(int32_t schritt, const TVorhersage& vorhersage, const TSchrittAusgang& ausgang)
 {
     TVorhersageErgebnis ergebnis{.Schritt = schritt,
                                  .Punkte = {{"BZ", ausgang.BZ, vorhersage.BZ}, {"AC", ausgang.AC, vorhersage.AC}}};
@@ -52,7 +51,7 @@ TVorhersageErgebnis VorhersageVergleichen(int32_t schritt, const TVorhersage& vo
 
 std::string PunktText(const TVorhersagePunkt& punkt)
 {
-    if (punkt.Richtig())
+    if (punkt.IsRichtig())
         return Filled(kRichtig, {punkt.Name});
     const std::string ist = WordToText(punkt.Ist);
     return punkt.Gesagt ? Filled(kFalsch, {punkt.Name, ist, WordToText(*punkt.Gesagt)})
@@ -90,8 +89,8 @@ void TVorhersageModus::Forget()
 const TVorhersageErgebnis& TVorhersageModus::Check(int32_t schritt, const TVorhersage& vorhersage,
                                                    const TSchrittAusgang& ausgang)
 {
-    letztes_ = VorhersageVergleichen(schritt, vorhersage, ausgang);
-    letztes_->Gezaehlt = richtig_.emplace(schritt, letztes_->Richtig()).second;
+    letztes_ = CompareVorhersage(schritt, vorhersage, ausgang);
+    letztes_->Gezaehlt = richtig_.emplace(schritt, letztes_->IsRichtig()).second;
     return *letztes_;
 }
 

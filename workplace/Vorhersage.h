@@ -29,9 +29,9 @@ struct TSchrittAusgang {
 
 // Whether the step the run takes next writes a cell ("STO", "SET 0",
 // "SET 1"), so that the guess names one too.
-bool SchreibtZelle(const TAblauf& ablauf);
+bool WritesZelle(const TAblauf& ablauf);
 // What the run's last step gave, read after it.
-TSchrittAusgang AusgangOf(const TAblauf& ablauf, const TPrgTable& table);
+TSchrittAusgang ReadAusgang(const TAblauf& ablauf, const TPrgTable& table);
 
 // One thing guessed: "BZ", "AC", "Zelle" or "Wert", what the step gave and
 // what the pupil said (nothing when the guess left it out).
@@ -40,7 +40,7 @@ struct TVorhersagePunkt {
     int32_t Ist = 0;
     std::optional<int32_t> Gesagt;
 
-    bool Richtig() const { return Gesagt == Ist; }
+    bool IsRichtig() const { return Gesagt == Ist; }
 };
 
 // The guess of one step held against what the step gave.
@@ -49,11 +49,10 @@ struct TVorhersageErgebnis {
     std::vector<TVorhersagePunkt> Punkte;
     bool Gezaehlt = false; // false: this step was scored before
 
-    bool Richtig() const;
+    bool IsRichtig() const;
 };
 
-TVorhersageErgebnis VorhersageVergleichen(int32_t schritt, const TVorhersage& vorhersage,
-                                          const TSchrittAusgang& ausgang);
+TVorhersageErgebnis CompareVorhersage(int32_t schritt, const TVorhersage& vorhersage, const TSchrittAusgang& ausgang);
 // "BZ richtig" or "AC falsch: 11 statt 10".
 std::string PunktText(const TVorhersagePunkt& punkt);
 // "BZ richtig, AC falsch: 11 statt 10".
@@ -73,7 +72,7 @@ public:
     // The steps guessed so far are other steps now.
     void Forget();
 
-    bool Fragt(int32_t schritt) const { return on_ && (bis_ == 0 || schritt <= bis_); }
+    bool IsAsking(int32_t schritt) const { return on_ && (bis_ == 0 || schritt <= bis_); }
     int32_t Bis() const { return bis_; }
     // Scores the guess of step `schritt` unless that step was scored before.
     const TVorhersageErgebnis& Check(int32_t schritt, const TVorhersage& vorhersage, const TSchrittAusgang& ausgang);

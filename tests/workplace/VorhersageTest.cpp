@@ -29,9 +29,9 @@ class Vergleich : public ::testing::TestWithParam<TVergleichCase> {};
 TEST_P(Vergleich, NamesWhatWasRightAndWhatTheStepGave)
 {
     const TVergleichCase& c = GetParam();
-    const TVorhersageErgebnis ergebnis = VorhersageVergleichen(3, c.vorhersage, c.ausgang);
+    const TVorhersageErgebnis ergebnis = CompareVorhersage(3, c.vorhersage, c.ausgang);
     EXPECT_EQ(ErgebnisText(ergebnis), c.text);
-    EXPECT_EQ(ergebnis.Richtig(), c.richtig);
+    EXPECT_EQ(ergebnis.IsRichtig(), c.richtig);
     EXPECT_EQ(ergebnis.Schritt, 3);
 }
 
@@ -133,19 +133,19 @@ INSTANTIATE_TEST_SUITE_P(Vorhersage, Zaehlen,
 TEST(VorhersageModus, AsksUpToItsLastStepAndStartsAfreshWhenSwitched)
 {
     TVorhersageModus modus;
-    EXPECT_FALSE(modus.Fragt(1)) << "off by default";
+    EXPECT_FALSE(modus.IsAsking(1)) << "off by default";
     modus.SwitchOn(5);
-    EXPECT_TRUE(modus.Fragt(1));
-    EXPECT_TRUE(modus.Fragt(5));
-    EXPECT_FALSE(modus.Fragt(6));
+    EXPECT_TRUE(modus.IsAsking(1));
+    EXPECT_TRUE(modus.IsAsking(5));
+    EXPECT_FALSE(modus.IsAsking(6));
     modus.Check(1, {902, 0, {}, {}}, {902, 0, {}, {}});
     modus.SwitchOn();
-    EXPECT_TRUE(modus.Fragt(6));
+    EXPECT_TRUE(modus.IsAsking(6));
     EXPECT_EQ(modus.Punktestand(), "0 von 0 richtig");
     EXPECT_FALSE(modus.Letztes());
     modus.Check(1, {902, 0, {}, {}}, {902, 0, {}, {}});
     modus.SwitchOff();
-    EXPECT_FALSE(modus.Fragt(1));
+    EXPECT_FALSE(modus.IsAsking(1));
     EXPECT_EQ(modus.Gezaehlte(), 0);
 }
 
@@ -170,11 +170,11 @@ protected:
 TEST_F(VorhersageSchritt, ChecksEachGuessAgainstTheStepTaken)
 {
     ASSERT_TRUE(platz.IsVorhersageAsked());
-    EXPECT_FALSE(SchreibtZelle(platz.Ablauf()));
+    EXPECT_FALSE(WritesZelle(platz.Ablauf()));
     Guess(902, 4);
     EXPECT_EQ(platz.Ablauf().Schritte(), 1);
     EXPECT_EQ(Shown(), "BZ richtig, AC falsch: 5 statt 4");
-    EXPECT_TRUE(SchreibtZelle(platz.Ablauf())) << "STO comes next";
+    EXPECT_TRUE(WritesZelle(platz.Ablauf())) << "STO comes next";
     Guess(904, 5, 950, 5);
     EXPECT_EQ(Shown(), "BZ richtig, AC richtig, Zelle richtig, Wert richtig");
     EXPECT_EQ(platz.Vorhersage().Punktestand(), "1 von 2 richtig");

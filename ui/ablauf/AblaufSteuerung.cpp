@@ -160,7 +160,7 @@ void TAblaufSteuerung::ShowVorhersage()
     vorhersageAction_->setChecked(modus.IsOn());
     ShowVorhersageLeiste(modus.IsOn());
     const bool fragt = arbeitsplatz_.IsVorhersageAsked();
-    vorhersageLeiste_->Ask(fragt ? ablauf.Schritte() + 1 : 0, fragt && SchreibtZelle(ablauf));
+    vorhersageLeiste_->Ask(fragt ? ablauf.Schritte() + 1 : 0, fragt && WritesZelle(ablauf));
     vorhersageLeiste_->ShowErgebnis(modus, ablauf.Schritte());
 }
 

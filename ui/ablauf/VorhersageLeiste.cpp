@@ -125,7 +125,7 @@ QString TVorhersageLeiste::ErgebnisHtml() const
     const TVorhersageErgebnis& ergebnis = *modus_->Letztes();
     QStringList punkte;
     for (const TVorhersagePunkt& punkt : ergebnis.Punkte)
-        punkte << Farbig(ToQString(PunktText(punkt)), punkt.Richtig() ? farben.bestanden : farben.nichtBestanden);
+        punkte << Farbig(ToQString(PunktText(punkt)), punkt.IsRichtig() ? farben.bestanden : farben.nichtBestanden);
     QString html = punkte.join(QStringLiteral(", "));
     if (!ergebnis.Gezaehlt)
         html += QStringLiteral(" (schon gezählt)");
