@@ -74,7 +74,7 @@ void TVorhersageLeiste::Arrange()
 void TVorhersageLeiste::FitFields()
 {
     // Room for a few digits and a sign; a longer number scrolls in its field.
-    const int width = fontMetrics().horizontalAdvance(QStringLiteral("-00000")) + 12;
+    const int width = fontMetrics().horizontalAdvance(QStringLiteral("-0000000"));
     for (QLineEdit* feld : {BzEdit, AcEdit, ZelleEdit, WertEdit})
         feld->setFixedWidth(width);
     // A verdict of two parts and the score in one line; one of four parts takes two.

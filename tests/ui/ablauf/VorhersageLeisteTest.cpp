@@ -4,6 +4,7 @@
 #include "FormFixture.h"
 
 #include "ui/ablauf/VorhersageLeiste.h"
+#include "ui/ansicht/Ansicht.h"
 
 #include <QAction>
 #include <QApplication>
@@ -141,6 +142,18 @@ TEST_F(VorhersageTest, ARunStoppedAtABreakpointAsksForTheNextStep)
     EXPECT_FALSE(Control<TVorhersageLeiste>("VorhersageLeiste")->isVisible());
     Control<QAction>("EinzelschrittAction")->trigger();
     EXPECT_EQ(ProtokollRows(), 5);
+}
+
+// The fields grow with the window, so that their numbers stay readable at 200 %.
+TEST_F(VorhersageTest, TheFieldsGrowWithTheZoom)
+{
+    SwitchOn();
+    Key(Qt::Key_F8);
+    const int width = Feld("VorhersageBzEdit")->width();
+    form_->Ansicht().SetZoom(200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Feld("VorhersageBzEdit")->width() >= width * 18 / 10; }))
+        << Feld("VorhersageBzEdit")->width() << " after " << width;
+    EXPECT_EQ(Feld("VorhersageBzEdit")->font().pointSizeF(), form_->font().pointSizeF());
 }
 
 } // namespace
