@@ -144,6 +144,25 @@ TEST_F(VorhersageTest, ARunStoppedAtABreakpointAsksForTheNextStep)
     EXPECT_EQ(ProtokollRows(), 5);
 }
 
+// The step reads the table as it stands: a command typed over the next one
+// changes what the guess must name.
+TEST_F(VorhersageTest, ACommandTypedInTheTableChangesTheFieldsAsked)
+{
+    SwitchOn();
+    Key(Qt::Key_F8);
+    Guess({"902", "5"});
+    Guess({"904", "5"}, Qt::Key_Tab); // STO's address and number still empty
+    PressCell(3);
+    Key(Qt::Key_Escape);
+    Type("x"); // 902 now "x": no command, no cell written
+    EXPECT_TRUE(Feld("VorhersageZelleEdit")->isHidden());
+    Key(Qt::Key_F8);
+    EXPECT_EQ(ProtokollRows(), 3) << "the step of the text that is no command";
+    EXPECT_EQ(Ergebnis(),
+              kRot.arg("BZ falsch: 902 statt 904") + ", " + kGruen.arg("AC richtig")
+                  + QString::fromUtf8(" · 1 von 2 richtig"));
+}
+
 // The fields grow with the window, so that their numbers stay readable at 200 %.
 TEST_F(VorhersageTest, TheFieldsGrowWithTheZoom)
 {
