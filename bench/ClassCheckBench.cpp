@@ -93,13 +93,17 @@ void BM_Check30HandInsAgainst5FixedAnd20RandomCases(benchmark::State& state)
     const fs::path folder = fs::temp_directory_path() / "kelvaro-class-bench";
     const std::vector<std::string> handIns = WriteHandIns(folder);
     const std::string task = WriteRandomTask(folder);
+    double faelle = 0;
     for (auto _ : state) {
         const TAufgabe aufgabe = AufgabeLesen(task);
         std::vector<TAbgabe> abgaben;
         for (const std::string& path : handIns)
             abgaben.push_back(AbgabePruefen(path, aufgabe));
         benchmark::DoNotOptimize(BerichtJson(aufgabe, abgaben));
+        faelle += double(handIns.size() * aufgabe.Faelle.size());
     }
+    // The hand-ins' case runs a second, beside the time of the whole class.
+    state.counters["Faelle"] = benchmark::Counter(faelle, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Check30HandInsAgainst5FixedAnd20RandomCases)->Unit(benchmark::kMillisecond);
 

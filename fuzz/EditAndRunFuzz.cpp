@@ -145,7 +145,9 @@ struct TShown {
           Rows(platz.Protokoll().Rows().size()),
           State(platz.Ablauf().State()),
           Schritte(platz.Ablauf().Schritte()),
-          Playing(platz.IsVorfuehrungPlaying())
+          Playing(platz.IsVorfuehrungPlaying()),
+          VorhersageOn(platz.Vorhersage().IsOn()),
+          Vorhersagen(platz.Vorhersage().Gezaehlte())
     {
     }
 
@@ -157,6 +159,8 @@ struct TShown {
     TAblaufState State;
     int32_t Schritte;
     bool Playing;
+    bool VorhersageOn;
+    int32_t Vorhersagen;
 };
 
 // An operation, also one that failed half-way, told the views of the parts
@@ -169,7 +173,8 @@ void CheckHeard(const TShown& before, const TSession& session)
         Require(session.heard.Contains(TPart::Table));
     if (after.Rows != before.Rows)
         Require(session.heard.Contains(TPart::Protokoll));
-    if (after.State != before.State || after.Schritte != before.Schritte || after.Playing != before.Playing)
+    if (after.State != before.State || after.Schritte != before.Schritte || after.Playing != before.Playing
+        || after.VorhersageOn != before.VorhersageOn || after.Vorhersagen != before.Vorhersagen)
         Require(session.heard.Contains(TPart::Ablauf));
 }
 
@@ -317,10 +322,29 @@ void ReportFailure(TArbeitsplatz& platz, const std::string& message)
         Require(platz.StatusText() == ErrorBoxText(message));
 }
 
+// A single step, with a guess near the machine's state when one is asked
+// for: the step taken is the one scored, and a score never counts more
+// right guesses than guesses.
+void SingleStep(TSession& session, TInput& input)
+{
+    TArbeitsplatz& platz = session.platz;
+    if (!platz.IsVorhersageAsked())
+        return platz.SingleStep(session.settings);
+    const TAblauf& ablauf = platz.Ablauf();
+    const bool zelle = input.Byte() % 2 != 0;
+    const TVorhersage vorhersage{ablauf.BZ() + 2, ablauf.AC() + input.Byte() % 3 - 1,
+                                 zelle ? std::optional<int32_t>(900 + input.Row()) : std::nullopt,
+                                 zelle ? std::optional<int32_t>(ablauf.AC()) : std::nullopt};
+    platz.StepWithVorhersage(session.settings, vorhersage);
+    const TVorhersageModus& modus = platz.Vorhersage();
+    Require(modus.Letztes() && modus.Letztes()->Schritt == ablauf.Schritte());
+    Require(modus.Richtige() <= modus.Gezaehlte() && modus.Gezaehlte() <= ablauf.MaxSchritte());
+}
+
 void Operate(TSession& session, TInput& input, const TFuzzFiles& files)
 {
     TArbeitsplatz& platz = session.platz;
-    switch (input.Byte() % 21) {
+    switch (input.Byte() % 22) {
     case 0: platz.TypeIntoCell(platz.Table().CurrentRow(), input.Text()); break;
     case 1: platz.ChooseRow(input.Row()); break;
     case 2: platz.KeyOrClickInTable(); break;
@@ -335,7 +359,7 @@ void Operate(TSession& session, TInput& input, const TFuzzFiles& files)
     case 8: platz.PrgCheck(); break;
     case 9: CheckSaveAndLoad(platz, files.Saved); break;
     case 10: OpenAufgabe(platz, input, files); break;
-    case 11: platz.SingleStep(session.settings); break;
+    case 11: SingleStep(session, input); break;
     case 12: platz.StepBack(); break;
     case 13: platz.Continue(session.settings); break;
     case 14: PasteAndCheck(platz, input.Text()); break;
@@ -344,6 +368,7 @@ void Operate(TSession& session, TInput& input, const TFuzzFiles& files)
     case 17: platz.StartVorfuehrung(session.settings); break;
     case 18: platz.StepVorfuehrung(); break;
     case 19: CheckAgainstAufgabe(platz); break;
+    case 20: platz.SwitchVorhersage(!platz.Vorhersage().IsOn()); break;
     default: platz.ClearHaltepunkte(); break;
     }
 }

@@ -141,6 +141,7 @@ private:
     bool hatTitel_ = false;
     std::size_t befehlslisteZeile_ = 0; // where verboten or erlaubt stands, 0: nowhere
     std::size_t zufallZeile_ = 0;
+    std::size_t vorhersageZeile_ = 0;
 };
 
 TAufgabe TAufgabenLeser::Lesen(std::string_view text)
@@ -162,6 +163,9 @@ TAufgabe TAufgabenLeser::Lesen(std::string_view text)
         Fehler(TaskTexts::kKeinFall);
     if (aufgabe_.Zufall && !aufgabe_.Loesung)
         Fehler(zufallZeile_, TaskTexts::kZufallOhneLoesung);
+    // The steps to predict are those of the program the class begins with.
+    if (aufgabe_.Vorhersage && !aufgabe_.Vorlage)
+        Fehler(vorhersageZeile_, TaskTexts::kVorhersageOhneVorlage);
     return aufgabe_;
 }
 
@@ -178,6 +182,11 @@ void TAufgabenLeser::Eintrag(const toml::key& key, const toml::node& node)
         if (aufgabe_.Schritte < kMinSchritte || aufgabe_.Schritte > kMaxSchritte)
             Fehler(node.source(), Filled(TaskTexts::kSchritteAusserhalb,
                                        {std::to_string(kMinSchritte), std::to_string(kMaxSchritte)}));
+    } else if (name == "vorhersage") {
+        vorhersageZeile_ = key.source().begin.line;
+        aufgabe_.Vorhersage = Zahl(key, node);
+        if (aufgabe_.Vorhersage < 1 || aufgabe_.Vorhersage > kMaxVorhersage)
+            Fehler(node.source(), Filled(TaskTexts::kVorhersageAusserhalb, {std::to_string(kMaxVorhersage)}));
     } else if (name == "vorlage") {
         aufgabe_.Vorlage = Beilage(key, node);
     } else if (name == "loesung") {

@@ -55,6 +55,7 @@ struct TAufgabe {
     std::string Titel;
     std::string Text;
     int32_t Schritte = 1000;            // the step limit of every case
+    int32_t Vorhersage = 0;             // the first steps of the starting program to predict; 0: none
     std::optional<std::string> Vorlage; // path of the starting program, resolved
     std::optional<std::string> Loesung; // path of the model solution, resolved
     // Commands a run must not execute; or, with Erlaubt, the only ones it may.
@@ -70,6 +71,8 @@ struct TAufgabe {
 };
 
 inline constexpr int32_t kMaxZufallsfaelle = 1000;
+
+inline constexpr int32_t kMaxVorhersage = 1000;
 
 inline constexpr int32_t kMinSchritte = 1;
 inline constexpr int32_t kMaxSchritte = 16000;

@@ -20,7 +20,11 @@ inline constexpr TCp1252Text kKeinTitel{"Die Aufgabe hat keinen titel"};
 inline constexpr TCp1252Text kKeinFall{"Die Aufgabe hat keinen Fall: es fehlt mindestens ein [[fall]]"};
 inline constexpr TCp1252Text kSchritteAusserhalb{"schritte muss zwischen %s und %s liegen"};
 inline constexpr TCp1252Text kUnbekannterSchluessel{
-    "unbekannter Schlüssel „%s“ (erlaubt sind titel, text, schritte, vorlage, loesung, verboten, erlaubt, [zufall] und [[fall]])"};
+    "unbekannter Schlüssel „%s“ (erlaubt sind titel, text, schritte, vorlage, loesung, verboten, erlaubt, vorhersage, "
+    "[zufall] und [[fall]])"};
+inline constexpr TCp1252Text kVorhersageAusserhalb{"vorhersage muss zwischen 1 und %s liegen"};
+inline constexpr TCp1252Text kVorhersageOhneVorlage{
+    "vorhersage braucht eine vorlage, deren erste Schritte vorhergesagt werden"};
 inline constexpr TCp1252Text kUnbekannterSchluesselImFall{
     "unbekannter Schlüssel „%s“ im Fall (erlaubt sind vorher, nachher und fehler)"};
 inline constexpr TCp1252Text kFaelleKeineTabellen{"die Fälle stehen je unter einer Zeile [[fall]]"};

@@ -76,17 +76,21 @@ int32_t TArbeitsplatz::BefehlRowOfStep(int protokollRow) const
     return address ? std::max(RowOfAddress(*address), -1) : -1;
 }
 
-void TArbeitsplatz::StopAndForgetRun()
+void TArbeitsplatz::StopAndForgetRun(TNotice& notice)
 {
     vorfuehrung_ = false;
     ablauf_.Forget();
     laufVergessen_.clear();
+    // Another program: its steps are not the ones guessed.
+    if (vorhersage_.IsOn())
+        notice.Add(TPart::Ablauf);
+    vorhersage_.Forget();
 }
 
 void TArbeitsplatz::Load(const std::string& path, TLoadSource source)
 {
     TNotice notice(*this, {TPart::Table, TPart::Ablauf, TPart::FileName});
-    StopAndForgetRun();
+    StopAndForgetRun(notice);
     LoadProgram(table_, path, source);
     fileName_ = path;
 }
@@ -101,7 +105,7 @@ void TArbeitsplatz::Save(const std::string& path)
 void TArbeitsplatz::NewProgram()
 {
     TNotice notice(*this, {TPart::Table, TPart::Ablauf, TPart::Haltepunkte});
-    StopAndForgetRun();
+    StopAndForgetRun(notice);
     haltepunkte_.Clear();
     ClearProgram(table_);
 }
@@ -115,6 +119,7 @@ void TArbeitsplatz::ChangeRowPair(void (*change)(TPrgTable&), int32_t pair, int3
     laufVergessen_ = ablauf_.State() == TAblaufState::KeinAblauf ? std::string() : std::string(warum);
     // The rows move, so what a step back would write back no longer belongs where it was.
     ablauf_.Forget();
+    vorhersage_.Forget();
     change(table_);
     // Only once the rows moved: a change that fails does so before it moves any.
     haltepunkte_.Shift(AddressOfRow(pair), by);
@@ -192,6 +197,32 @@ void TArbeitsplatz::SingleStep(const TAblaufSettings& settings)
         return ablauf_.Start(settings);
     ablauf_.RereadBefehl();
     ablauf_.Step();
+}
+
+bool TArbeitsplatz::IsVorhersageAsked() const
+{
+    return ablauf_.IsRunning() && !vorfuehrung_ && vorhersage_.IsAsking(ablauf_.Schritte() + 1);
+}
+
+void TArbeitsplatz::StepWithVorhersage(const TAblaufSettings& settings, const TVorhersage& vorhersage)
+{
+    if (!IsVorhersageAsked())
+        return SingleStep(settings);
+    TNotice notice(*this, kRunParts);
+    ablauf_.RereadBefehl();
+    const int32_t schritt = ablauf_.Schritte() + 1;
+    ablauf_.Step();
+    vorhersage_.Check(schritt, vorhersage, ReadAusgang(ablauf_, table_));
+}
+
+void TArbeitsplatz::SwitchVorhersage(bool on)
+{
+    if (on == vorhersage_.IsOn())
+        return;
+    TNotice notice(*this, TPart::Ablauf);
+    if (!on)
+        return vorhersage_.SwitchOff();
+    vorhersage_.SwitchOn(pruefung_.Offen() ? pruefung_.Aufgabe().Vorhersage : 0);
 }
 
 void TArbeitsplatz::StepBack()
@@ -281,6 +312,12 @@ void TArbeitsplatz::OpenAufgabe(const std::string& path)
     TAufgabe aufgabe = AufgabeLesen(path);
     if (aufgabe.Vorlage && LastProgramRow(table_) == 0)
         LoadVorlage(*aufgabe.Vorlage, notice);
+    EndAufgabenVorhersage(notice);
+    // A task that asks for predictions starts them afresh.
+    if (aufgabe.Vorhersage) {
+        notice.Add(TPart::Ablauf);
+        vorhersage_.SwitchOn(aufgabe.Vorhersage);
+    }
     pruefung_.Oeffnen(std::move(aufgabe));
 }
 
@@ -291,7 +328,7 @@ void TArbeitsplatz::LoadVorlage(const std::string& path, TNotice& notice)
     LabelAddresses(vorlage);
     LoadProgram(vorlage, path, TLoadSource::NoSpecialFile);
     notice.Add({TPart::Table, TPart::Ablauf, TPart::FileName});
-    StopAndForgetRun();
+    StopAndForgetRun(notice);
     table_ = std::move(vorlage);
     fileName_ = path;
 }
@@ -299,7 +336,17 @@ void TArbeitsplatz::LoadVorlage(const std::string& path, TNotice& notice)
 void TArbeitsplatz::CloseAufgabe()
 {
     TNotice notice(*this, TPart::Aufgabe);
+    EndAufgabenVorhersage(notice);
     pruefung_ = TAufgabenPruefung();
+}
+
+void TArbeitsplatz::EndAufgabenVorhersage(TNotice& notice)
+{
+    // The predictions a task asked for end with it.
+    if (!pruefung_.Offen() || !pruefung_.Aufgabe().Vorhersage || !vorhersage_.IsOn())
+        return;
+    notice.Add(TPart::Ablauf);
+    vorhersage_.SwitchOff();
 }
 
 void TArbeitsplatz::CheckAgainstAufgabe()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Parts.h"
+#include "Vorhersage.h"
 #include "interpreter/Ablauf.h"
 #include "interpreter/AblaufProtokoll.h"
 #include "interpreter/Haltepunkte.h"
@@ -43,6 +44,11 @@ public:
     // The program file last loaded or saved, as its path was given; empty before any.
     const std::string& FileName() const { return fileName_; }
     bool IsVorfuehrungPlaying() const { return vorfuehrung_; }
+    const TVorhersageModus& Vorhersage() const { return vorhersage_; }
+    // Whether the next single step waits for a guess: the prediction mode
+    // is on, a stepping run stands before a step it asks for, and no
+    // demonstration plays.
+    bool IsVorhersageAsked() const;
     // The status line: the machine during a stepping run, why a run ended,
     // the error that ended it as the error box shows it, or the edit that
     // dropped it. The window asks for its own form of the run's texts.
@@ -81,6 +87,13 @@ public:
     void Continue(const TAblaufSettings& settings);
     // The first single step starts the run; each further one executes a command.
     void SingleStep(const TAblaufSettings& settings);
+    // A single step with the pupil's guess of it, checked once the step
+    // is taken; a step that fails is not scored. A step that is not asked
+    // for is an ordinary single step.
+    void StepWithVorhersage(const TAblaufSettings& settings, const TVorhersage& vorhersage);
+    // "Vorhersage" in the "Ablauf" menu; on, it asks for every step, or
+    // for the steps the open task names.
+    void SwitchVorhersage(bool on);
     void StepBack();
     // "Zurück bis hier": back to the step of protocol row `protokollRow`.
     void StepBackTo(int protokollRow);
@@ -112,9 +125,10 @@ public:
 private:
     class TNotice;
 
-    void StopAndForgetRun();
+    void StopAndForgetRun(TNotice& notice);
     void ChangeRowPair(void (*change)(TPrgTable&), int32_t pair, int32_t by, std::string_view warum);
     void LoadVorlage(const std::string& path, TNotice& notice);
+    void EndAufgabenVorhersage(TNotice& notice);
     void Notify(TParts changed) const;
 
     TPrgTable table_;
@@ -122,6 +136,7 @@ private:
     TAblauf ablauf_{table_, protokoll_};
     THaltepunkte haltepunkte_;
     TAufgabenPruefung pruefung_;
+    TVorhersageModus vorhersage_;
     std::string fileName_;
     std::string laufFehler_;    // the error that ended the run
     std::string laufVergessen_; // why a stepping run was dropped, for the status line

@@ -8,7 +8,7 @@
 enum class TPart : uint8_t {
     Table,       // the program table's texts, rows and current row
     Protokoll,   // the run's protocol
-    Ablauf,      // the run's state, the status line, the demonstration
+    Ablauf,      // the run's state, the status line, the demonstration, the prediction mode
     Haltepunkte, // the breakpoints
     Aufgabe,     // the open task and the results of its check
     FileName,    // the program file last loaded or saved

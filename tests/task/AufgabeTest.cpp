@@ -83,6 +83,21 @@ TEST(Aufgabe, OptionalKeysHaveTheirDefaultsAndTextsBecomeCellTexts)
     EXPECT_EQ(aufgabe.Faelle.at(0).Vorher.at(0).Text, "\xC4pfel \x80");
 }
 
+TEST(Aufgabe, ReadsTheStepsToPredictFromOneToAThousand)
+{
+    const struct {
+        const char* zeile;
+        int32_t vorhersage;
+    } cases[] = {{"", 0}, {"vorhersage = 1\n", 1}, {"vorhersage = 5\n", 5}, {"vorhersage = 1000\n", 1000}};
+    for (const auto& c : cases)
+        EXPECT_EQ(AufgabeAusText(std::string("titel = \"t\"\nvorlage = \"s.asm\"\n") + c.zeile
+                                     + "[[fall]]\nnachher = { AC = 1 }\n",
+                                 "t.aufgabe")
+                      .Vorhersage,
+                  c.vorhersage)
+            << c.zeile;
+}
+
 TEST(Aufgabe, ReadsAFileAndTakesTheTemplateBesideIt)
 {
     const std::string path = ::testing::TempDir() + "lesen.aufgabe";
@@ -162,6 +177,7 @@ const std::string kHead = "titel = \"t\"\n";
 const std::string kFall = "[[fall]]\nnachher = { AC = 1 }\n";
 const std::string kZufall = "[zufall]\nanzahl = 3\nvorher = { 950 = [1, 2] }\nvergleich = [\"AC\"]\n";
 const std::string kLoesung = kHead + "loesung = \"m.asm\"\n" + kFall;
+const std::string kVorlage = kHead + "vorlage = \"s.asm\"\n";
 
 class BadAufgabe : public ::testing::TestWithParam<BadCase> {};
 
@@ -175,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, BadAufgabe,
     ::testing::Values(
         BadCase{"UnknownKey", kHead + "schwierigkeit = 3\n" + kFall,
-                "Zeile 2: unbekannter Schlüssel „schwierigkeit“ (erlaubt sind titel, text, schritte, vorlage, loesung, verboten, erlaubt, [zufall] und [[fall]])"},
+                "Zeile 2: unbekannter Schlüssel „schwierigkeit“ (erlaubt sind titel, text, schritte, vorlage, loesung, "
+                "verboten, erlaubt, vorhersage, [zufall] und [[fall]])"},
         BadCase{"UnknownKeyInCase", kHead + "[[fall]]\nnachher = { AC = 1 }\nvorhin = { 950 = 1 }\n",
                 "Zeile 4: unbekannter Schlüssel „vorhin“ im Fall (erlaubt sind vorher, nachher und fehler)"},
         BadCase{"AddressBelow900", kHead + "[[fall]]\nnachher = { AC = 1 }\n[fall.vorher]\n950 = 1\n899 = 2\n",
@@ -186,8 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Zeile 3: „AC“ ist keine Zelladresse (Zellen haben Adressen ab 900; nachher auch AC und Schritte)"},
         BadCase{"ValueNoNumber", kHead + "[[fall]]\nnachher = { 952 = true }\n",
                 "Zeile 3: Der Wert von „952“ ist keine Zahl und kein Text in Anführungszeichen"},
-        BadCase{"AcText", kHead + "[[fall]]\nnachher = { AC = \"7\" }\n",
-                "Zeile 3: Der Wert von „AC“ ist keine Zahl"},
+        BadCase{"AcText", kHead + "[[fall]]\nnachher = { AC = \"7\" }\n", "Zeile 3: Der Wert von „AC“ ist keine Zahl"},
         BadCase{"Fraction", kHead + "[[fall]]\nvorher = { 950 = 1.5 }\nnachher = { AC = 1 }\n",
                 "Zeile 3: Der Wert von „950“ ist keine ganze Zahl"},
         BadCase{"BeyondAWord", kHead + "[[fall]]\nnachher = { 950 = 2147483648 }\n",
@@ -196,8 +212,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"NoTitle", kFall, "Die Aufgabe hat keinen titel"},
         BadCase{"CaseSaysNothing", kHead + kFall + "\n[[fall]]\nvorher = { 950 = 1 }\n",
                 "Zeile 5: Fall 2 sagt nicht, was nach dem Ablauf gelten soll (nachher = { … } oder fehler = true)"},
-        BadCase{"LimitOutOfRange", kHead + "schritte = 0\n" + kFall, "Zeile 2: schritte muss zwischen 1 und 16000 liegen"},
-        BadCase{"LimitNoNumber", kHead + "schritte = \"viele\"\n" + kFall, "Zeile 2: Der Wert von „schritte“ ist keine Zahl"},
+        BadCase{"LimitOutOfRange", kHead + "schritte = 0\n" + kFall,
+                "Zeile 2: schritte muss zwischen 1 und 16000 liegen"},
+        BadCase{"LimitNoNumber", kHead + "schritte = \"viele\"\n" + kFall,
+                "Zeile 2: Der Wert von „schritte“ ist keine Zahl"},
         BadCase{"TitleNoText", "titel = 5\n" + kFall, "Zeile 1: „titel“ muss ein Text in Anführungszeichen sein"},
         BadCase{"FallNotATable", kHead + "fall = 3\n", "Zeile 2: die Fälle stehen je unter einer Zeile [[fall]]"},
         BadCase{"VorherNotATable", kHead + "[[fall]]\nvorher = 950\nnachher = { AC = 1 }\n",
@@ -210,11 +228,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "Zeile 3: der Text von „fehler“ enthält ein Zeichen, das keine Zelle aufnehmen kann"},
         BadCase{"SameCellTwice", kHead + "[[fall]]\nnachher = { 950 = 1, 0950 = 2 }\n",
                 "Zeile 3: die Zelle 950 ist doppelt angegeben"},
-        BadCase{"SameCellTwiceBefore", kHead + "[[fall]]\nnachher = { AC = 1 }\n[fall.vorher]\n951 = 1\n950 = 1\n0951 = 2\n",
+        BadCase{"SameCellTwiceBefore",
+                kHead + "[[fall]]\nnachher = { AC = 1 }\n[fall.vorher]\n951 = 1\n950 = 1\n0951 = 2\n",
                 "Zeile 7: die Zelle 951 ist doppelt angegeben"},
         BadCase{"AcTwice", kHead + "[[fall]]\nnachher = { AC = 1, ac = 2 }\n", "Zeile 3: AC ist doppelt angegeben"},
         BadCase{"UnknownKeyWithUmlaut", kHead + "\"Größe\" = 3\n" + kFall,
-                "Zeile 2: unbekannter Schlüssel „Größe“ (erlaubt sind titel, text, schritte, vorlage, loesung, verboten, erlaubt, [zufall] und [[fall]])"},
+                "Zeile 2: unbekannter Schlüssel „Größe“ (erlaubt sind titel, text, schritte, vorlage, loesung, "
+                "verboten, erlaubt, vorhersage, [zufall] und [[fall]])"},
         BadCase{"SyntaxError", kHead + "[[fall]]\nnachher = { AC = }\n", "Zeile 3: Die Datei ist kein gültiges TOML"},
         BadCase{"UnterminatedText", kHead + "text = \"Addiere\n" + kFall, "Zeile 2: Die Datei ist kein gültiges TOML"},
         BadCase{"TextWithoutQuotes", "titel = Übung\n" + kFall,
@@ -225,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Zeile 2: Die Datei ist kein gültiges TOML: „ß“ darf nur in Anführungszeichen stehen"},
         BadCase{"UmlautAfterAText", kHead + "text = \"a\"ä\n" + kFall,
                 "Zeile 2: Die Datei ist kein gültiges TOML: „ä“ darf nur in Anführungszeichen stehen"},
-        BadCase{"NoUtf8OutsideQuotes", kHead + "schritte = \xFF\n" + kFall, "Zeile 2: Die Datei ist kein gültiges TOML"},
+        BadCase{"NoUtf8OutsideQuotes", kHead + "schritte = \xFF\n" + kFall,
+                "Zeile 2: Die Datei ist kein gültiges TOML"},
         BadCase{"UmlautEscaped", kHead + "text = \"\"\"\nZeile\\Ä\"\"\"\n" + kFall,
                 "Zeile 3: Die Datei ist kein gültiges TOML"},
         BadCase{"HeaderOfNoName", kHead + kFall + "[[$fall]]\n", "Zeile 4: Die Datei ist kein gültiges TOML"},
@@ -237,10 +258,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "Zeile 2: Die Datei ist kein gültiges TOML: „Ö“ darf nur in Anführungszeichen stehen"},
         BadCase{"DateAndTimeWithoutTime", kHead + "a = 1979-05-27T[:32:00Z\n" + kFall,
                 "Zeile 2: Die Datei ist kein gültiges TOML"},
-        BadCase{"DateAndTimeCutShort", kHead + "a = [1979-05-27 8]\n" + kFall, "Zeile 2: Die Datei ist kein gültiges TOML"},
+        BadCase{"DateAndTimeCutShort", kHead + "a = [1979-05-27 8]\n" + kFall,
+                "Zeile 2: Die Datei ist kein gültiges TOML"},
         BadCase{"DateOfLettersCutShort", kHead + "a = { b = 1979-04-AC 0 = 1 }\n" + kFall,
                 "Zeile 2: Die Datei ist kein gültiges TOML"},
-        BadCase{"BraceForAValue", kHead + "a = [ 1,\n# zwei\n } ]\n" + kFall, "Zeile 4: Die Datei ist kein gültiges TOML"},
+        BadCase{"BraceForAValue", kHead + "a = [ 1,\n# zwei\n } ]\n" + kFall,
+                "Zeile 4: Die Datei ist kein gültiges TOML"},
         BadCase{"HeaderBrokenOff", kHead + kFall + "[ \nnachher = 1\n", "Zeile 4: Die Datei ist kein gültiges TOML"},
         BadCase{"DeepHeader", kHead + kFall + "[" + Repeated("a.", 200000) + "a]\n",
                 "Zeile 4: Die Datei ist zu tief verschachtelt (mehr als 16 Ebenen)"},
@@ -257,10 +280,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"TemplateDownAndUpAbove", kHead + "vorlage = \"a/./../b/../../x.asm\"\n" + kFall,
                 "Zeile 2: die vorlage „a/./../b/../../x.asm“ liegt nicht im Ordner der Aufgabe oder darunter"},
         BadCase{"TemplateWithNul", kHead + "vorlage = \"x.asm\\u0000/../../y\"\n" + kFall,
-                std::string("Zeile 2: die vorlage „x.asm") + '\0' + "/../../y“ liegt nicht im Ordner der Aufgabe oder darunter"},
+                std::string("Zeile 2: die vorlage „x.asm") + '\0'
+                    + "/../../y“ liegt nicht im Ordner der Aufgabe oder darunter"},
         BadCase{"LongKeyCut", kHead + "\"" + kLongKey + "\" = 3\n" + kFall,
                 "Zeile 2: unbekannter Schlüssel „" + kLongKey.substr(0, 200)
-                    + "…“ (erlaubt sind titel, text, schritte, vorlage, loesung, verboten, erlaubt, [zufall] und [[fall]])"},
+                    + "…“ (erlaubt sind titel, text, schritte, vorlage, loesung, verboten, erlaubt, vorhersage, "
+                      "[zufall] und [[fall]])"},
         BadCase{"LongAddressCut", kHead + "[[fall]]\nnachher = { " + kLongKey + " = 1 }\n",
                 "Zeile 3: „" + kLongKey.substr(0, 200)
                     + "…“ ist keine Zelladresse (Zellen haben Adressen ab 900; nachher auch AC und Schritte)"},
@@ -276,9 +301,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "Zeile 3: „MUL“ ist kein Befehl (Befehle heißen etwa „MOV 0“, „JMP“ oder „STO“)"},
         BadCase{"ForbiddenTwice", kHead + "verboten = [\"MUL 0\", \"mul 0\"]\n" + kFall,
                 "Zeile 2: der Befehl MUL 0 ist doppelt angegeben"},
-        BadCase{"RandomWithoutSolution", kHead + kFall + kZufall, "Zeile 4: [zufall] braucht eine loesung, deren Ablauf die Zufallsfälle erwartet"},
-        BadCase{"RandomNotATable", kHead + "zufall = 3\n" + kFall, "Zeile 2: die Zufallsfälle stehen unter einer Zeile [zufall]"},
-        BadCase{"RandomTooMany", kLoesung + "[zufall]\nanzahl = 1001\n", "Zeile 6: anzahl muss zwischen 1 und 1000 liegen"},
+        BadCase{"RandomWithoutSolution", kHead + kFall + kZufall,
+                "Zeile 4: [zufall] braucht eine loesung, deren Ablauf die Zufallsfälle erwartet"},
+        BadCase{"RandomNotATable", kHead + "zufall = 3\n" + kFall,
+                "Zeile 2: die Zufallsfälle stehen unter einer Zeile [zufall]"},
+        BadCase{"RandomTooMany", kLoesung + "[zufall]\nanzahl = 1001\n",
+                "Zeile 6: anzahl muss zwischen 1 und 1000 liegen"},
         BadCase{"RandomNone", kLoesung + "[zufall]\nanzahl = 0\n", "Zeile 6: anzahl muss zwischen 1 und 1000 liegen"},
         BadCase{"RandomUnknownKey", kLoesung + "[zufall]\nanzahl = 5\nseed = 3\n",
                 "Zeile 7: unbekannter Schlüssel „seed“ in [zufall] (erlaubt sind anzahl, vorher und vergleich)"},
@@ -298,6 +326,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "Zeile 6: die Adresse 12 liegt unter 900, der ersten Zelle"},
         BadCase{"ComparePlaceTwice", kLoesung + "[zufall]\nvergleich = [\"ac\", \"AC\"]\n",
                 "Zeile 6: AC ist doppelt angegeben"},
+        BadCase{"PredictNone", kVorlage + "vorhersage = 0\n" + kFall,
+                "Zeile 3: vorhersage muss zwischen 1 und 1000 liegen"},
+        BadCase{"PredictTooMany", kVorlage + "vorhersage = 1001\n" + kFall,
+                "Zeile 3: vorhersage muss zwischen 1 und 1000 liegen"},
+        BadCase{"PredictNegative", kVorlage + "vorhersage = -5\n" + kFall,
+                "Zeile 3: vorhersage muss zwischen 1 und 1000 liegen"},
+        BadCase{"PredictNoNumber", kVorlage + "vorhersage = \"fünf\"\n" + kFall,
+                "Zeile 3: Der Wert von „vorhersage“ ist keine Zahl"},
+        BadCase{"PredictFraction", kVorlage + "vorhersage = 2.5\n" + kFall,
+                "Zeile 3: Der Wert von „vorhersage“ ist keine ganze Zahl"},
+        BadCase{"PredictWithoutTemplate", kHead + "vorhersage = 5\n" + kFall,
+                "Zeile 2: vorhersage braucht eine vorlage, deren erste Schritte vorhergesagt werden"},
         BadCase{"CompareNoList", kLoesung + "[zufall]\nvergleich = \"AC\"\n",
                 "Zeile 6: vergleich muss eine Liste von Orten sein, etwa vergleich = [\"952\", \"AC\"]"}),
     [](const auto& info) { return std::string(info.param.name); });

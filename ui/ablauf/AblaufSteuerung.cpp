@@ -1,6 +1,7 @@
 #include "AblaufSteuerung.h"
 
 #include "Vorfuehrung.h"
+#include "VorhersageLeiste.h"
 #include "ui/widgets/MenuLeiste.h"
 #include "ui/protokoll/AblaufListView.h"
 #include "ui/tabelle/PrgStringGrid.h"
@@ -53,6 +54,9 @@ void TAblaufSteuerung::CreateMenu()
          &TAblaufSteuerung::EinzelschrittClick);
     item("SchrittZurueckAction", QStringLiteral("Schritt zurück"), QKeySequence(Qt::SHIFT | Qt::Key_F8),
          &TAblaufSteuerung::SchrittZurueckClick);
+    // Checked, every single step waits for a guess of it.
+    vorhersageAction_ = item("VorhersageAction", QStringLiteral("Vorhersage"), {}, &TAblaufSteuerung::VorhersageClick);
+    vorhersageAction_->setCheckable(true);
     item("VorfuehrenAction", QStringLiteral("Vorführen"), QKeySequence(Qt::Key_F7), &TAblaufSteuerung::VorfuehrenClick);
     anhaltenAction_ = item("AnhaltenAction", QStringLiteral("Anhalten"), QKeySequence(Qt::Key_Escape),
                            &TAblaufSteuerung::AnhaltenClick);
@@ -88,6 +92,21 @@ void TAblaufSteuerung::CreateStatusZeile()
     statusZeile_ = new QLabel(statusBar);
     statusZeile_->setObjectName(QStringLiteral("StatusZeile"));
     statusBar->addWidget(statusZeile_, 1);
+    vorhersageLeiste_ = new TVorhersageLeiste(statusBar);
+    vorhersageLeiste_->hide(); // and out of the status line, which keeps its height, until the mode is on
+    // Enter in a field checks the guess and takes the step, as F8 does.
+    connect(vorhersageLeiste_, &TVorhersageLeiste::Abgegeben, this, [this] { run_([this] { EinzelschrittClick(); }); });
+}
+
+void TAblaufSteuerung::ShowVorhersageLeiste(bool on)
+{
+    if (on == vorhersageLeiste_->isVisibleTo(&views_.window))
+        return;
+    QStatusBar* statusBar = views_.window.statusBar();
+    if (!on)
+        return statusBar->removeWidget(vorhersageLeiste_);
+    statusBar->addPermanentWidget(vorhersageLeiste_);
+    vorhersageLeiste_->show();
 }
 
 void TAblaufSteuerung::ConnectEvents()
@@ -129,8 +148,20 @@ void TAblaufSteuerung::ShowAblauf()
     startenAction_->setText(arbeitsplatz_.Ablauf().IsRunning() ? QStringLiteral("Fortsetzen")
                                                                : QStringLiteral("Starten"));
     statusZeile_->setText(ToQString(arbeitsplatz_.StatusText(TStatusForm::Fenster)));
+    ShowVorhersage();
     if (std::exchange(schrittZeigen_, false))
         SchrittZeigen(marken.befehl);
+}
+
+void TAblaufSteuerung::ShowVorhersage()
+{
+    const TVorhersageModus& modus = arbeitsplatz_.Vorhersage();
+    const TAblauf& ablauf = arbeitsplatz_.Ablauf();
+    vorhersageAction_->setChecked(modus.IsOn());
+    ShowVorhersageLeiste(modus.IsOn());
+    const bool fragt = arbeitsplatz_.IsVorhersageAsked();
+    vorhersageLeiste_->Ask(fragt ? ablauf.Schritte() + 1 : 0, fragt && WritesZelle(ablauf));
+    vorhersageLeiste_->ShowErgebnis(modus, ablauf.Schritte());
 }
 
 void TAblaufSteuerung::SchrittZeigen(int32_t befehl)
@@ -172,8 +203,19 @@ void TAblaufSteuerung::StartenClick()
 
 void TAblaufSteuerung::EinzelschrittClick()
 {
+    if (!arbeitsplatz_.IsVorhersageAsked()) {
+        SchrittVorbereiten();
+        return arbeitsplatz_.SingleStep(settings_());
+    }
+    // A guess that is not complete takes no step: its field says what is missing.
+    const std::optional<TVorhersage> vorhersage = vorhersageLeiste_->Read();
+    if (!vorhersage)
+        return;
     SchrittVorbereiten();
-    arbeitsplatz_.SingleStep(settings_());
+    arbeitsplatz_.StepWithVorhersage(settings_(), *vorhersage);
+    const TVorhersageModus& modus = arbeitsplatz_.Vorhersage();
+    Announce(*vorhersageLeiste_->ErgebnisLabel,
+             ToQString(ErgebnisText(*modus.Letztes())) + QStringLiteral(" · ") + ToQString(modus.Punktestand()));
 }
 
 void TAblaufSteuerung::SchrittZurueckClick()
@@ -223,4 +265,9 @@ void TAblaufSteuerung::HaltepunktClick()
 void TAblaufSteuerung::HaltepunkteLoeschenClick()
 {
     arbeitsplatz_.ClearHaltepunkte();
+}
+
+void TAblaufSteuerung::VorhersageClick()
+{
+    arbeitsplatz_.SwitchVorhersage(vorhersageAction_->isChecked());
 }

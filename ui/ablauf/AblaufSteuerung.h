@@ -19,6 +19,7 @@ class TMenuLeiste;
 class TPrgStringGrid;
 class TPrgTableModel;
 class TVorfuehrung;
+class TVorhersageLeiste;
 struct TZellMarken;
 
 // The parts of the window in which a stepping run shows.
@@ -52,6 +53,7 @@ public:
     void AnhaltenClick();
     void HaltepunktClick();
     void HaltepunkteLoeschenClick();
+    void VorhersageClick();
 
     // The marks, the status line, what may be edited and the demonstration's
     // clock, as the run stands.
@@ -61,6 +63,9 @@ private:
     void CreateMenu();
     void CreateTempoMenu(QMenu* ablauf);
     void CreateStatusZeile();
+    void ShowVorhersageLeiste(bool on);
+    // The prediction's fields, verdict and menu item, as the mode stands.
+    void ShowVorhersage();
     void ConnectEvents();
     void VorfuehrTakt();
     // Before a step by hand: the demonstration stops, an open editor's text
@@ -77,5 +82,7 @@ private:
     QLabel* statusZeile_ = nullptr;
     QAction* anhaltenAction_ = nullptr;
     QAction* startenAction_ = nullptr;
+    QAction* vorhersageAction_ = nullptr;
+    TVorhersageLeiste* vorhersageLeiste_ = nullptr;
     bool schrittZeigen_ = false; // a step was taken: scroll to it
 };

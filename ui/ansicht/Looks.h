@@ -21,7 +21,8 @@ struct TLookColours {
     TMarkColours gewaehlt;    // the command of the step chosen in the protocol
     QColor haltepunkt;   // the breakpoint's dot, on the address column
     QColor gridLines;    // the table's lines; invalid: the style's own
-    QColor bestanden;    // a passed case in a check's result table, on the cells' ground
+    QColor bestanden;    // a passed case in a check's result table, on the cells' ground, and a right guess
+                         // of a step beside the status line, on the window's
     QColor nichtBestanden;
     QColor scrollHandle; // the scroll bars' handle outline; invalid: the style's own
     bool flatTableFrame; // the table's frame a line in the text colour: a sunken one's lower edges are light

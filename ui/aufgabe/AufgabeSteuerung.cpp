@@ -75,6 +75,21 @@ void TAufgabeSteuerung::ShowAufgabe()
     aufgabeForm_->Sync();
 }
 
+void TAufgabeSteuerung::ShowVorhersage()
+{
+    const TAufgabenPruefung& pruefung = arbeitsplatz_.Pruefung();
+    const int32_t bis = pruefung.Offen() ? pruefung.Aufgabe().Vorhersage : 0;
+    if (bis == 0)
+        return aufgabeForm_->ShowVorhersage({});
+    const TVorhersageModus& modus = arbeitsplatz_.Vorhersage();
+    const QString stand = !modus.IsOn() ? QStringLiteral("„Vorhersage“ im Menü „Ablauf“ einschalten")
+        : modus.Gezaehlte(bis) > 0      ? ToQString(modus.Punktestand(bis))
+                                        : QStringLiteral("mit Einzelschritt (F8) beginnen");
+    const QString was = bis == 1 ? QStringLiteral("Vorhersage des ersten Schritts")
+                                 : QStringLiteral("Vorhersage der ersten %1 Schritte").arg(bis);
+    aufgabeForm_->ShowVorhersage(was + QStringLiteral(": ") + stand);
+}
+
 void TAufgabeSteuerung::SetZoom(double factor)
 {
     aufgabeForm_->SetZoom(factor);

@@ -34,6 +34,8 @@ public:
     void PruefenClick();
     // The task and its results as the workplace holds them.
     void ShowAufgabe();
+    // The score of the prediction that the open task asks for.
+    void ShowVorhersage();
 
     // The task window in the main window's zoom and look.
     void SetZoom(double factor);

@@ -75,6 +75,8 @@ TAufgabeForm::TAufgabeForm(const TAufgabenPruefung& pruefung, QWidget* mainWindo
     TitelLabel = Label(this, "TitelLabel");
     TitelLabel->setFont(TitelFont(font()));
     TextLabel = Label(this, "TextLabel");
+    VorhersageLabel = Label(this, "VorhersageLabel");
+    VorhersageLabel->hide();
     ZusammenfassungLabel = Label(this, "ZusammenfassungLabel");
     PruefenButton = new QPushButton(QStringLiteral("Prüfen (F6)"), this);
     PruefenButton->setObjectName(QStringLiteral("PruefenButton"));
@@ -94,6 +96,7 @@ void TAufgabeForm::Arrange()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TitelLabel);
     layout->addWidget(TextLabel);
+    layout->addWidget(VorhersageLabel);
     auto* zeile = new QHBoxLayout;
     zeile->addWidget(ZusammenfassungLabel, 1);
     zeile->addWidget(PruefenButton);
@@ -133,6 +136,12 @@ void TAufgabeForm::Sync()
                                       : ToQString(Zusammenfassung(pruefung_.Ergebnisse())) + QLatin1Char('.'));
     ergebnisModel_->Sync();
     ErgebnisView->resizeColumnsToContents();
+}
+
+void TAufgabeForm::ShowVorhersage(const QString& stand)
+{
+    VorhersageLabel->setText(stand);
+    VorhersageLabel->setVisible(!stand.isEmpty());
 }
 
 void TAufgabeForm::ShowBeside()

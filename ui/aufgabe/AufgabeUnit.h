@@ -19,6 +19,8 @@ public:
 
     QLabel* TitelLabel;
     QLabel* TextLabel;
+    // The score of the prediction the task asks for; hidden for a task without one.
+    QLabel* VorhersageLabel;
     QLabel* ZusammenfassungLabel;
     QTableView* ErgebnisView;
     // Checks again; F6 does it here as in the main window.
@@ -26,6 +28,8 @@ public:
 
     // Shows the task and its results as they stand now.
     void Sync();
+    // The prediction's score, or nothing to hide it.
+    void ShowVorhersage(const QString& stand);
     // Visible beside the main window where the screen has room, else where
     // it covers least of it, raised; the focus stays where it was.
     void ShowBeside();

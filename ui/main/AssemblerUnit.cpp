@@ -358,6 +358,9 @@ void TAssemblerForm::ShowChanges(TParts changed)
         ablaufSteuerung_->ShowAblauf();
     if (changed.Contains(TPart::Aufgabe))
         aufgabeSteuerung_->ShowAufgabe();
+    // The task's prediction scores the steps of the run.
+    if (changed.Contains(TPart::Aufgabe) || changed.Contains(TPart::Ablauf))
+        aufgabeSteuerung_->ShowVorhersage();
 }
 
 TAblaufSettings TAssemblerForm::AblaufSettings() const

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QAction>
 #include <QScrollBar>
 #include <QStyleOption>
 #include <QTableView>
@@ -149,6 +151,31 @@ TEST_P(LookContrastTest, VerdictsOfACheckStandOutFromTheResultTable)
             << model.index(row, 1).data().toString().toStdString() << ": " << text.name().toStdString()
             << " on " << ground.name().toStdString();
     }
+}
+
+// A guess's verdict, right in green and wrong in red, on the status line's
+// ground; a look chosen after the verdict was shown colours it anew.
+TEST_P(LookContrastTest, VerdictsOfAGuessStandOutFromTheStatusLine)
+{
+    TypeProgram({"MOV 0", "5"});
+    Control<QAction>("VorhersageAction")->trigger();
+    Key(Qt::Key_F8);
+    Type("902");
+    Key(Qt::Key_Tab);
+    Type("4");
+    Key(Qt::Key_Return);
+    form_->Ansicht().SetLook(GetParam());
+    const QLabel& verdict = *Control<QLabel>("VorhersageErgebnisLabel");
+    const QColor ground = verdict.palette().color(QPalette::Window);
+    std::vector<QColor> colours;
+    static const QRegularExpression kColour(QStringLiteral("color:(#[0-9a-f]{6})"));
+    for (const QRegularExpressionMatch& match : kColour.globalMatch(verdict.text()))
+        colours.emplace_back(match.captured(1));
+    const TLookColours look = LookColours(GetParam());
+    ASSERT_EQ(colours, (std::vector<QColor>{look.bestanden, look.nichtBestanden})) << verdict.text().toStdString();
+    for (const QColor& colour : colours)
+        EXPECT_GE(ContrastRatio(colour, ground), 4.5)
+            << colour.name().toStdString() << " on " << ground.name().toStdString();
 }
 
 // A graphic needs 3 : 1 against its ground (WCAG 2, 1.4.11).

@@ -59,10 +59,10 @@ protected:
         std::ifstream in(path.toStdString(), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    // Opens the task through the menu; the answers record any box.
-    TModalAnswers OpenTask(const std::string& task)
+    // Opens the task through the menu, beside its starting program; the answers record any box.
+    TModalAnswers OpenTask(const std::string& task, const std::string& start = "Inhalt\r\nMOV 1\r\n950\r\n\r\n\r\n")
     {
-        File(QStringLiteral("start.asm"), "Inhalt\r\nMOV 1\r\n950\r\n\r\n\r\n");
+        File(QStringLiteral("start.asm"), start);
         TModalAnswers answers;
         answers.FileNames({File(QStringLiteral("summe.aufgabe"), task)}).While([&] {
             Choose("AufgabeMenu", "AufgabeOeffnenAction");
@@ -100,6 +100,41 @@ TEST_F(AufgabeFormTest, OpeningShowsTheTaskBesideTheWindowAndLoadsTheTemplateInt
     EXPECT_TRUE(Control<QAction>("PruefenAction")->isEnabled());
     EXPECT_EQ(AufgabeWindow()->ErgebnisView->accessibleName(), "Ergebnistabelle");
     EXPECT_EQ(AufgabeWindow()->PruefenButton->accessibleName(), QStringLiteral("Prüfen"));
+}
+
+// A task that asks for its first steps to be predicted switches the mode on
+// and scores those steps only.
+TEST_F(AufgabeFormTest, ATaskThatAsksForPredictionsShowsTheirScore)
+{
+    OpenTask("vorhersage = 2\n" + std::string(kSummeTask), "Inhalt\r\nMOV 0\r\n3\r\nADD 0\r\n4\r\nSTO\r\n952\r\n");
+    EXPECT_TRUE(Control<QAction>("VorhersageAction")->isChecked());
+    const QLabel* stand = AufgabeWindow()->VorhersageLabel;
+    EXPECT_TRUE(stand->isVisible());
+    EXPECT_EQ(stand->text(), "Vorhersage der ersten 2 Schritte: mit Einzelschritt (F8) beginnen");
+    Key(Qt::Key_F8);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "VorhersageBzEdit");
+    Type("902");
+    Key(Qt::Key_Tab);
+    Type("3");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(stand->text(), "Vorhersage der ersten 2 Schritte: 1 von 1 richtig");
+    Type("904");
+    Key(Qt::Key_Tab);
+    Type("8");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(stand->text(), "Vorhersage der ersten 2 Schritte: 1 von 2 richtig");
+    EXPECT_FALSE(Control<QWidget>("VorhersageBzEdit")->isEnabled()) << "the third step is no part of it";
+    Control<QAction>("EinzelschrittAction")->trigger();
+    EXPECT_EQ(ProtokollRows(), 4);
+    EXPECT_EQ(stand->text(), "Vorhersage der ersten 2 Schritte: 1 von 2 richtig");
+    Control<QAction>("VorhersageAction")->trigger();
+    EXPECT_EQ(stand->text(),
+              QString::fromUtf8("Vorhersage der ersten 2 Schritte: „Vorhersage“ im Menü „Ablauf“ einschalten"));
+    Control<QAction>("VorhersageAction")->trigger();
+
+    OpenTask(kSummeTask);
+    EXPECT_TRUE(AufgabeWindow()->VorhersageLabel->isHidden()) << "a task without predictions shows no score";
+    EXPECT_FALSE(Control<QAction>("VorhersageAction")->isChecked()) << "the last task's predictions ended with it";
 }
 
 TEST_F(AufgabeFormTest, TheTaskWindowGrowsWithTheZoomOpenedBeforeOrAfter)
