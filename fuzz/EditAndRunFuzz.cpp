@@ -19,6 +19,7 @@
 #include "model/PrgTable.h"
 #include "workplace/Arbeitsplatz.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -145,7 +146,9 @@ struct TShown {
           Rows(platz.Protokoll().Rows().size()),
           State(platz.Ablauf().State()),
           Schritte(platz.Ablauf().Schritte()),
-          Playing(platz.IsVorfuehrungPlaying())
+          Playing(platz.IsVorfuehrungPlaying()),
+          Marks{platz.NextBefehlRow(), platz.WrittenRow(), platz.FehlerRow()},
+          Status(platz.StatusText(TStatusForm::Fenster))
     {
     }
 
@@ -157,6 +160,8 @@ struct TShown {
     TAblaufState State;
     int32_t Schritte;
     bool Playing;
+    std::array<int32_t, 3> Marks; // next command, written cell, failed cell
+    std::string Status;
 };
 
 // An operation, also one that failed half-way, told the views of the parts
@@ -171,6 +176,9 @@ void CheckHeard(const TShown& before, const TSession& session)
         Require(session.heard.Contains(TPart::Protokoll));
     if (after.State != before.State || after.Schritte != before.Schritte || after.Playing != before.Playing)
         Require(session.heard.Contains(TPart::Ablauf));
+    // The window shows the marks and the status line again after either.
+    if (after.Marks != before.Marks || after.Status != before.Status)
+        Require(session.heard.Contains(TPart::Ablauf) || session.heard.Contains(TPart::Table));
 }
 
 // A fresh run to its end on a copy of a table: its error or end, its rows

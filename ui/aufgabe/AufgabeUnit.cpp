@@ -2,6 +2,7 @@
 
 #include "ui/ansicht/Ansicht.h"
 #include "ui/ansicht/ScreenFit.h"
+#include "ui/widgets/Tasten.h"
 
 #include "ui/text/CellText.h"
 #include "ErgebnisModel.h"
@@ -90,6 +91,7 @@ TAufgabeForm::TAufgabeForm(const TAufgabenPruefung& pruefung, QWidget* mainWindo
     ErgebnisView = ErgebnisTabelle(this, ergebnisModel_);
     Arrange();
     FitRows();
+    CloseOnEscape(*this);
 }
 
 // Title and text above, the summary beside the button, the results below.
