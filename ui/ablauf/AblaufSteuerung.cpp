@@ -47,6 +47,9 @@ bool EditiertZelle(int key, Qt::KeyboardModifiers modifiers)
         || key == Qt::Key_F2 || key == Qt::Key_Delete || key == Qt::Key_Backspace;
 }
 
+// Why a key does nothing while a demonstration plays, for a few seconds.
+const QString kVorfuehrungHinweis =
+    QStringLiteral("Während der Vorführung lässt sich die Tabelle nicht ändern – Esc hält sie an");
 constexpr int kHinweisDauer = 5000; // ms
 
 } // namespace
@@ -157,9 +160,7 @@ QString TAblaufSteuerung::StatusZeile() const
 void TAblaufSteuerung::TasteInTabelle(int key, Qt::KeyboardModifiers modifiers)
 {
     if (arbeitsplatz_.IsVorfuehrungPlaying() && EditiertZelle(key, modifiers))
-        views_.window.statusBar()->showMessage(
-            QStringLiteral("Während der Vorführung lässt sich die Tabelle nicht ändern – Esc hält sie an"),
-            kHinweisDauer);
+        views_.window.statusBar()->showMessage(kVorfuehrungHinweis, kHinweisDauer);
 }
 
 void TAblaufSteuerung::ShowAblauf()
@@ -174,7 +175,9 @@ void TAblaufSteuerung::ShowAblauf()
         views_.grid.CommitEditor();
     } else {
         vorfuehrung_->Anhalten();
-        views_.window.statusBar()->clearMessage(); // a hint that no typing works, which now does
+        // Stopped, the table takes keys again: the hint would now mislead.
+        if (views_.window.statusBar()->currentMessage() == kVorfuehrungHinweis)
+            views_.window.statusBar()->clearMessage();
     }
     anhaltenAction_->setEnabled(spielt);
     // With a stepping run open, F9 goes on from where it stands.
