@@ -7,6 +7,7 @@
 #include "ui/aufgabe/AufgabeUnit.h"
 #include "ui/tabelle/PrgStringGrid.h"
 #include "ui/widgets/MenuLeiste.h"
+#include "ui/widgets/Mnemonics.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,6 +100,20 @@ TEST_F(TastenTest, EveryMenuItemHasAnUnderlinedLetterOfItsOwn)
             after << action->text();
         EXPECT_EQ(after, plain) << name << ": the texts as they were";
     }
+}
+
+// A menu title added later, as a "Bearbeiten" menu, gets a letter that the
+// others leave free: a word's first where it can, else any.
+TEST_F(TastenTest, AMenuTitleWithoutALetterGetsAFreeOne)
+{
+    QMenuBar bar;
+    for (const char* title : {"&Datei", "Bearbeiten", "Drucken", "&Ablauf", "Alle Daten"})
+        bar.addMenu(QString::fromUtf8(title));
+    GiveTitleMnemonics(&bar);
+    QStringList titles;
+    for (const QAction* action : bar.actions())
+        titles << action->text();
+    EXPECT_EQ(titles, QStringList({"&Datei", "&Bearbeiten", "D&rucken", "&Ablauf", "A&lle Daten"}));
 }
 
 TEST_F(TastenTest, AnItemIsChosenByItsLetter)
