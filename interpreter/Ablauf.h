@@ -82,9 +82,9 @@ public:
     // The table row that the last step wrote, or -1.
     int32_t WrittenRow() const { return undo_.empty() ? -1 : undo_.back().Row; }
     // After an error, the row of the cell whose text the step could not use:
-    // the text that is no number, the operand that names no cell (also the
-    // jump's that led there), the divisor of a DIV 1 or the command of a
-    // DIV 0; else -1. The message stays as the error raised it.
+    // the text that is no number, the operand that names no cell (a jump's
+    // too, when the command there cannot be read), the divisor of a DIV 1
+    // or the command of a DIV 0; else -1. The message stays the error's own.
     int32_t FehlerRow() const { return state_ == TAblaufState::Fehler ? inUse_ : -1; }
     // Memory that the undo entries take, for the figures.
     std::size_t UndoBytes() const;
