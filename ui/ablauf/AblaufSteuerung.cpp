@@ -167,8 +167,6 @@ void TAblaufSteuerung::ShowAblauf()
 {
     const TZellMarken marken = Marken();
     const bool spielt = arbeitsplatz_.IsVorfuehrungPlaying();
-    // An error's cell is shown once, when its mark appears.
-    const bool fehlerNeu = marken.fehler >= 0 && marken.fehler != views_.tableModel.Marken().fehler;
     views_.tableModel.SetMarken(marken);
     views_.tableModel.SetEditierbar(!spielt);
     if (spielt) {
@@ -186,8 +184,11 @@ void TAblaufSteuerung::ShowAblauf()
     statusZeile_->setText(StatusZeile());
     if (std::exchange(schrittZeigen_, false))
         SchrittZeigen(marken);
-    if (fehlerNeu)
-        ZelleZeigen(marken.fehler);
+}
+
+void TAblaufSteuerung::FehlerZeigen()
+{
+    ZelleZeigen(arbeitsplatz_.FehlerRow());
 }
 
 void TAblaufSteuerung::ZelleZeigen(int32_t row)

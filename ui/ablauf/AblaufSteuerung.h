@@ -56,6 +56,8 @@ public:
     // The marks, the status line, what may be edited and the demonstration's
     // clock, as the run stands.
     void ShowAblauf();
+    // After an error that ended the run: its cell scrolled into view.
+    void FehlerZeigen();
 
 private:
     void CreateMenu();

@@ -305,6 +305,7 @@ void TAssemblerForm::Ausfuehren(const std::function<void()>& handler)
     if (!failure)
         return;
     arbeitsplatz_.OperationFailed(*failure);
+    ablaufSteuerung_->FehlerZeigen();
     Announce(*this, QStringLiteral("Fehler: ") + ToQString(ErrorBoxText(*failure)));
     ShowErrorBox(*failure);
 }

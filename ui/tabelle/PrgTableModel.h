@@ -72,7 +72,6 @@ public:
 
     // Shows the marks of a stepping run and the breakpoints as they are now.
     void SetMarken(const TZellMarken& marken);
-    const TZellMarken& Marken() const { return marken_; }
     // While a demonstration plays the table takes no edits.
     void SetEditierbar(bool editierbar);
     // The model index of a table row's content cell.

@@ -56,6 +56,9 @@ TEST_F(MarkenTest, AnErrorMarksItsCellScrollsToItAndNamesItInTheStatusLine)
     const QModelIndex marked = CellOf(934);
     EXPECT_NE(marked.data(Qt::BackgroundRole), QVariant()) << "a colour of its own";
     EXPECT_NE(marked.data(Qt::BackgroundRole), CellOf(935).data(Qt::BackgroundRole));
+    Grid().scrollToTop();
+    TModalAnswers().While([&] { Click("AblaufButton"); });
+    EXPECT_TRUE(InView(934)) << "the same error once more: shown once more";
 
     PressCell(35);
     Type("5");
