@@ -64,7 +64,7 @@ std::string TArbeitsplatz::StatusText(TStatusForm form) const
 std::string TArbeitsplatz::FehlerText(TStatusForm form) const
 {
     const int32_t row = ablauf_.FehlerRow();
-    if (form == TStatusForm::Text || row < 0)
+    if (form == TStatusForm::Text || row < 0 || !fehlerDesLaufs_)
         return ErrorBoxText(laufFehler_);
     return Filled(Texts::kFensterFehlerInHs.View(), WordToText(AddressOfRow(row))) + WithQuoteCut(laufFehler_);
 }
@@ -104,6 +104,7 @@ void TArbeitsplatz::StopForRun()
     vorfuehrung_ = false;
     angehalten_ = false;
     editiert_ = false;
+    laufOperation_ = true;
 }
 
 void TArbeitsplatz::Load(const std::string& path, TLoadSource source)
@@ -244,10 +245,13 @@ void TArbeitsplatz::TypeIntoSchritt(int protokollRow, std::string text)
 
 void TArbeitsplatz::OperationFailed(const std::string& message)
 {
+    // A save that fails after the run did is no failure of a cell.
+    const bool desLaufs = std::exchange(laufOperation_, false);
     if (ablauf_.State() != TAblaufState::Fehler)
         return;
     TNotice notice(*this, TPart::Ablauf);
     laufFehler_ = message;
+    fehlerDesLaufs_ = desLaufs;
 }
 
 void TArbeitsplatz::ToggleHaltepunkt(int32_t row)

@@ -133,8 +133,10 @@ private:
     std::string laufFehler_;    // the error that ended the run
     std::string laufVergessen_; // why a stepping run was dropped, for the status line
     bool vorfuehrung_ = false;
-    bool freeStep_ = false;   // the demonstration's next step may pass a breakpoint
-    bool angehalten_ = false; // the user stopped the demonstration part-way
-    bool editiert_ = false;   // the table was edited since the last operation of the run
+    bool freeStep_ = false;       // the demonstration's next step may pass a breakpoint
+    bool angehalten_ = false;     // the user stopped the demonstration part-way
+    bool editiert_ = false;       // the table was edited since the last operation of the run
+    bool laufOperation_ = false;  // the last operation was one of the run's
+    bool fehlerDesLaufs_ = false; // laufFehler_ is the failed step's own, not a later failure's
     std::vector<TListener> listeners_;
 };

@@ -208,7 +208,14 @@ TEST_F(ArbeitsplatzTest, AFailedRunNamesAndMarksTheCellWhoseTextFailed)
     }
     Program({"MOV 1", "950"});
     EXPECT_NE(ErrorOf([&] { platz.Run(settings); }), "(no error)");
+    platz.OperationFailed(NotAnInteger(""));
     EXPECT_EQ(platz.FehlerRow(), RowOf(950));
+    // A later failure of another operation is shown as it is: no cell of it failed.
+    const std::string saveError = ErrorOf([&] { platz.Save(PathOf("no-such-folder/p.asm")); });
+    ASSERT_NE(saveError, "(no error)");
+    platz.OperationFailed(saveError);
+    EXPECT_EQ(platz.StatusText(TStatusForm::Fenster), ErrorBoxText(saveError));
+    EXPECT_EQ(platz.FehlerRow(), RowOf(950)) << "the cell stays marked";
     platz.Paste("7");
     EXPECT_EQ(platz.FehlerRow(), -1) << "a paste is an edit";
 }
