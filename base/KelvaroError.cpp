@@ -9,6 +9,8 @@ namespace {
 // Written as UTF-8 and held as Windows-1252, as every text of the core.
 constexpr TCp1252Text kEllipsis{"…"};
 
+} // namespace
+
 // The quote runs from the first apostrophe to the last: the quoted cell
 // text may hold apostrophes itself, the rest of a message holds none.
 std::string WithQuoteCut(const std::string& message)
@@ -22,8 +24,6 @@ std::string WithQuoteCut(const std::string& message)
     cut.append(message, close);
     return cut;
 }
-
-} // namespace
 
 std::string FailureMessage(const std::exception& error)
 {

@@ -29,3 +29,5 @@ std::string FailureMessage(const std::exception& error);
 // a cell of 100 MB would hold the box for minutes.
 inline constexpr std::size_t kQuoteShown = 200;
 std::string ErrorBoxText(const std::string& message);
+// The message with its quoted text cut as the error box cuts it, no period added.
+std::string WithQuoteCut(const std::string& message);

@@ -105,6 +105,10 @@ inline constexpr TCp1252Text kEndeAbgebrochen{"schrittweiser Ablauf beendet"};
 // The window's status line quotes as German print does and hints at the limiter.
 inline constexpr TCp1252Text kFensterUnbekannterBefehl{"unbekannter Befehl „%s“"};
 inline constexpr TCp1252Text kFensterBegrenzerEinschalten{" (Begrenzer einschalten?)"};
+// After an error the window's status line names the cell whose text failed.
+inline constexpr TCp1252Text kFensterFehlerInHs{"Fehler in HS %s: "};
+// A demonstration stopped part-way, which F7 plays on.
+inline constexpr TCp1252Text kStatusVorfuehrungAngehalten{" · Vorführung angehalten"};
 // A pair of rows inserted or deleted ends a stepping run: the status line says so.
 inline constexpr TCp1252Text kStatusZeilenEingefuegt{
     "Schrittweiser Ablauf beendet: das Programm wurde geändert (2 Zeilen eingefügt)"};

@@ -19,6 +19,7 @@
 #include "model/PrgTable.h"
 #include "workplace/Arbeitsplatz.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -147,7 +148,9 @@ struct TShown {
           Schritte(platz.Ablauf().Schritte()),
           Playing(platz.IsVorfuehrungPlaying()),
           VorhersageOn(platz.Vorhersage().IsOn()),
-          Vorhersagen(platz.Vorhersage().Gezaehlte())
+          Vorhersagen(platz.Vorhersage().Gezaehlte()),
+          Marks{platz.NextBefehlRow(), platz.WrittenRow(), platz.FehlerRow()},
+          Status(platz.StatusText(TStatusForm::Fenster))
     {
     }
 
@@ -161,6 +164,8 @@ struct TShown {
     bool Playing;
     bool VorhersageOn;
     int32_t Vorhersagen;
+    std::array<int32_t, 3> Marks; // next command, written cell, failed cell
+    std::string Status;
 };
 
 // An operation, also one that failed half-way, told the views of the parts
@@ -176,6 +181,9 @@ void CheckHeard(const TShown& before, const TSession& session)
     if (after.State != before.State || after.Schritte != before.Schritte || after.Playing != before.Playing
         || after.VorhersageOn != before.VorhersageOn || after.Vorhersagen != before.Vorhersagen)
         Require(session.heard.Contains(TPart::Ablauf));
+    // The window shows the marks and the status line again after either.
+    if (after.Marks != before.Marks || after.Status != before.Status)
+        Require(session.heard.Contains(TPart::Ablauf) || session.heard.Contains(TPart::Table));
 }
 
 // A fresh run to its end on a copy of a table: its error or end, its rows

@@ -46,12 +46,29 @@ inline const TSharedText& TAblauf::CellAt(int32_t address) const
     return table_.GetText(kContentColumn, RowOfAddress(address));
 }
 
-inline int32_t TAblauf::Operand() { return cells_.Word(RowOfAddress(Plus(bz_, 1))); }
+inline int32_t TAblauf::WordAt(int32_t row)
+{
+    // A row below the table fails before its text is read: the fault then
+    // lies with the operand that named it, which stays the cell in use.
+    inUse_ = row < 0 ? inUse_ : row;
+    return cells_.Word(row);
+}
+
+inline int32_t TAblauf::Operand() { return WordAt(RowOfAddress(Plus(bz_, 1))); }
 
 inline int32_t TAblauf::Argument(bool isAddress)
 {
     int32_t operand = Operand();
-    return isAddress ? cells_.Word(RowOfAddress(operand)) : operand;
+    return isAddress ? WordAt(RowOfAddress(operand)) : operand;
+}
+
+// A DIV 0 names its divisor itself: its command is the cell to blame.
+inline int32_t TAblauf::Divisor(bool isAddress)
+{
+    const int32_t divisor = Argument(isAddress);
+    if (!isAddress)
+        inUse_ = RowOfAddress(bz_);
+    return divisor;
 }
 
 inline void TAblauf::Write(int32_t& writtenRow, int32_t address, const TSharedText& text, std::optional<int32_t> word)
@@ -110,7 +127,7 @@ inline void TAblauf::Execute(const TBefehlInfo& befehl, TUndoEntry& undo)
     case TOperation::Add: ac_ = Plus(ac_, Argument(isAddress)); break;
     case TOperation::Sub: ac_ = Minus(ac_, Argument(isAddress)); break;
     case TOperation::Mul: ac_ = Times(ac_, Argument(isAddress)); break;
-    case TOperation::Div: ac_ = Divide(ac_, Argument(isAddress)); break;
+    case TOperation::Div: ac_ = Divide(ac_, Divisor(isAddress)); break;
     case TOperation::Jmp: next = Operand(); break;
     case TOperation::Cjp: if (ac_ <= 0) next = Operand(); break;
     case TOperation::Sto: Write(undo.Row, Operand(), AcText(), ac_); break;
@@ -170,6 +187,7 @@ inline void TAblauf::SettleState()
     state_ = TAblaufState::Fehler;
     cells_.Refresh();
     RoomForOneMore(undo_);
+    inUse_ = -1;
     TUndoEntry undo{ac_, bz_, -1};
     if (befehl_ == TBefehl::bfUnbekannt)
         unknown_ = true;
@@ -192,6 +210,7 @@ void TAblauf::Start(const TAblaufSettings& settings)
     steps_ = 0;
     unknown_ = pastLastRow_ = atHaltepunkt_ = false;
     state_ = TAblaufState::Fehler;
+    inUse_ = -1;
     const auto longest = static_cast<std::size_t>(std::clamp(maxSchritte_, 0, kLongestAblauf));
     undo_.clear();
     undo_.reserve(longest);

@@ -81,6 +81,11 @@ public:
     std::string NextBefehl() const;
     // The table row that the last step wrote, or -1.
     int32_t WrittenRow() const { return undo_.empty() ? -1 : undo_.back().Row; }
+    // After an error, the row of the cell whose text the step could not use:
+    // the text that is no number, the operand that names no cell (a jump's
+    // too, when the command there cannot be read), the divisor of a DIV 1
+    // or the command of a DIV 0; else -1. The message stays the error's own.
+    int32_t FehlerRow() const { return state_ == TAblaufState::Fehler ? inUse_ : -1; }
     // Memory that the undo entries take, for the figures.
     std::size_t UndoBytes() const;
 
@@ -96,6 +101,9 @@ private:
     const TSharedText& CellAt(int32_t address) const;
     int32_t Operand();
     int32_t Argument(bool isAddress);
+    // The number in a cell, which becomes the cell in use first.
+    int32_t WordAt(int32_t row);
+    int32_t Divisor(bool isAddress);
     void Write(int32_t& writtenRow, int32_t address, const TSharedText& text, std::optional<int32_t> word);
     void Execute(const TBefehlInfo& befehl, TUndoEntry& undo);
     // AC as text, made anew only when AC changed.
@@ -123,6 +131,7 @@ private:
     int32_t commandRow_ = -1; // the row it was copied from, -1 for none
     uint64_t commandAt_ = 0;  // the table's writes when it was copied
     TBefehl befehl_ = TBefehl::bfUnbekannt; // what it names
+    int32_t inUse_ = -1;   // the row whose text the step uses now, for FehlerRow
     std::string stepText_; // steps_ as text, counted up in place
     int32_t acShown_ = 0;  // the AC that acText_ shows
     TSharedText acText_;

@@ -55,7 +55,18 @@ std::string TArbeitsplatz::StatusText(TStatusForm form) const
 {
     if (ablauf_.State() == TAblaufState::KeinAblauf)
         return laufVergessen_;
-    return ablauf_.State() == TAblaufState::Fehler ? ErrorBoxText(laufFehler_) : AblaufStatus(ablauf_, form);
+    if (ablauf_.State() == TAblaufState::Fehler)
+        return FehlerText(form);
+    const std::string status = AblaufStatus(ablauf_, form);
+    return angehalten_ && ablauf_.IsRunning() ? status + std::string(Texts::kStatusVorfuehrungAngehalten) : status;
+}
+
+std::string TArbeitsplatz::FehlerText(TStatusForm form) const
+{
+    const int32_t row = ablauf_.FehlerRow();
+    if (form == TStatusForm::Text || row < 0 || !fehlerDesLaufs_)
+        return ErrorBoxText(laufFehler_);
+    return Filled(Texts::kFensterFehlerInHs.View(), WordToText(AddressOfRow(row))) + WithQuoteCut(laufFehler_);
 }
 
 int32_t TArbeitsplatz::NextBefehlRow() const
@@ -65,7 +76,12 @@ int32_t TArbeitsplatz::NextBefehlRow() const
 
 int32_t TArbeitsplatz::WrittenRow() const
 {
-    return ablauf_.IsRunning() ? ablauf_.WrittenRow() : -1;
+    return ablauf_.IsRunning() || !editiert_ ? ablauf_.WrittenRow() : -1;
+}
+
+int32_t TArbeitsplatz::FehlerRow() const
+{
+    return editiert_ ? -1 : ablauf_.FehlerRow();
 }
 
 int32_t TArbeitsplatz::BefehlRowOfStep(int protokollRow) const
@@ -78,13 +94,21 @@ int32_t TArbeitsplatz::BefehlRowOfStep(int protokollRow) const
 
 void TArbeitsplatz::StopAndForgetRun(TNotice& notice)
 {
-    vorfuehrung_ = false;
+    StopForRun();
     ablauf_.Forget();
     laufVergessen_.clear();
     // Another program: its steps are not the ones guessed.
     if (vorhersage_.IsOn())
         notice.Add(TPart::Ablauf);
     vorhersage_.Forget();
+}
+
+void TArbeitsplatz::StopForRun()
+{
+    vorfuehrung_ = false;
+    angehalten_ = false;
+    editiert_ = false;
+    laufOperation_ = true;
 }
 
 void TArbeitsplatz::Load(const std::string& path, TLoadSource source)
@@ -140,6 +164,7 @@ void TArbeitsplatz::TypeIntoCell(int32_t row, std::string_view text)
     if (vorfuehrung_)
         return;
     TNotice notice(*this, TPart::Table);
+    editiert_ = true;
     table_.SetCell(kContentColumn, row, text);
 }
 
@@ -160,6 +185,7 @@ void TArbeitsplatz::Paste(std::string_view text)
     if (vorfuehrung_)
         return;
     TNotice notice(*this, TPart::Table);
+    editiert_ = true;
     FillRowsWithLines(table_, text);
 }
 
@@ -174,7 +200,7 @@ std::vector<std::string> TArbeitsplatz::PrgCheck()
 void TArbeitsplatz::Run(const TAblaufSettings& settings)
 {
     TNotice notice(*this, kRunParts);
-    vorfuehrung_ = false;
+    StopForRun();
     ablauf_.Start(settings);
     ablauf_.RunToHaltepunkt(haltepunkte_, false);
 }
@@ -184,7 +210,7 @@ void TArbeitsplatz::Continue(const TAblaufSettings& settings)
     if (!ablauf_.IsRunning())
         return Run(settings);
     TNotice notice(*this, kRunParts);
-    vorfuehrung_ = false;
+    StopForRun();
     ablauf_.RereadBefehl();
     ablauf_.RunToHaltepunkt(haltepunkte_, true);
 }
@@ -192,7 +218,7 @@ void TArbeitsplatz::Continue(const TAblaufSettings& settings)
 void TArbeitsplatz::SingleStep(const TAblaufSettings& settings)
 {
     TNotice notice(*this, kRunParts);
-    vorfuehrung_ = false;
+    StopForRun();
     if (!ablauf_.IsRunning())
         return ablauf_.Start(settings);
     ablauf_.RereadBefehl();
@@ -228,7 +254,7 @@ void TArbeitsplatz::SwitchVorhersage(bool on)
 void TArbeitsplatz::StepBack()
 {
     TNotice notice(*this, kRunParts);
-    vorfuehrung_ = false;
+    StopForRun();
     ablauf_.StepBack();
 }
 
@@ -237,7 +263,7 @@ void TArbeitsplatz::StepBackTo(int protokollRow)
     if (protokollRow < 0)
         return;
     TNotice notice(*this, kRunParts);
-    vorfuehrung_ = false;
+    StopForRun();
     while (ablauf_.Schritte() > protokollRow && ablauf_.StepBack()) {
     }
 }
@@ -250,10 +276,13 @@ void TArbeitsplatz::TypeIntoSchritt(int protokollRow, std::string text)
 
 void TArbeitsplatz::OperationFailed(const std::string& message)
 {
+    // A save that fails after the run did is no failure of a cell.
+    const bool desLaufs = std::exchange(laufOperation_, false);
     if (ablauf_.State() != TAblaufState::Fehler)
         return;
     TNotice notice(*this, TPart::Ablauf);
     laufFehler_ = message;
+    fehlerDesLaufs_ = desLaufs;
 }
 
 void TArbeitsplatz::ToggleHaltepunkt(int32_t row)
@@ -274,6 +303,7 @@ void TArbeitsplatz::StartVorfuehrung(const TAblaufSettings& settings)
         return;
     TNotice notice(*this, kRunParts);
     const bool goesOn = ablauf_.IsRunning();
+    StopForRun();
     if (!goesOn)
         ablauf_.Start(settings);
     vorfuehrung_ = true;
@@ -286,7 +316,7 @@ bool TArbeitsplatz::StepVorfuehrung()
         return false;
     TNotice notice(*this, kRunParts);
     // Stopped before the step: one that fails ends the demonstration.
-    vorfuehrung_ = false;
+    StopForRun();
     const bool mayPass = std::exchange(freeStep_, false);
     ablauf_.RereadBefehl();
     if (!ablauf_.IsRunning() || (!mayPass && ablauf_.PauseAtHaltepunkt(haltepunkte_)))
@@ -302,6 +332,7 @@ void TArbeitsplatz::StopVorfuehrung()
         return;
     TNotice notice(*this, TPart::Ablauf);
     vorfuehrung_ = false;
+    angehalten_ = ablauf_.IsRunning();
 }
 
 void TArbeitsplatz::OpenAufgabe(const std::string& path)

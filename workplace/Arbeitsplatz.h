@@ -53,10 +53,13 @@ public:
     // the error that ended it as the error box shows it, or the edit that
     // dropped it. The window asks for its own form of the run's texts.
     std::string StatusText(TStatusForm form = TStatusForm::Text) const;
-    // The rows a stepping run marks, -1 for none: the command the next step
-    // executes and the cell the last step wrote.
+    // The rows a run marks, -1 for none: the command the next step executes,
+    // the cell the last step wrote (also once the run ended, until the next
+    // edit), and after an error the cell whose text failed (until the next
+    // edit or run step).
     int32_t NextBefehlRow() const;
     int32_t WrittenRow() const;
+    int32_t FehlerRow() const;
     // The row of the command that the step in protocol row `protokollRow`
     // executed; -1 for the starting row and for a row that is none.
     int32_t BefehlRowOfStep(int protokollRow) const;
@@ -126,6 +129,10 @@ private:
     class TNotice;
 
     void StopAndForgetRun(TNotice& notice);
+    // Before an operation of the run: the demonstration stops, and the marks
+    // kept from the run's end follow the run again.
+    void StopForRun();
+    std::string FehlerText(TStatusForm form) const;
     void ChangeRowPair(void (*change)(TPrgTable&), int32_t pair, int32_t by, std::string_view warum);
     void LoadVorlage(const std::string& path, TNotice& notice);
     void EndAufgabenVorhersage(TNotice& notice);
@@ -141,6 +148,10 @@ private:
     std::string laufFehler_;    // the error that ended the run
     std::string laufVergessen_; // why a stepping run was dropped, for the status line
     bool vorfuehrung_ = false;
-    bool freeStep_ = false; // the demonstration's next step may pass a breakpoint
+    bool freeStep_ = false;       // the demonstration's next step may pass a breakpoint
+    bool angehalten_ = false;     // the user stopped the demonstration part-way
+    bool editiert_ = false;       // the table was edited since the last operation of the run
+    bool laufOperation_ = false;  // the last operation was one of the run's
+    bool fehlerDesLaufs_ = false; // laufFehler_ is the failed step's own, not a later failure's
     std::vector<TListener> listeners_;
 };

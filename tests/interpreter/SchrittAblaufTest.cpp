@@ -340,6 +340,53 @@ TEST_F(SchrittAblauf, AnEndedRunCanBeRewoundButAForgottenOneCannot)
     EXPECT_EQ(AblaufStatus(ablauf), "");
 }
 
+// Which cell's text a failed step could not use, as the window marks it;
+// the message stays the error's own.
+struct TFehlerZelleCase {
+    const char* name;
+    std::vector<std::string> cells;
+    Cells data;
+    std::string error;     // empty: the run ends without one
+    int32_t fehlerAdresse; // 0: no cell
+};
+
+TEST(SchrittAblaufFehlerZelle, NamesTheCellWhoseTextFailed)
+{
+    const TFehlerZelleCase cases[] = {
+        {"BadIntegerInADataCell", {"MOV 1", "950"}, {{950, "5 "}}, NotAnInteger("5 "), 950},
+        {"BadValueOperand", {"MOV 0", "1", "ADD 0", "x"}, {}, NotAnInteger("x"), 903},
+        {"BadAddressOperand", {"SUB 1", "9x0"}, {}, NotAnInteger("9x0"), 901},
+        {"EmptyOperandOfAJumpThatJumps", {"CJP", ""}, {}, NotAnInteger(""), 901},
+        {"TheHeaderReadAsANumber", {"MUL 1", "899"}, {}, NotAnInteger("Inhalt"), 899},
+        {"AddressBelowTheTable", {"MOV 1", "898"}, {}, IndexError(-1), 901},
+        {"StoBelowTheTable", {"MOV 0", "1", "STO", "-5"}, {}, IndexError(-904), 903},
+        {"JumpBelowTheTable", {"MOV 0", "1", "JMP", "898"}, {}, IndexError(-1), 903},
+        {"DivisionByZeroMode0", {"MOV 0", "4", "DIV 0", "0"}, {}, kDivisionByZero, 902},
+        {"DivisionByZeroMode1", {"MOV 0", "4", "DIV 1", "950"}, {{950, "0"}}, kDivisionByZero, 950},
+        {"OverflowMode1", {"MOV 0", "-2147483648", "DIV 1", "950"}, {{950, "-1"}}, kIntegerOverflow, 950},
+        {"UnknownCommandIsNoError", {"MOV 0", "1", "XYZ"}, {}, "", 0},
+        {"ARunWithoutErrorNamesNone", {"MOV 0", "1", "STO", "950"}, {}, "", 0},
+    };
+    for (const TFehlerZelleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPrgTable table;
+        TAblaufProtokoll protokoll;
+        TAblauf ablauf(table, protokoll);
+        LoadCells(table, c.cells);
+        for (const auto& [address, text] : c.data)
+            table.SetCell(1, RowOf(address), text);
+        ablauf.Start({});
+        std::string error = ErrorOf([&] { ablauf.RunToEnd(); });
+        EXPECT_EQ(error, c.error.empty() ? "(no error)" : c.error);
+        EXPECT_EQ(ablauf.FehlerRow(), c.fehlerAdresse == 0 ? -1 : RowOf(c.fehlerAdresse));
+        if (c.fehlerAdresse != 0 && ablauf.Schritte() > 0) {
+            // Stepped back, the run goes on from a step that did not fail.
+            ASSERT_TRUE(ablauf.StepBack());
+            EXPECT_EQ(ablauf.FehlerRow(), -1);
+        }
+    }
+}
+
 // The window gives its table a task's starting program by assignment, and
 // the new table can stand at the count of writes that the run last saw.
 // The same run must read the new program all the same: its command, its

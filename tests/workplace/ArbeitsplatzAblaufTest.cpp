@@ -176,6 +176,97 @@ TEST_F(ArbeitsplatzTest, ARunThatFailsIsShownAsFarAsItGotAndItsErrorIsTheStatus)
     EXPECT_EQ(notices.back(), TPart::Ablauf);
 }
 
+// The window's status line names the cell whose text failed and marks it
+// until the next edit; the runner's line and the box's text stay the error's.
+TEST_F(ArbeitsplatzTest, AFailedRunNamesAndMarksTheCellWhoseTextFailed)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> program;
+        std::string error;
+        int32_t fehler;
+    } cases[] = {
+        {"BadInteger", {"MOV 0", "1", "ADD 1", "905", "", "5 "}, NotAnInteger("5 "), 905},
+        {"DivisionMode0", {"MOV 0", "1", "DIV 0", "0"}, kDivisionByZero, 902},
+        {"DivisionMode1", {"MOV 0", "1", "DIV 1", "904", "0"}, kDivisionByZero, 904},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program(c.program);
+        EXPECT_EQ(ErrorOf([&] { platz.Run(settings); }), c.error);
+        platz.OperationFailed(c.error);
+        EXPECT_EQ(platz.FehlerRow(), RowOf(c.fehler));
+        EXPECT_EQ(platz.StatusText(), ErrorBoxText(c.error));
+        const std::string named = "Fehler in HS " + std::to_string(c.fehler) + ": " + c.error;
+        EXPECT_EQ(platz.StatusText(TStatusForm::Fenster), named);
+
+        platz.ChooseRow(1);
+        EXPECT_EQ(platz.FehlerRow(), RowOf(c.fehler)) << "moving the current cell is no edit";
+        platz.TypeIntoCell(RowOf(c.fehler), "1");
+        EXPECT_EQ(platz.FehlerRow(), -1);
+        EXPECT_EQ(platz.StatusText(TStatusForm::Fenster), named) << "the status line keeps the error";
+    }
+    Program({"MOV 1", "950"});
+    EXPECT_NE(ErrorOf([&] { platz.Run(settings); }), "(no error)");
+    platz.OperationFailed(NotAnInteger(""));
+    EXPECT_EQ(platz.FehlerRow(), RowOf(950));
+    // A later failure of another operation is shown as it is: no cell of it failed.
+    const std::string saveError = ErrorOf([&] { platz.Save(PathOf("no-such-folder/p.asm")); });
+    ASSERT_NE(saveError, "(no error)");
+    platz.OperationFailed(saveError);
+    EXPECT_EQ(platz.StatusText(TStatusForm::Fenster), ErrorBoxText(saveError));
+    EXPECT_EQ(platz.FehlerRow(), RowOf(950)) << "the cell stays marked";
+    platz.Paste("7");
+    EXPECT_EQ(platz.FehlerRow(), -1) << "a paste is an edit";
+}
+
+// The cell the last step wrote stays marked when the run ends, until an edit.
+TEST_F(ArbeitsplatzTest, TheLastWritesMarkStaysAfterTheEnd)
+{
+    Program({"MOV 0", "1", "STO", "950"});
+    platz.Run(settings);
+    EXPECT_EQ(platz.Ablauf().State(), TAblaufState::Beendet);
+    EXPECT_EQ(platz.WrittenRow(), RowOf(950));
+    EXPECT_EQ(platz.FehlerRow(), -1);
+    platz.TypeIntoCell(RowOf(903), "951");
+    EXPECT_EQ(platz.WrittenRow(), -1);
+    platz.SingleStep(settings);
+    platz.SingleStep(settings);
+    platz.SingleStep(settings);
+    EXPECT_EQ(platz.WrittenRow(), RowOf(951)) << "a new run marks again";
+    platz.InsertTwoRows();
+    EXPECT_EQ(platz.WrittenRow(), -1) << "the rows moved";
+}
+
+// A demonstration the user stopped says so until the run goes on; one that
+// stopped at a breakpoint or at its end says why instead.
+TEST_F(ArbeitsplatzTest, APausedDemonstrationSaysAngehalten)
+{
+    const std::string angehalten = " \xB7 Vorf\xFChrung angehalten";
+    Program(kZaehlen);
+    platz.StartVorfuehrung(settings);
+    platz.StepVorfuehrung();
+    const std::string machine = platz.StatusText(TStatusForm::Fenster);
+    platz.StopVorfuehrung();
+    EXPECT_EQ(platz.StatusText(TStatusForm::Fenster), machine + angehalten);
+    platz.StopVorfuehrung();
+    EXPECT_EQ(platz.StatusText(TStatusForm::Fenster), machine + angehalten) << "a second stop changes nothing";
+    platz.StartVorfuehrung(settings);
+    EXPECT_EQ(platz.StatusText(TStatusForm::Fenster), machine);
+    platz.StopVorfuehrung();
+    platz.SingleStep(settings);
+    EXPECT_EQ(platz.StatusText().rfind("Schritt 2", 0), 0u) << platz.StatusText();
+
+    platz.ToggleHaltepunkt(RowOf(906));
+    platz.StartVorfuehrung(settings);
+    while (platz.StepVorfuehrung()) {
+    }
+    EXPECT_EQ(platz.StatusText().rfind("Haltepunkt bei HS 906", 0), 0u) << platz.StatusText();
+    platz.Run(settings);
+    platz.StopVorfuehrung();
+    EXPECT_EQ(platz.StatusText().rfind("Haltepunkt bei HS 906", 0), 0u) << "no demonstration was stopped";
+}
+
 TEST_F(ArbeitsplatzTest, AFailureThatEndedNoRunLeavesTheStatusLine)
 {
     Program(kZaehlen);

@@ -19,6 +19,42 @@
 #include <QMenu>
 #include <QStatusBar>
 
+namespace {
+
+// How the status line shows a blank at either end of the quoted cell text
+// of an error, which would not show otherwise: "'5 '" reads as "'5'".
+constexpr QChar kSichtbaresLeerzeichen(0x2423);
+
+QString MitSichtbarenRandLeerzeichen(QString status)
+{
+    const qsizetype open = status.indexOf(u'\'');
+    const qsizetype close = status.lastIndexOf(u'\'');
+    if (open < 0 || close <= open)
+        return status;
+    for (qsizetype i = open + 1; i < close && status[i] == u' '; ++i)
+        status[i] = kSichtbaresLeerzeichen;
+    for (qsizetype i = close - 1; i > open && status[i] == u' '; --i)
+        status[i] = kSichtbaresLeerzeichen;
+    return status;
+}
+
+// The keys that type, open the editor, clear or paste into a cell.
+bool EditiertZelle(int key, Qt::KeyboardModifiers modifiers)
+{
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    if (ctrl || (modifiers & (Qt::AltModifier | Qt::MetaModifier)))
+        return ctrl && key == Qt::Key_V;
+    return (key >= Qt::Key_Space && key <= Qt::Key_ydiaeresis) || key == Qt::Key_Return || key == Qt::Key_Enter
+        || key == Qt::Key_F2 || key == Qt::Key_Delete || key == Qt::Key_Backspace;
+}
+
+// Why a key does nothing while a demonstration plays, for a few seconds.
+const QString kVorfuehrungHinweis =
+    QStringLiteral("Während der Vorführung lässt sich die Tabelle nicht ändern – Esc hält sie an");
+constexpr int kHinweisDauer = 5000; // ms
+
+} // namespace
+
 TAblaufSteuerung::TAblaufSteuerung(TArbeitsplatz& arbeitsplatz, const TAblaufViews& views,
                                    std::function<TAblaufSettings()> settings, THandlerRun run)
     : QObject(&views.window),
@@ -113,13 +149,13 @@ void TAblaufSteuerung::ConnectEvents()
 {
     connect(vorfuehrung_, &TVorfuehrung::Takt, this, [this] { run_([this] { VorfuehrTakt(); }); });
     connect(vorfuehrung_, &TVorfuehrung::Blockiert, this, [this] { run_([this] { AnhaltenClick(); }); });
+    connect(&views_.grid, &TPrgStringGrid::KeyDown, this, &TAblaufSteuerung::TasteInTabelle);
     connect(&views_.grid, &TPrgStringGrid::LabelDoubleClick, this,
             [this](int row) { run_([this, row] { arbeitsplatz_.ToggleHaltepunkt(row); }); });
     // Choosing a step in the protocol marks the command it executed.
     connect(&views_.protokoll, &TAblaufListView::CurrentRowChanged, this, [this] {
         ShowAblauf();
-        if (Marken().gewaehlt >= 0)
-            views_.grid.scrollTo(views_.tableModel.ContentCell(Marken().gewaehlt));
+        ZelleZeigen(Marken().gewaehlt);
     });
     QAction* zurueckBisHier = views_.protokoll.KontextMenu()->addAction(QStringLiteral("Zurück bis hier"));
     zurueckBisHier->setObjectName(QStringLiteral("ZurueckBisHierAction"));
@@ -130,7 +166,20 @@ TZellMarken TAblaufSteuerung::Marken() const
 {
     return {.befehl = arbeitsplatz_.NextBefehlRow(),
             .geschrieben = arbeitsplatz_.WrittenRow(),
-            .gewaehlt = arbeitsplatz_.BefehlRowOfStep(views_.protokoll.currentIndex().row())};
+            .gewaehlt = arbeitsplatz_.BefehlRowOfStep(views_.protokoll.currentIndex().row()),
+            .fehler = arbeitsplatz_.FehlerRow()};
+}
+
+QString TAblaufSteuerung::StatusZeile() const
+{
+    const QString status = ToQString(arbeitsplatz_.StatusText(TStatusForm::Fenster));
+    return arbeitsplatz_.Ablauf().State() == TAblaufState::Fehler ? MitSichtbarenRandLeerzeichen(status) : status;
+}
+
+void TAblaufSteuerung::TasteInTabelle(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (arbeitsplatz_.IsVorfuehrungPlaying() && EditiertZelle(key, modifiers))
+        views_.window.statusBar()->showMessage(kVorfuehrungHinweis, kHinweisDauer);
 }
 
 void TAblaufSteuerung::ShowAblauf()
@@ -139,18 +188,22 @@ void TAblaufSteuerung::ShowAblauf()
     const bool spielt = arbeitsplatz_.IsVorfuehrungPlaying();
     views_.tableModel.SetMarken(marken);
     views_.tableModel.SetEditierbar(!spielt);
-    if (spielt)
+    if (spielt) {
         views_.grid.CommitEditor();
-    else
+    } else {
         vorfuehrung_->Anhalten();
+        // Stopped, the table takes keys again: the hint would now mislead.
+        if (views_.window.statusBar()->currentMessage() == kVorfuehrungHinweis)
+            views_.window.statusBar()->clearMessage();
+    }
     anhaltenAction_->setEnabled(spielt);
     // With a stepping run open, F9 goes on from where it stands.
     startenAction_->setText(arbeitsplatz_.Ablauf().IsRunning() ? QStringLiteral("Fortsetzen")
                                                                : QStringLiteral("Starten"));
-    statusZeile_->setText(ToQString(arbeitsplatz_.StatusText(TStatusForm::Fenster)));
+    statusZeile_->setText(StatusZeile());
     ShowVorhersage();
     if (std::exchange(schrittZeigen_, false))
-        SchrittZeigen(marken.befehl);
+        SchrittZeigen(marken);
 }
 
 void TAblaufSteuerung::ShowVorhersage()
@@ -163,11 +216,24 @@ void TAblaufSteuerung::ShowVorhersage()
     vorhersageLeiste_->Ask(fragt ? ablauf.Schritte() + 1 : 0, fragt && WritesZelle(ablauf));
     vorhersageLeiste_->ShowErgebnis(modus, ablauf.Schritte());
 }
-
-void TAblaufSteuerung::SchrittZeigen(int32_t befehl)
+void TAblaufSteuerung::FehlerZeigen()
 {
-    if (befehl >= 0)
-        views_.grid.scrollTo(views_.tableModel.ContentCell(befehl));
+    ZelleZeigen(arbeitsplatz_.FehlerRow());
+}
+
+void TAblaufSteuerung::ZelleZeigen(int32_t row)
+{
+    // The header row, when fixed, is always in view.
+    if (const QModelIndex cell = views_.tableModel.ContentCell(row); row >= 0 && cell.isValid())
+        views_.grid.scrollTo(cell);
+}
+
+void TAblaufSteuerung::SchrittZeigen(const TZellMarken& marken)
+{
+    // The written cell first: scrolled to after it, the command stays in
+    // view either way, and the written cell too when both fit.
+    ZelleZeigen(marken.geschrieben);
+    ZelleZeigen(marken.befehl);
     views_.protokoll.scrollToBottom();
 }
 
@@ -186,7 +252,7 @@ void TAblaufSteuerung::Ablaufen()
     arbeitsplatz_.Run(settings_());
     // An error stops before this: the error box announces itself.
     if (arbeitsplatz_.Ablauf().IsRunning())
-        return SchrittZeigen(arbeitsplatz_.NextBefehlRow());
+        return SchrittZeigen(Marken());
     const TAblaufProtokoll& protokoll = arbeitsplatz_.Protokoll();
     Announce(views_.protokoll,
              QStringLiteral("Ablauf beendet: ") + ProtokollRowSpeech(protokoll, int(protokoll.Rows().size()) - 1));

@@ -58,6 +58,8 @@ public:
     // The marks, the status line, what may be edited and the demonstration's
     // clock, as the run stands.
     void ShowAblauf();
+    // After an error that ended the run: its cell scrolled into view.
+    void FehlerZeigen();
 
 private:
     void CreateMenu();
@@ -71,8 +73,13 @@ private:
     // Before a step by hand: the demonstration stops, an open editor's text
     // is taken, and the step that follows is scrolled to.
     void SchrittVorbereiten();
-    void SchrittZeigen(int32_t befehl);
+    // The next command in view and, where the table's height allows, the cell just written too.
+    void SchrittZeigen(const TZellMarken& marken);
+    void ZelleZeigen(int32_t row);
     TZellMarken Marken() const;
+    QString StatusZeile() const;
+    // A key that would edit the table while the demonstration plays: the status line says why it does not.
+    void TasteInTabelle(int key, Qt::KeyboardModifiers modifiers);
 
     TArbeitsplatz& arbeitsplatz_;
     TAblaufViews views_;

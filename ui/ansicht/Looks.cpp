@@ -65,6 +65,7 @@ TLookColours Hell()
             {QColor(168, 230, 168), Qt::black}, // light green
             {QColor(255, 236, 150), Qt::black}, // light yellow
             {QColor(182, 214, 255), Qt::black}, // light blue
+            {QColor(255, 190, 190), Qt::black}, // light red
             QColor(220, 0, 0),
             QColor(),
             QColor(0, 110, 0),
@@ -92,7 +93,8 @@ TLookColours Dunkel()
             QColor(0x8A, 0xB4, 0xF8),
             {QColor(0x1E, 0x5A, 0x1E), Qt::white}, // dark green
             {QColor(0x6B, 0x52, 0x00), Qt::white}, // dark amber
-            {QColor(0x1F, 0x4A, 0x7A), Qt::white}, // dark blue
+            {QColor(0x5A, 0x32, 0x78), Qt::white}, // dark violet: the selection is blue
+            {QColor(0x9B, 0x1B, 0x2B), Qt::white}, // dark red
             QColor(0xFF, 0x60, 0x60),
             QColor(0x76, 0x76, 0x76),
             QColor(0x7C, 0xD9, 0x7C),
@@ -122,6 +124,7 @@ TLookColours HoherKontrast()
             {QColor(0x80, 0xFF, 0x80), Qt::black},
             {Qt::yellow, Qt::black},
             {QColor(0x80, 0xFF, 0xFF), Qt::black},
+            {QColor(0xFF, 0x80, 0x80), Qt::black},
             QColor(0xC0, 0x00, 0x00),
             Qt::black,
             QColor(0x00, 0x60, 0x00),

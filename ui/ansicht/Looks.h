@@ -19,6 +19,7 @@ struct TLookColours {
     TMarkColours befehl;      // the command that the next step executes
     TMarkColours geschrieben; // the cell that the last step wrote
     TMarkColours gewaehlt;    // the command of the step chosen in the protocol
+    TMarkColours fehler;      // the cell whose text a run's error came from
     QColor haltepunkt;   // the breakpoint's dot, on the address column
     QColor gridLines;    // the table's lines; invalid: the style's own
     QColor bestanden;    // a passed case in a check's result table, on the cells' ground, and a right guess

@@ -5,6 +5,7 @@
 #include "ui/ansicht/ScreenFit.h"
 #include "ui/ansicht/WindowFont.h"
 #include "ui/frame/TaskbarEntry.h"
+#include "ui/widgets/Tasten.h"
 
 #include "ui/text/CellText.h"
 #include "ErgebnisModel.h"
@@ -88,6 +89,7 @@ TAufgabeForm::TAufgabeForm(const TAufgabenPruefung& pruefung, QWidget* mainWindo
     Arrange();
     FitRows();
     connect(new TScreenFit(*this), &TScreenFit::FrameResized, this, [this] { FrameMayHaveArrived(); });
+    CloseOnEscape(*this);
 }
 
 // Title and text above, the summary beside the button, the results below.

@@ -25,6 +25,7 @@
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/SpeedButton.h"
 #include "ui/widgets/SpinEdit.h"
+#include "ui/widgets/Tasten.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -203,6 +204,7 @@ void TAssemblerForm::CreateParts()
     // Each part belongs to the window, as a child of it, and has its handlers run as the window's.
     const THandlerRun run = [this](const std::function<void()>& handler) { Ausfuehren(handler); };
     auto* menus = new TMenuLeiste(menuBar(), this);
+    new TKontextMenuTaste(this);
     ablaufSteuerung_ = new TAblaufSteuerung(
         arbeitsplatz_, {*this, *menus, *PrgStringGrid, *prgTableModel_, *AblaufListView, *AblaufButton},
         [this] { return AblaufSettings(); }, run);
@@ -332,6 +334,7 @@ void TAssemblerForm::Ausfuehren(const std::function<void()>& handler)
     if (!failure)
         return;
     arbeitsplatz_.OperationFailed(*failure);
+    ablaufSteuerung_->FehlerZeigen();
     Announce(*this, QStringLiteral("Fehler: ") + ToQString(ErrorBoxText(*failure)));
     ShowErrorBox(*failure);
 }

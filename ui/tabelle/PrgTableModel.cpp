@@ -28,11 +28,13 @@ QPixmap HaltepunktBild(const QColor& colour)
     return dot;
 }
 
-// The colours of the mark a content cell bears, if any; a cell the next
-// step executes shows that before it shows a write.
+// The colours of the mark a content cell bears, if any; the cell of an
+// error shows that first, a cell the next step executes that before a write.
 const TMarkColours* MarkOf(int32_t row, const TZellMarken& marken)
 {
     const TLookColours& look = CurrentLookColours();
+    if (row == marken.fehler)
+        return &look.fehler;
     if (row == marken.befehl)
         return &look.befehl;
     if (row == marken.geschrieben)
@@ -111,6 +113,7 @@ QVariant TPrgTableModel::ContentMark(int32_t row, int role) const
     case kBefehlMarkeRole: return row == marken_.befehl;
     case kGeschriebenMarkeRole: return row == marken_.geschrieben;
     case kGewaehltMarkeRole: return row == marken_.gewaehlt;
+    case kFehlerMarkeRole: return row == marken_.fehler;
     case Qt::BackgroundRole:
     case Qt::ForegroundRole: {
         // Colours of their own, apart from the selection's, readable in every look.

@@ -11,11 +11,12 @@
 class THaltepunkte;
 class TPrgTable;
 
-// The marks of a stepping run, by table row (-1: none).
+// The marks of a run, by table row (-1: none).
 struct TZellMarken {
     int32_t befehl = -1;      // the command that the next step executes
     int32_t geschrieben = -1; // the cell that the last step wrote
     int32_t gewaehlt = -1;    // the command of the step chosen in the protocol
+    int32_t fehler = -1;      // the cell whose text the run's error came from
 
     bool operator==(const TZellMarken&) const = default;
 };
@@ -33,6 +34,7 @@ enum TMarkenRolle {
     kGeschriebenMarkeRole,               // content cell: bool
     kGewaehltMarkeRole,                  // content cell: bool
     kHaltepunktRole,                     // address cell: bool
+    kFehlerMarkeRole,                    // content cell: bool
 };
 
 // The program table as the string grid shows it: columns "HS" and "Inhalt".

@@ -1,5 +1,7 @@
 #include "MenuLeiste.h"
 
+#include "Mnemonics.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -61,6 +63,8 @@ QMenu* TMenuLeiste::Menu(TMenu menu)
             before = menus_[later]->menuAction();
     bar_->insertMenu(before, made);
     menus_[index] = made;
+    GiveTitleMnemonics(bar_);
+    GiveMnemonicsWhileOpen(made);
     return made;
 }
 

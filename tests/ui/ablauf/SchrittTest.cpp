@@ -297,18 +297,22 @@ TEST_F(SchrittTest, BreakpointsMoveWithTheirRowsStayThroughLoadingAndGoWithNeu)
     EXPECT_TRUE(Marked(kHaltepunktRole).empty());
 }
 
-// The status line shows the error as the error box does: with its period
-// and a long quoted cell text cut.
+// The status line shows the error that the error box shows, after the cell
+// it came from, with a long quoted cell text cut as the box cuts it.
 TEST_F(SchrittTest, TheStatusLineShowsTheErrorThatEndedTheRun)
 {
     const QString seven200(200, u'7');
     const struct {
         QStringList program;
+        QString box;
         QString shown;
         int rows;
     } cases[] = {
-        {{"MOV 0", "1", "DIV 0", "0"}, "Division durch Null.", 2},
-        {{"MOV 0", seven200 + "8"}, "'" + seven200 + "…' ist kein gültiger Integerwert.", 1},
+        {{"MOV 0", "1", "DIV 0", "0"}, "Division durch Null.", "Fehler in HS 902: Division durch Null", 2},
+        {{"MOV 0", seven200 + "8"},
+         "'" + seven200 + "…' ist kein gültiger Integerwert.",
+         "Fehler in HS 901: '" + seven200 + "…' ist kein gültiger Integerwert",
+         1},
     };
     for (const auto& c : cases) {
         Click("ResetButton");
@@ -316,7 +320,7 @@ TEST_F(SchrittTest, TheStatusLineShowsTheErrorThatEndedTheRun)
         TModalAnswers answers;
         answers.While([&] { Key(Qt::Key_F9); });
         ASSERT_EQ(answers.Boxes().size(), 1u) << c.shown.toStdString();
-        EXPECT_EQ(Status(), answers.Boxes().front().text);
+        EXPECT_EQ(answers.Boxes().front().text, c.box);
         EXPECT_EQ(Status(), c.shown);
         EXPECT_EQ(ProtokollRows(), c.rows);
     }

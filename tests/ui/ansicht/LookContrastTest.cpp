@@ -24,6 +24,7 @@
 #include <QTableView>
 #include <QToolTip>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -101,6 +102,7 @@ protected:
             Mark("mark of the next command", 0),
             Mark("mark of the cell just written", 1),
             Mark("mark of the chosen step", 2),
+            Mark("mark of a failed cell", 3),
             Role("info text", *info_->Label3, QPalette::WindowText, QPalette::Window),
             Role("info web address", *info_->Label18, QPalette::WindowText, QPalette::Window),
             {"tooltip", QToolTip::palette().color(QPalette::ToolTipText),
@@ -116,9 +118,9 @@ protected:
 TEST_P(LookContrastTest, EveryTextStandsOutFromItsGround)
 {
     form_->Ansicht().SetLook(GetParam());
-    // The three marks of a stepping run on the cells 900 to 902.
+    // The four marks of a run on the cells 900 to 903.
     auto* model = static_cast<TPrgTableModel*>(Control<TPrgStringGrid>("PrgStringGrid")->model());
-    model->SetMarken({.befehl = 1, .geschrieben = 2, .gewaehlt = 3});
+    model->SetMarken({.befehl = 1, .geschrieben = 2, .gewaehlt = 3, .fehler = 4});
     for (const TTextOnGround& text : Texts()) {
         EXPECT_GE(ContrastRatio(text.text, text.ground), 4.5)
             << text.what << ": " << text.text.name().toStdString() << " on " << text.ground.name().toStdString();
@@ -176,6 +178,54 @@ TEST_P(LookContrastTest, VerdictsOfAGuessStandOutFromTheStatusLine)
     for (const QColor& colour : colours)
         EXPECT_GE(ContrastRatio(colour, ground), 4.5)
             << colour.name().toStdString() << " on " << ground.name().toStdString();
+}
+
+// A colour in CIELAB (D65), where distance follows what the eye tells apart.
+std::array<double, 3> Lab(const QColor& colour)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    const double r = linear(rgb.red()), g = linear(rgb.green()), b = linear(rgb.blue());
+    const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
+    const double x = f((0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047);
+    const double y = f(0.2126 * r + 0.7152 * g + 0.0722 * b);
+    const double z = f((0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883);
+    return {116 * y - 16, 500 * (x - y), 200 * (y - z)};
+}
+
+// The CIE76 colour difference; from about 25 on two grounds are plainly different.
+double ColourDifference(const QColor& a, const QColor& b)
+{
+    const std::array<double, 3> p = Lab(a), q = Lab(b);
+    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+
+// Each mark and the current cell's selection can be told apart.
+TEST_P(LookContrastTest, EachMarkHasAColourOfItsOwn)
+{
+    form_->Ansicht().SetLook(GetParam());
+    const TLookColours& look = CurrentLookColours();
+    const QPalette& palette = Control<TPrgStringGrid>("PrgStringGrid")->palette();
+    const std::pair<const char*, QColor> grounds[] = {
+        {"next command", look.befehl.ground},
+        {"written cell", look.geschrieben.ground},
+        {"chosen step", look.gewaehlt.ground},
+        {"failed cell", look.fehler.ground},
+        {"selection", palette.color(QPalette::Active, QPalette::Highlight)},
+        {"selection, unfocused", palette.color(QPalette::Inactive, QPalette::Highlight)},
+    };
+    for (std::size_t i = 0; i < std::size(grounds); ++i)
+        for (std::size_t j = i + 1; j < std::size(grounds); ++j) {
+            if (grounds[i].second == grounds[j].second && std::string(grounds[i].first).starts_with("selection")
+                && std::string(grounds[j].first).starts_with("selection"))
+                continue; // the selection may keep its colour without the focus
+            EXPECT_GE(ColourDifference(grounds[i].second, grounds[j].second), 25.0)
+                << grounds[i].first << " " << grounds[i].second.name().toStdString() << " and " << grounds[j].first
+                << " " << grounds[j].second.name().toStdString();
+        }
 }
 
 // A graphic needs 3 : 1 against its ground (WCAG 2, 1.4.11).
