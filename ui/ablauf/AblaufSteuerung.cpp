@@ -5,6 +5,7 @@
 #include "ui/protokoll/AblaufListView.h"
 #include "ui/tabelle/PrgStringGrid.h"
 #include "ui/tabelle/PrgTableModel.h"
+#include "ui/prozessor/ProzessorSteuerung.h"
 #include "ui/text/CellText.h"
 #include "ui/text/Speech.h"
 #include "ui/widgets/SpinEdit.h"
@@ -53,7 +54,12 @@ void TAblaufSteuerung::CreateMenu()
          &TAblaufSteuerung::EinzelschrittClick);
     item("SchrittZurueckAction", QStringLiteral("Schritt zurück"), QKeySequence(Qt::SHIFT | Qt::Key_F8),
          &TAblaufSteuerung::SchrittZurueckClick);
-    item("VorfuehrenAction", QStringLiteral("Vorführen"), QKeySequence(Qt::Key_F7), &TAblaufSteuerung::VorfuehrenClick);
+    vorfuehrenAction_ = item("VorfuehrenAction", QStringLiteral("Vorführen"), QKeySequence(Qt::Key_F7),
+                             &TAblaufSteuerung::VorfuehrenClick);
+    // Only while the processor view is open, and then with F7.
+    naechstePhaseAction_ = item("NaechstePhaseAction", QStringLiteral("Nächste Phase"), {},
+                                &TAblaufSteuerung::NaechstePhaseClick);
+    naechstePhaseAction_->setVisible(false);
     anhaltenAction_ = item("AnhaltenAction", QStringLiteral("Anhalten"), QKeySequence(Qt::Key_Escape),
                            &TAblaufSteuerung::AnhaltenClick);
     CreateTempoMenu(views_.menus.Menu(TMenu::Ablauf));
@@ -131,6 +137,8 @@ void TAblaufSteuerung::ShowAblauf()
     statusZeile_->setText(ToQString(arbeitsplatz_.StatusText(TStatusForm::Fenster)));
     if (std::exchange(schrittZeigen_, false))
         SchrittZeigen(marken.befehl);
+    if (prozessor_)
+        prozessor_->ShowPhase();
 }
 
 void TAblaufSteuerung::SchrittZeigen(int32_t befehl)
@@ -173,7 +181,17 @@ void TAblaufSteuerung::StartenClick()
 void TAblaufSteuerung::EinzelschrittClick()
 {
     SchrittVorbereiten();
+    if (IsProzessorOffen())
+        return prozessor_->RestOfStep(settings_());
     arbeitsplatz_.SingleStep(settings_());
+}
+
+void TAblaufSteuerung::NaechstePhaseClick()
+{
+    if (!IsProzessorOffen())
+        return;
+    SchrittVorbereiten();
+    prozessor_->NaechstePhase(settings_());
 }
 
 void TAblaufSteuerung::SchrittZurueckClick()
@@ -204,7 +222,7 @@ void TAblaufSteuerung::VorfuehrTakt()
 {
     schrittZeigen_ = true;
     // A failing step ends the demonstration before its error box opens.
-    const bool weiter = arbeitsplatz_.StepVorfuehrung();
+    const bool weiter = IsProzessorOffen() ? prozessor_->VorfuehrPhase() : arbeitsplatz_.StepVorfuehrung();
     schrittZeigen_ = false; // shown, unless nothing played
     if (weiter)
         vorfuehrung_->Abspielen();
@@ -223,4 +241,25 @@ void TAblaufSteuerung::HaltepunktClick()
 void TAblaufSteuerung::HaltepunkteLoeschenClick()
 {
     arbeitsplatz_.ClearHaltepunkte();
+}
+
+void TAblaufSteuerung::SetProzessor(TProzessorSteuerung& prozessor)
+{
+    prozessor_ = &prozessor;
+    connect(prozessor_, &TProzessorSteuerung::OffenChanged, this, [this] { ShowProzessorKeys(); });
+    connect(prozessor_, &TProzessorSteuerung::NaechstePhaseClicked, this,
+            [this] { run_([this] { NaechstePhaseClick(); }); });
+}
+
+bool TAblaufSteuerung::IsProzessorOffen() const
+{
+    return prozessor_ && prozessor_->IsOffen();
+}
+
+void TAblaufSteuerung::ShowProzessorKeys()
+{
+    const bool offen = IsProzessorOffen();
+    vorfuehrenAction_->setShortcut(offen ? QKeySequence() : QKeySequence(Qt::Key_F7));
+    naechstePhaseAction_->setShortcut(offen ? QKeySequence(Qt::Key_F7) : QKeySequence());
+    naechstePhaseAction_->setVisible(offen);
 }

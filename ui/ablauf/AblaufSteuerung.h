@@ -4,6 +4,7 @@
 #include "ui/frame/HandlerRun.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,7 @@ class TArbeitsplatz;
 class TMenuLeiste;
 class TPrgStringGrid;
 class TPrgTableModel;
+class TProzessorSteuerung;
 class TVorfuehrung;
 struct TZellMarken;
 
@@ -49,6 +51,7 @@ public:
     void SchrittZurueckClick();
     void ZurueckBisHierClick();
     void VorfuehrenClick();
+    void NaechstePhaseClick();
     void AnhaltenClick();
     void HaltepunktClick();
     void HaltepunkteLoeschenClick();
@@ -56,6 +59,9 @@ public:
     // The marks, the status line, what may be edited and the demonstration's
     // clock, as the run stands.
     void ShowAblauf();
+    // With the processor view open, steps play phase by phase there and F7
+    // plays the next phase; closed, nothing changes.
+    void SetProzessor(TProzessorSteuerung& prozessor);
 
 private:
     void CreateMenu();
@@ -68,6 +74,8 @@ private:
     void SchrittVorbereiten();
     void SchrittZeigen(int32_t befehl);
     TZellMarken Marken() const;
+    bool IsProzessorOffen() const;
+    void ShowProzessorKeys();
 
     TArbeitsplatz& arbeitsplatz_;
     TAblaufViews views_;
@@ -77,5 +85,8 @@ private:
     QLabel* statusZeile_ = nullptr;
     QAction* anhaltenAction_ = nullptr;
     QAction* startenAction_ = nullptr;
+    QAction* vorfuehrenAction_ = nullptr;
+    QAction* naechstePhaseAction_ = nullptr;
+    QPointer<TProzessorSteuerung> prozessor_; // none in a window without the view
     bool schrittZeigen_ = false; // a step was taken: scroll to it
 };

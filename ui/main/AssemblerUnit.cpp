@@ -12,6 +12,7 @@
 #include "ui/ansicht/WindowFont.h"
 #include "ui/ansicht/ZoomStyle.h"
 #include "ui/aufgabe/AufgabeSteuerung.h"
+#include "ui/prozessor/ProzessorSteuerung.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/frame/HandlerRun.h"
 #include "ui/info/InfoUnit.h"
@@ -123,6 +124,7 @@ TAssemblerForm::~TAssemblerForm()
     delete PrgStringGrid;
     delete AblaufListView;
     delete aufgabeSteuerung_;
+    delete prozessorSteuerung_;
 }
 
 void TAssemblerForm::SetUpFrame()
@@ -201,6 +203,8 @@ void TAssemblerForm::CreateParts()
         arbeitsplatz_, {*this, *menus, *PrgStringGrid, *prgTableModel_, *AblaufListView, *AblaufButton},
         [this] { return AblaufSettings(); }, run);
     aufgabeSteuerung_ = new TAufgabeSteuerung(arbeitsplatz_, *menus, run, this);
+    prozessorSteuerung_ = new TProzessorSteuerung(arbeitsplatz_, *menus, run, this);
+    ablaufSteuerung_->SetProzessor(*prozessorSteuerung_);
     auto* ausgabe = new TProtokollAusgabe(
         arbeitsplatz_, [this] { return AblaufSettings(); }, this);
     new TAssemblerMenus(*menus,
@@ -258,6 +262,7 @@ void TAssemblerForm::ShowZoom(double factor)
     if (infoForm_)
         infoForm_->SetZoom(factor);
     aufgabeSteuerung_->SetZoom(factor);
+    prozessorSteuerung_->SetZoom(factor);
     // The frame takes the new size of the client area and the bars at once.
     layout()->activate();
     FitOnScreen(*this);
@@ -292,6 +297,7 @@ void TAssemblerForm::ShowLook(TLook look)
     if (infoForm_)
         infoForm_->ShowLook(look);
     aufgabeSteuerung_->ShowLook(colours.palette);
+    prozessorSteuerung_->ShowLook(colours.palette);
     // The address column takes its colours from the model, which tells no view of a new palette.
     PrgStringGrid->viewport()->update();
 }
