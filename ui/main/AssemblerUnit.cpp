@@ -297,7 +297,7 @@ void TAssemblerForm::ShowLook(TLook look)
     if (infoForm_)
         infoForm_->ShowLook(look);
     aufgabeSteuerung_->ShowLook(colours.palette);
-    prozessorSteuerung_->ShowLook(colours.palette);
+    prozessorSteuerung_->ShowLook(colours);
     // The address column takes its colours from the model, which tells no view of a new palette.
     PrgStringGrid->viewport()->update();
 }

@@ -24,11 +24,14 @@ QFont Bold(QFont font)
 
 } // namespace
 
-TFeldFarben FeldFarben(const QPalette& palette, TFeldArt art, bool lit)
+TFeldFarben FeldFarben(const QPalette& palette, const QColor& accent, TFeldArt art, bool lit)
 {
+    // A unit lit keeps its ground, so that the registers inside it that are lit stand out.
+    if (lit && art == TFeldArt::Einheit)
+        return {palette.color(QPalette::Window), palette.color(QPalette::WindowText), accent};
     if (lit)
         return {palette.color(QPalette::Highlight), palette.color(QPalette::HighlightedText),
-                palette.color(QPalette::Highlight)};
+                palette.color(QPalette::WindowText)};
     if (art == TFeldArt::Register)
         return {palette.color(QPalette::Base), palette.color(QPalette::Text), palette.color(QPalette::WindowText)};
     return {palette.color(QPalette::Window), palette.color(QPalette::WindowText), palette.color(QPalette::WindowText)};
@@ -46,6 +49,12 @@ void TBauteilFeld::SetCaption(const QString& caption)
         return;
     caption_ = caption;
     Describe();
+    update();
+}
+
+void TBauteilFeld::SetAccent(const QColor& accent)
+{
+    accent_ = accent;
     update();
 }
 
@@ -69,7 +78,7 @@ void TBauteilFeld::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const TFeldFarben farben = FeldFarben(palette(), art_, lit_);
+    const TFeldFarben farben = FeldFarben(palette(), accent_, art_, lit_);
     switch (art_) {
     case TFeldArt::Register: return PaintRegister(painter, farben);
     case TFeldArt::Einheit: return PaintEinheit(painter, farben);
@@ -97,7 +106,7 @@ void TBauteilFeld::PaintEinheit(QPainter& painter, const TFeldFarben& farben)
 {
     const qreal unit = Unit(*this);
     const QRectF box = QRectF(rect()).adjusted(unit, unit, -unit, -unit);
-    painter.setPen(QPen(farben.frame, lit_ ? 3 * unit : unit));
+    painter.setPen(QPen(farben.frame, lit_ ? 4 * unit : unit));
     painter.setBrush(farben.ground);
     painter.drawRoundedRect(box, 6 * unit, 6 * unit);
     painter.setPen(farben.text);
@@ -111,7 +120,7 @@ void TBauteilFeld::PaintBus(QPainter& painter, const TFeldFarben& farben)
     const qreal unit = Unit(*this);
     const qreal line = height() * 0.62;
     const qreal head = 6 * unit;
-    const QColor lineColour = lit_ ? farben.frame : palette().color(QPalette::WindowText);
+    const QColor lineColour = lit_ ? accent_ : palette().color(QPalette::WindowText);
     painter.setPen(QPen(lineColour, lit_ ? 4 * unit : 2 * unit, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(QPointF(head, line), QPointF(width() - head, line));
     QPainterPath heads;

@@ -15,8 +15,10 @@ struct TFeldFarben {
     QColor text;
     QColor frame;
 };
-// A lit part takes the look's selection colours, which the looks keep readable.
-TFeldFarben FeldFarben(const QPalette& palette, TFeldArt art, bool lit);
+// A lit part takes the look's selection colours, which the looks keep
+// readable; a lit unit's frame and a lit bus's line take the accent, the
+// look's colour of a link on the window's ground.
+TFeldFarben FeldFarben(const QPalette& palette, const QColor& accent, TFeldArt art, bool lit);
 
 // One part of the processor view, drawn in vector shapes at its size: its
 // caption, its value and whether the current phase lights it. A screen
@@ -28,6 +30,7 @@ public:
 
     void Show(const QString& value, bool lit);
     void SetCaption(const QString& caption);
+    void SetAccent(const QColor& accent);
     QString Caption() const { return caption_; }
     QString Value() const { return value_; }
     bool IsLit() const { return lit_; }
@@ -46,4 +49,5 @@ private:
     QString caption_;
     QString value_;
     bool lit_ = false;
+    QColor accent_;
 };

@@ -2,6 +2,7 @@
 
 #include "BauteilFeld.h"
 #include "ui/ansicht/Ansicht.h"
+#include "ui/ansicht/Looks.h"
 
 namespace {
 
@@ -51,6 +52,14 @@ TProzessorBild::TProzessorBild(QWidget* parent) : QWidget(parent)
         zellen_[i]->setObjectName(QStringLiteral("Zelle%1Feld").arg(i));
     }
     Arrange(1.0);
+    ShowLook(CurrentLookColours());
+}
+
+void TProzessorBild::ShowLook(const TLookColours& colours)
+{
+    setPalette(colours.palette);
+    for (TBauteilFeld* feld : findChildren<TBauteilFeld*>())
+        feld->SetAccent(colours.link);
 }
 
 TBauteilFeld& TProzessorBild::Feld(TBauteil bauteil) const

@@ -7,6 +7,7 @@
 #include <array>
 
 class TBauteilFeld;
+struct TLookColours;
 
 // The machine drawn: the control unit with BZ and the instruction
 // register, the arithmetic unit with the operand and AC, the memory cells
@@ -22,6 +23,7 @@ public:
     void Show(const TProzessorStand& stand, const TPhase* phase);
     // Every part grows with the zoom; they are drawn at their size.
     void SetZoom(double factor);
+    void ShowLook(const TLookColours& colours);
     TBauteilFeld& Feld(TBauteil bauteil) const;
 
 private:

@@ -39,7 +39,7 @@ qreal Absatz(QPainter& painter, qreal top, qreal width, const QString& text, boo
 qreal Bild(QPainter& painter, qreal top, qreal width, const TProzessorBlick& blick)
 {
     TProzessorBild bild(nullptr);
-    bild.setPalette(LookColours(TLook::HoherKontrast).palette);
+    bild.ShowLook(LookColours(TLook::HoherKontrast));
     bild.Show(blick.Stand(), blick.Phase());
     const qreal scale = width / bild.width();
     painter.save();

@@ -46,9 +46,9 @@ TProzessorForm::TProzessorForm(const TProzessorBlick& blick, QWidget* mainWindow
     SatzLabel->setAccessibleName(QStringLiteral("Vorgang"));
     SatzLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     NaechstePhaseButton = Button(this, "NaechstePhaseButton", QStringLiteral("Nächste Phase (F7)"));
-    NaechstePhaseButton->setShortcut(QKeySequence(Qt::Key_F7));
     DruckenButton = Button(this, "DruckenButton", QStringLiteral("Drucken…"));
     Arrange();
+    SetZoom(1.0);
     Sync();
 }
 

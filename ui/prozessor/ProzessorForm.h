@@ -22,7 +22,7 @@ public:
     QLabel* PhaseLabel;
     TProzessorBild* Bild;
     QLabel* SatzLabel;
-    // The next phase; F7 does it here as in the main window.
+    // The next phase; F7 works here as in the main window, whose shortcuts a tool window keeps.
     QPushButton* NaechstePhaseButton;
     QPushButton* DruckenButton;
 

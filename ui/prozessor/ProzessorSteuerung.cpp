@@ -1,7 +1,9 @@
 #include "ProzessorSteuerung.h"
 
 #include "ProzessorDruck.h"
+#include "ProzessorBild.h"
 #include "ProzessorForm.h"
+#include "ui/ansicht/Looks.h"
 #include "ui/ansicht/ScreenFit.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/widgets/MenuLeiste.h"
@@ -34,6 +36,7 @@ TProzessorSteuerung::TProzessorSteuerung(TArbeitsplatz& arbeitsplatz, TMenuLeist
     : QObject(window), arbeitsplatz_(arbeitsplatz), run_(std::move(run)), blick_(arbeitsplatz),
       form_(new TProzessorForm(blick_, window))
 {
+    setObjectName(QStringLiteral("ProzessorSteuerung"));
     menus.AddItem(TMenu::Ansicht, "ProzessorAction", QStringLiteral("Prozessor"), QKeySequence(Qt::CTRL | Qt::Key_R),
                   [this] { run_([this] { ProzessorClick(); }); });
     connect(form_->DruckenButton, &QPushButton::clicked, this, [this] { run_([this] { DruckenClick(); }); });
@@ -134,7 +137,8 @@ void TProzessorSteuerung::SetZoom(double factor)
     form_->SetZoom(factor);
 }
 
-void TProzessorSteuerung::ShowLook(const QPalette& palette)
+void TProzessorSteuerung::ShowLook(const TLookColours& colours)
 {
-    form_->setPalette(palette);
+    form_->setPalette(colours.palette);
+    form_->Bild->ShowLook(colours);
 }

@@ -5,12 +5,12 @@
 
 #include <QObject>
 
-class QPalette;
 class QWidget;
 class TArbeitsplatz;
 class TMenuLeiste;
 class TProzessorForm;
 struct TAblaufSettings;
+struct TLookColours;
 
 // The processor view: the item "Prozessor" in "Ansicht", the window beside
 // the main window that draws the machine, and the steps played phase by
@@ -40,7 +40,7 @@ public:
 
     // The window in the main window's zoom and look.
     void SetZoom(double factor);
-    void ShowLook(const QPalette& palette);
+    void ShowLook(const TLookColours& colours);
 
 signals:
     // The window opened or closed: F7 changes its meaning.
