@@ -203,8 +203,6 @@ void TAssemblerForm::CreateParts()
         arbeitsplatz_, {*this, *menus, *PrgStringGrid, *prgTableModel_, *AblaufListView, *AblaufButton},
         [this] { return AblaufSettings(); }, run);
     aufgabeSteuerung_ = new TAufgabeSteuerung(arbeitsplatz_, *menus, run, this);
-    prozessorSteuerung_ = new TProzessorSteuerung(arbeitsplatz_, *menus, run, this);
-    ablaufSteuerung_->SetProzessor(*prozessorSteuerung_);
     auto* ausgabe = new TProtokollAusgabe(
         arbeitsplatz_, [this] { return AblaufSettings(); }, this);
     new TAssemblerMenus(*menus,
@@ -214,6 +212,9 @@ void TAssemblerForm::CreateParts()
                          .prgCheck = [this] { CheckButtonClick(); },
                          .befehle = [this] { InfoSpeedButtonClick(); }},
                         *ausgabe, ansicht_, run, this);
+    // Its item closes the "Ansicht" menu.
+    prozessorSteuerung_ = new TProzessorSteuerung(arbeitsplatz_, *menus, run, this);
+    ablaufSteuerung_->SetProzessor(*prozessorSteuerung_);
 }
 
 void TAssemblerForm::ConnectEvents()

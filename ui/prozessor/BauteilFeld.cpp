@@ -130,15 +130,17 @@ void TBauteilFeld::PaintBus(QPainter& painter, const TFeldFarben& farben)
     painter.setPen(Qt::NoPen);
     painter.setBrush(lineColour);
     painter.drawPath(heads);
-    const QColor windowText = palette().color(QPalette::WindowText);
-    painter.setPen(windowText);
-    painter.drawText(QRectF(0, 0, width(), line - 3 * unit), Qt::AlignHCenter | Qt::AlignBottom, caption_);
+    // The caption above the value's label, which stands on the line.
+    const QFontMetricsF metrics(Bold(font()));
+    const qreal labelHeight = metrics.height() + 2 * unit;
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(QRectF(0, 0, width(), line - labelHeight / 2 - unit), Qt::AlignHCenter | Qt::AlignBottom,
+                     caption_);
     if (value_.isEmpty())
         return;
     painter.setFont(Bold(font()));
-    const QFontMetricsF metrics(painter.font());
     const QString shown = metrics.elidedText(value_, Qt::ElideRight, width() - 4 * head);
-    const QSizeF size(metrics.horizontalAdvance(shown) + 8 * unit, metrics.height() + 2 * unit);
+    const QSizeF size(metrics.horizontalAdvance(shown) + 8 * unit, labelHeight);
     const QRectF label(QPointF((width() - size.width()) / 2, line - size.height() / 2), size);
     painter.setBrush(farben.ground);
     painter.setPen(QPen(farben.frame, unit));

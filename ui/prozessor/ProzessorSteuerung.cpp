@@ -9,6 +9,7 @@
 #include "ui/widgets/MenuLeiste.h"
 #include "workplace/Arbeitsplatz.h"
 
+#include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -37,6 +38,7 @@ TProzessorSteuerung::TProzessorSteuerung(TArbeitsplatz& arbeitsplatz, TMenuLeist
       form_(new TProzessorForm(blick_, window))
 {
     setObjectName(QStringLiteral("ProzessorSteuerung"));
+    menus.Menu(TMenu::Ansicht)->addSeparator();
     menus.AddItem(TMenu::Ansicht, "ProzessorAction", QStringLiteral("Prozessor"), QKeySequence(Qt::CTRL | Qt::Key_R),
                   [this] { run_([this] { ProzessorClick(); }); });
     connect(form_->DruckenButton, &QPushButton::clicked, this, [this] { run_([this] { DruckenClick(); }); });
