@@ -46,8 +46,9 @@ int main(int argc, char* argv[])
         return 1;
     // MOV, ADD 1, STO, SET, SUB, CJP both ways and JMP; 914 holds 5, the
     // jump behind the table ends the run, and F7 starts the next.
-    screenshot::TypeIntoTable(form, {"MOV 0", "2", "ADD 1", "914", "STO", "915", "SET 1", "916", "SUB 0", "1", "CJP",
-                                     "930", "JMP", "908", "5"});
+    screenshot::TypeIntoTable(
+        form,
+        {"MOV 0", "2", "ADD 1", "914", "STO", "915", "SET 1", "916", "SUB 0", "1", "CJP", "930", "JMP", "908", "5"});
     auto* prozessor = form.findChild<TProzessorForm*>(QStringLiteral("ProzessorForm"));
     const double opened = Milliseconds([&] {
         Key(Qt::Key_R, Qt::ControlModifier);

@@ -56,7 +56,9 @@ const TPlayCase kPlayCases[] = {
     {"ArithmeticAndWrites",
      {"MOV 0", "7", "STO", "950", "ADD 1", "950", "SUB 0", "3", "MUL 1", "950", "DIV 0", "4", "SET 1", "951", ""},
      ""},
-    {"JumpsAndBothCjpBranches", {"MOV 0", "1", "CJP", "900", "SUB 0", "1", "CJP", "910", "x", "y", "JMP", "914", "HALT"}, ""},
+    {"JumpsAndBothCjpBranches",
+     {"MOV 0", "1", "CJP", "900", "SUB 0", "1", "CJP", "910", "x", "y", "JMP", "914", "HALT"},
+     ""},
     {"DivisionByZero", {"MOV 0", "3", "DIV 0", "0"}, kDivisionByZero},
     {"OperandNoNumber", {"ADD 0", "abc"}, NotAnInteger("abc")},
 };
@@ -246,7 +248,10 @@ TEST_F(ProzessorBlickTest, WhatChangesTheMachineOrTheTableEndsTheShownStep)
         {"StepBack", [&] { platz.StepBack(); }},
         {"TypeIntoCell", [&] { platz.TypeIntoCell(RowOf(903), "5"); }},
         {"Run", [&] { platz.Run(settings); }},
-        {"Load", [&] { Program({"ADD 0", "2"}); }},
+        {"Load",
+         [&] {
+             Program({"ADD 0", "2"});
+         }},
     };
     for (const auto& [name, change] : changes) {
         Program({"ADD 0", "2", "ADD 0", "3"});

@@ -57,8 +57,8 @@ void TAblaufSteuerung::CreateMenu()
     vorfuehrenAction_ = item("VorfuehrenAction", QStringLiteral("Vorführen"), QKeySequence(Qt::Key_F7),
                              &TAblaufSteuerung::VorfuehrenClick);
     // Only while the processor view is open, and then with F7.
-    naechstePhaseAction_ = item("NaechstePhaseAction", QStringLiteral("Nächste Phase"), {},
-                                &TAblaufSteuerung::NaechstePhaseClick);
+    naechstePhaseAction_ =
+        item("NaechstePhaseAction", QStringLiteral("Nächste Phase"), {}, &TAblaufSteuerung::NaechstePhaseClick);
     naechstePhaseAction_->setVisible(false);
     anhaltenAction_ = item("AnhaltenAction", QStringLiteral("Anhalten"), QKeySequence(Qt::Key_Escape),
                            &TAblaufSteuerung::AnhaltenClick);

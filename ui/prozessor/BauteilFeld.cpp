@@ -125,8 +125,8 @@ void TBauteilFeld::PaintBus(QPainter& painter, const TFeldFarben& farben)
     painter.drawLine(QPointF(head, line), QPointF(width() - head, line));
     QPainterPath heads;
     heads.addPolygon(QPolygonF({QPointF(0, line), QPointF(head * 1.5, line - head), QPointF(head * 1.5, line + head)}));
-    heads.addPolygon(QPolygonF(
-        {QPointF(width(), line), QPointF(width() - head * 1.5, line - head), QPointF(width() - head * 1.5, line + head)}));
+    heads.addPolygon(QPolygonF({QPointF(width(), line), QPointF(width() - head * 1.5, line - head),
+                                QPointF(width() - head * 1.5, line + head)}));
     painter.setPen(Qt::NoPen);
     painter.setBrush(lineColour);
     painter.drawPath(heads);

@@ -63,7 +63,8 @@ void ProzessorDrucken(QPagedPaintDevice& papier, const TProzessorBlick& blick)
     top += Bild(painter, top, width, blick) + line;
     const std::vector<TPhase>& phasen = blick.Phasen();
     for (std::size_t i = 0; i < phasen.size(); ++i)
-        top += Absatz(painter, top, width, QStringLiteral("%1. %2").arg(i + 1).arg(QString::fromStdString(phasen[i].Satz)),
-                      int(i) == blick.Gezeigt())
-               + line / 2;
+        top +=
+            Absatz(painter, top, width, QStringLiteral("%1. %2").arg(i + 1).arg(QString::fromStdString(phasen[i].Satz)),
+                   int(i) == blick.Gezeigt())
+            + line / 2;
 }

@@ -34,7 +34,10 @@ private:
 
 TProzessorSteuerung::TProzessorSteuerung(TArbeitsplatz& arbeitsplatz, TMenuLeiste& menus, THandlerRun run,
                                          QWidget* window)
-    : QObject(window), arbeitsplatz_(arbeitsplatz), run_(std::move(run)), blick_(arbeitsplatz),
+    : QObject(window),
+      arbeitsplatz_(arbeitsplatz),
+      run_(std::move(run)),
+      blick_(arbeitsplatz),
       form_(new TProzessorForm(blick_, window))
 {
     setObjectName(QStringLiteral("ProzessorSteuerung"));

@@ -169,9 +169,9 @@ TEST_P(LookContrastTest, TheProcessorViewsPartsStandOutFromTheirGround)
             const std::string what = feld->objectName().toStdString() + (lit ? ", lit" : "");
             EXPECT_GE(ContrastRatio(farben.text, farben.ground), 4.5) << what;
             if (feld->Art() == TFeldArt::Bus) {
-                EXPECT_GE(ContrastRatio(feld->palette().color(QPalette::WindowText),
-                                        feld->palette().color(QPalette::Window)),
-                          4.5)
+                EXPECT_GE(
+                    ContrastRatio(feld->palette().color(QPalette::WindowText), feld->palette().color(QPalette::Window)),
+                    4.5)
                     << what << ": caption";
             }
         }

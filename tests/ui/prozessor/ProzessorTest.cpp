@@ -95,12 +95,14 @@ TEST_F(ProzessorTest, F7PlaysAStepPhaseByPhaseAndTheMarksMoveAtItsEnd)
     };
     const TExpected expected[] = {
         {"Befehl holen",
-         {"Adressbus 900", "BZ 900", QString::fromUtf8("Befehlsregister „MOV 0“"), QString::fromUtf8("Datenbus „MOV 0“"),
-          "HS 900 MOV 0", "Hauptspeicher"},
+         {"Adressbus 900", "BZ 900", QString::fromUtf8("Befehlsregister „MOV 0“"),
+          QString::fromUtf8("Datenbus „MOV 0“"), "HS 900 MOV 0", "Hauptspeicher"},
          "Befehl holen: BZ 900 → Adressbus; HS 900 → Datenbus: „MOV 0“ → Befehlsregister"},
-        {"Befehl entschlüsseln", {QString::fromUtf8("Befehlsregister „MOV 0“"), "Steuerwerk"},
+        {"Befehl entschlüsseln",
+         {QString::fromUtf8("Befehlsregister „MOV 0“"), "Steuerwerk"},
          "Befehl entschlüsseln: Steuerwerk erkennt „MOV 0“"},
-        {"Operand holen", {"Adressbus 901", "BZ 900", "Datenbus 5", "HS 901 5", "Hauptspeicher", "Operand 5"},
+        {"Operand holen",
+         {"Adressbus 901", "BZ 900", "Datenbus 5", "HS 901 5", "Hauptspeicher", "Operand 5"},
          "Operand holen: BZ + 1 = 901 → Adressbus; HS 901 → Datenbus: 5"},
         {"Ausführen", {"AC 5", "Operand 5", "Rechenwerk"}, "Ausführen: Rechenwerk 5 → AC"},
         {"BZ setzen", {"BZ 902", "Steuerwerk"}, "BZ setzen: 900 + 2 = 902 → BZ"},
@@ -183,14 +185,16 @@ TEST_F(ProzessorTest, ADemonstrationWithTheViewOpenPlaysPhaseByPhase)
     Item("Tempo5Action")->trigger();
     Choose("AblaufMenu", "VorfuehrenAction");
     std::vector<int> seen;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        const int at = place();
-        if (at >= 0 && (seen.empty() || seen.back() != at)) {
-            seen.push_back(at);
-            EXPECT_EQ(ProtokollRows(), at < 4 ? 1 : 2) << Phase().toStdString();
-        }
-        return at == 5;
-    }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const int at = place();
+            if (at >= 0 && (seen.empty() || seen.back() != at)) {
+                seen.push_back(at);
+                EXPECT_EQ(ProtokollRows(), at < 4 ? 1 : 2) << Phase().toStdString();
+            }
+            return at == 5;
+        },
+        10000));
     Choose("AblaufMenu", "AnhaltenAction");
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
     EXPECT_GE(seen.size(), 3u) << "phases shown one after the other";
