@@ -124,7 +124,7 @@ void TProzessorBlick::RestOfStep(const TAblaufSettings& settings)
 
 bool TProzessorBlick::NextVorfuehrungPhase()
 {
-    if (!IsCurrent() || IsStepDone())
+    if (!platz_.IsVorfuehrungPlaying() || !IsCurrent() || IsStepDone())
         return false;
     ++gezeigt_;
     if (!IsStepDone())

@@ -29,22 +29,12 @@ void Load(TProzessorBlick& blick)
     }
 }
 
-// The message the callable raises; empty for none.
-template <class TCall>
-std::string ErrorOf(TCall call)
-{
-    try {
-        call();
-    } catch (const KelvaroError& error) {
-        return error.Message();
-    }
-    return {};
-}
+const std::string kKeinFehler = "(no error)"; // what ErrorOf gives for none
 
 struct TPlayCase {
     const char* name;
     std::vector<std::string> cells;
-    std::string error; // the last step's; empty for none
+    std::string error; // the last step's
 };
 
 void PrintTo(const TPlayCase& c, std::ostream* out)
@@ -55,10 +45,10 @@ void PrintTo(const TPlayCase& c, std::ostream* out)
 const TPlayCase kPlayCases[] = {
     {"ArithmeticAndWrites",
      {"MOV 0", "7", "STO", "950", "ADD 1", "950", "SUB 0", "3", "MUL 1", "950", "DIV 0", "4", "SET 1", "951", ""},
-     ""},
+     kKeinFehler},
     {"JumpsAndBothCjpBranches",
      {"MOV 0", "1", "CJP", "900", "SUB 0", "1", "CJP", "910", "x", "y", "JMP", "914", "HALT"},
-     ""},
+     kKeinFehler},
     {"DivisionByZero", {"MOV 0", "3", "DIV 0", "0"}, kDivisionByZero},
     {"OperandNoNumber", {"ADD 0", "abc"}, NotAnInteger("abc")},
 };
@@ -75,8 +65,8 @@ TEST_P(PlayTest, PhasesEndWhereTheSingleStepEndsAndTheProtocolMovesOnlyThen)
     referenz.Load(ProgramFile(GetParam().cells, "referenz.asm"));
     platz.SingleStep(settings);
     referenz.SingleStep(settings);
-    std::string error;
-    while (platz.Ablauf().IsRunning() && error.empty()) {
+    std::string error = kKeinFehler;
+    while (platz.Ablauf().IsRunning() && error == kKeinFehler) {
         Load(blick);
         const std::size_t rows = platz.Protokoll().Rows().size();
         const std::size_t count = blick.Phasen().size();
@@ -99,7 +89,7 @@ TEST_P(PlayTest, PhasesEndWhereTheSingleStepEndsAndTheProtocolMovesOnlyThen)
         EXPECT_EQ(platz.Table().ColumnTexts(kContentColumn), referenz.Table().ColumnTexts(kContentColumn));
     }
     EXPECT_EQ(error, GetParam().error);
-    if (!error.empty()) {
+    if (error != kKeinFehler) {
         EXPECT_TRUE(blick.Phase()->Satz.ends_with(Cp1252ToUtf8(error))) << blick.Phase()->Satz;
     }
 }

@@ -87,6 +87,6 @@ private:
     QAction* startenAction_ = nullptr;
     QAction* vorfuehrenAction_ = nullptr;
     QAction* naechstePhaseAction_ = nullptr;
-    QPointer<TProzessorSteuerung> prozessor_; // none in a window without the view
+    QPointer<TProzessorSteuerung> prozessor_; // set once the window has made its parts
     bool schrittZeigen_ = false; // a step was taken: scroll to it
 };
