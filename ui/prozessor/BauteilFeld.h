@@ -31,9 +31,6 @@ public:
     void Show(const QString& value, bool lit);
     void SetCaption(const QString& caption);
     void SetAccent(const QColor& accent);
-    QString Caption() const { return caption_; }
-    QString Value() const { return value_; }
-    bool IsLit() const { return lit_; }
     TFeldArt Art() const { return art_; }
 
 protected:

@@ -24,9 +24,9 @@ public:
     // Every part grows with the zoom; they are drawn at their size.
     void SetZoom(double factor);
     void ShowLook(const TLookColours& colours);
-    TBauteilFeld& Feld(TBauteil bauteil) const;
 
 private:
+    TBauteilFeld& Feld(TBauteil bauteil) const;
     void Arrange(double factor);
 
     std::array<TBauteilFeld*, kBauteilCount> felder_{};
