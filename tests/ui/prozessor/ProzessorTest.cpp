@@ -233,14 +233,19 @@ TEST_F(ProzessorTest, TheWindowsButtonPlaysTheNextPhase)
     EXPECT_EQ(Phase(), QString::fromUtf8("Schritt 1 · Phase 1 von 5: Befehl holen"));
 }
 
-TEST_F(ProzessorTest, ThePictureGrowsWithTheZoom)
+TEST_F(ProzessorTest, ThePictureGrowsWithTheZoomSetBeforeOrAfterOpening)
 {
-    Open();
     const QSize designed = Prozessor()->Bild->size();
     Key(Qt::Key_Plus, Qt::ControlModifier);
+    Open();
     EXPECT_EQ(Prozessor()->Bild->size(), designed * 1.25);
+    // Each part grows in place, its text in the window's font.
     const auto* bz = Control<TBauteilFeld>("BzFeld");
-    EXPECT_EQ(bz->font().pointSizeF(), form_->font().pointSizeF());
+    EXPECT_EQ(bz->geometry(), QRect(23, 50, 288, 55));
+    EXPECT_EQ(bz->fontInfo().pixelSize(), form_->fontInfo().pixelSize());
+    Key(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(Prozessor()->Bild->size(), designed * 1.5);
+    EXPECT_TRUE(form_->screen()->availableGeometry().contains(Prozessor()->frameGeometry()));
 }
 
 TEST_F(ProzessorTest, DruckenOffersTheStepAsOnePage)
