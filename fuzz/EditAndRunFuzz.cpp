@@ -1,23 +1,27 @@
 // Arbitrary bytes as a session at the pupil's workplace: a sequence of
 // typed texts, moves of the current cell, edits, loads, tasks opened with
 // a starting program and checked, runs, single steps, steps back, going on
-// to breakpoints and demonstration steps of the one run it keeps, program
-// checks and saves. After every operation, the one that failed too, the
+// to breakpoints and demonstration steps of the one run it keeps, phases
+// played in the processor view, program checks and saves. After every operation, the one that failed too, the
 // table's invariants must hold, the listeners must have heard of what
 // changed, and a run kept as long on a table kept as long, given the
 // workplace's table by assignment, must run as a fresh run on a copy does:
 // a kept run never goes on with what it worked out of texts that are gone.
 // A run continued from breakpoint to breakpoint ends as a fresh run does,
 // a task's check leaves the table as it was, and a save loaded again gives
-// back the texts the table shows. Only the program's own errors are
+// back the texts the table shows. A step played phase by phase ends with
+// its last phase shown, in the AC and BZ it left or naming the error it
+// failed with. Only the program's own errors are
 // expected; anything else is a finding.
 #include "ErrorOf.h"
 #include "FuzzFiles.h"
 
+#include "base/Cp1252.h"
 #include "base/KelvaroError.h"
 #include "model/Editing.h"
 #include "model/PrgTable.h"
 #include "workplace/Arbeitsplatz.h"
+#include "workplace/ProzessorBlick.h"
 
 #include <array>
 #include <cstdint>
@@ -93,6 +97,7 @@ struct TSession {
     }
 
     TArbeitsplatz platz;
+    TProzessorBlick blick{platz};
     TAblaufSettings settings = FirstSettings();
     TParts heard;
 };
@@ -349,10 +354,52 @@ void SingleStep(TSession& session, TInput& input)
     Require(modus.Richtige() <= modus.Gezaehlte() && modus.Gezaehlte() <= ablauf.MaxSchritte());
 }
 
+// The next step's phases read as the window reads them: a read that fails
+// names its error in the phase that failed.
+void LoadPhasen(TSession& session)
+{
+    if (!session.platz.Ablauf().IsRunning() || !session.blick.NeedsPhasen())
+        return;
+    if (const auto failure = ErrorOf([&] { session.blick.LoadPhasen(); }))
+        session.blick.FailPhase(*failure);
+}
+
+// A phase of the view played: "Nächste Phase" (0), the rest of the step (1)
+// or the demonstration's phase (2). A step it took ends with its last phase
+// shown, which left the run's AC and BZ or names the run's error.
+void PlayPhase(TSession& session, int how)
+{
+    TArbeitsplatz& platz = session.platz;
+    TProzessorBlick& blick = session.blick;
+    if (how < 2 && !platz.Ablauf().IsRunning())
+        platz.SingleStep(session.settings);
+    if (how == 2 && blick.NeedsPhasen() && !platz.BeginVorfuehrungStep())
+        return;
+    LoadPhasen(session);
+    const int32_t schritte = platz.Ablauf().Schritte();
+    const auto error = ErrorOf([&] {
+        if (how == 0)
+            blick.NextPhase(session.settings);
+        else if (how == 1)
+            blick.RestOfStep(session.settings);
+        else
+            blick.NextVorfuehrungPhase();
+    });
+    if (!error && platz.Ablauf().Schritte() == schritte)
+        return;
+    const TPhase* last = blick.Phase();
+    Require(last && blick.Gezeigt() + 1 == static_cast<int>(blick.Phasen().size()));
+    if (error) {
+        Require(last->Satz.ends_with(Cp1252ToUtf8(*error)));
+        throw KelvaroError(*error);
+    }
+    Require(last->AC == platz.Ablauf().AC() && last->BZ == platz.Ablauf().BZ());
+}
+
 void Operate(TSession& session, TInput& input, const TFuzzFiles& files)
 {
     TArbeitsplatz& platz = session.platz;
-    switch (input.Byte() % 22) {
+    switch (input.Byte() % 25) {
     case 0: platz.TypeIntoCell(platz.Table().CurrentRow(), input.Text()); break;
     case 1: platz.ChooseRow(input.Row()); break;
     case 2: platz.KeyOrClickInTable(); break;
@@ -377,6 +424,9 @@ void Operate(TSession& session, TInput& input, const TFuzzFiles& files)
     case 18: platz.StepVorfuehrung(); break;
     case 19: CheckAgainstAufgabe(platz); break;
     case 20: platz.SwitchVorhersage(!platz.Vorhersage().IsOn()); break;
+    case 21: PlayPhase(session, 0); break;
+    case 22: PlayPhase(session, 1); break;
+    case 23: PlayPhase(session, 2); break;
     default: platz.ClearHaltepunkte(); break;
     }
 }

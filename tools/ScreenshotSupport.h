@@ -8,6 +8,7 @@
 #include "ui/widgets/SpeedButton.h"
 #include "ui/widgets/SpinEdit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
@@ -60,6 +61,21 @@ inline void WatchCells(TAssemblerForm& form, int32_t first, int32_t second)
     Control<TSpinEdit>(form, "Speicher1SpinEdit")->SetValue(first);
     Control<QCheckBox>(form, "Speicher2CheckBox")->setChecked(true);
     Control<TSpinEdit>(form, "Speicher2SpinEdit")->SetValue(second);
+}
+
+// Types the lines into the table from 900 on, as the user does: a click
+// on the first cell, then each line followed by Down. An empty line only
+// moves on.
+inline void TypeIntoTable(TAssemblerForm& form, std::initializer_list<const char*> lines)
+{
+    auto* grid = form.findChild<QAbstractItemView*>(QStringLiteral("PrgStringGrid"));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    for (const char* line : lines) {
+        for (const char* c = line; *c; ++c) // the first key opens the cell editor
+            QTest::keyClick(QApplication::focusWidget(), *c);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    }
 }
 
 inline QImage Framed(QWidget& window)

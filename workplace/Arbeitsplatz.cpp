@@ -315,12 +315,41 @@ bool TArbeitsplatz::StepVorfuehrung()
     if (!vorfuehrung_)
         return false;
     TNotice notice(*this, kRunParts);
-    // Stopped before the step: one that fails ends the demonstration.
+    return MayVorfuehrungStep() && TakeVorfuehrungStep();
+}
+
+bool TArbeitsplatz::BeginVorfuehrungStep()
+{
+    if (!vorfuehrung_)
+        return false;
+    TNotice notice(*this, kRunParts);
+    return MayVorfuehrungStep();
+}
+
+bool TArbeitsplatz::FinishVorfuehrungStep()
+{
+    if (!vorfuehrung_)
+        return false;
+    TNotice notice(*this, kRunParts);
+    return TakeVorfuehrungStep();
+}
+
+bool TArbeitsplatz::MayVorfuehrungStep()
+{
+    // Stopped first: it plays on only when the step may come.
     StopForRun();
     const bool mayPass = std::exchange(freeStep_, false);
     ablauf_.RereadBefehl();
-    if (!ablauf_.IsRunning() || (!mayPass && ablauf_.PauseAtHaltepunkt(haltepunkte_)))
-        return false;
+    vorfuehrung_ = ablauf_.IsRunning() && (mayPass || !ablauf_.PauseAtHaltepunkt(haltepunkte_));
+    return vorfuehrung_;
+}
+
+bool TArbeitsplatz::TakeVorfuehrungStep()
+{
+    // Stopped before the step: one that fails ends the demonstration.
+    StopForRun();
+    // A demonstration stopped and played on within a step has passed its breakpoint.
+    freeStep_ = false;
     ablauf_.Step();
     vorfuehrung_ = ablauf_.IsRunning();
     return vorfuehrung_;

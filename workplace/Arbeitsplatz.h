@@ -115,6 +115,11 @@ public:
     // One step of the demonstration, at each tick of its clock; it stops
     // at a breakpoint and at the end. Whether it plays on.
     bool StepVorfuehrung();
+    // The same step in two halves, for a view that plays its phases in
+    // between: whether the step begins (not at a breakpoint, not at the
+    // end), then the step; each says whether the demonstration plays on.
+    bool BeginVorfuehrungStep();
+    bool FinishVorfuehrungStep();
     // "Anhalten"; the run stays where it is.
     void StopVorfuehrung();
 
@@ -133,6 +138,8 @@ private:
     // kept from the run's end follow the run again.
     void StopForRun();
     std::string FehlerText(TStatusForm form) const;
+    bool MayVorfuehrungStep();
+    bool TakeVorfuehrungStep();
     void ChangeRowPair(void (*change)(TPrgTable&), int32_t pair, int32_t by, std::string_view warum);
     void LoadVorlage(const std::string& path, TNotice& notice);
     void EndAufgabenVorhersage(TNotice& notice);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The windows under a real X server and window manager, as a pupil meets
 # them: the window manager's hints, one taskbar entry, no completion list
-# left behind by a file dialog, the name offered selected, and a quick end;
-# on a projector, the main window wholly on the screen at any zoom and the
-# task window beside it, not kept above it.
+# left behind by a file dialog, the name offered selected, the processor
+# window beside the main one, and a quick end; on a projector, the main
+# window wholly on the screen at any zoom and the task window beside it,
+# not kept above it.
 #
 #   xvfb-run -a -s '-screen 0 1280x1024x24' tests/desktop/windows.sh build/app/gui/Kelvaro [SHOT.png]
 #
@@ -164,6 +165,17 @@ for name in summe neu; do
     wait_for 10 "the save dialog to close" no_window "Assemblerprogramm sichern"
 done
 [ -f neu.asm ] || fail "typing a new name did not replace the offered one: $(ls)"
+
+# The window "Prozessor" by Ctrl+R: a utility window of the main window,
+# which keeps the focus and the keys; closed, it goes.
+press "$main" ctrl+r
+wait_for 10 "the processor window" has_window Prozessor
+prozessor=$(window_of Prozessor)
+xprop -id "$prozessor" WM_TRANSIENT_FOR | grep -q "# $(printf '%#x' $((main)))\$" ||
+    fail "the processor window is no window of the main window: $(xprop -id "$prozessor" WM_TRANSIENT_FOR)"
+[ "$(xdotool getactivewindow)" = $((main)) ] || fail "the processor window took the focus"
+wmctrl -i -c "$prozessor"
+wait_for 10 "the processor window to close" no_window Prozessor
 
 # The end: another program holding the Qt settings lock does not hold it up,
 # and nothing of the dialogs went into the settings.

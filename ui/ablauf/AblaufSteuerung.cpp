@@ -6,6 +6,7 @@
 #include "ui/protokoll/AblaufListView.h"
 #include "ui/tabelle/PrgStringGrid.h"
 #include "ui/tabelle/PrgTableModel.h"
+#include "ui/prozessor/ProzessorSteuerung.h"
 #include "ui/text/CellText.h"
 #include "ui/text/Speech.h"
 #include "ui/widgets/SpinEdit.h"
@@ -93,7 +94,12 @@ void TAblaufSteuerung::CreateMenu()
     // Checked, every single step waits for a guess of it.
     vorhersageAction_ = item("VorhersageAction", QStringLiteral("Vorhersage"), {}, &TAblaufSteuerung::VorhersageClick);
     vorhersageAction_->setCheckable(true);
-    item("VorfuehrenAction", QStringLiteral("Vorführen"), QKeySequence(Qt::Key_F7), &TAblaufSteuerung::VorfuehrenClick);
+    vorfuehrenAction_ = item("VorfuehrenAction", QStringLiteral("Vorführen"), QKeySequence(Qt::Key_F7),
+                             &TAblaufSteuerung::VorfuehrenClick);
+    // Only while the processor view is open, and then with F7.
+    naechstePhaseAction_ =
+        item("NaechstePhaseAction", QStringLiteral("Nächste Phase"), {}, &TAblaufSteuerung::NaechstePhaseClick);
+    naechstePhaseAction_->setVisible(false);
     anhaltenAction_ = item("AnhaltenAction", QStringLiteral("Anhalten"), QKeySequence(Qt::Key_Escape),
                            &TAblaufSteuerung::AnhaltenClick);
     CreateTempoMenu(views_.menus.Menu(TMenu::Ablauf));
@@ -204,6 +210,8 @@ void TAblaufSteuerung::ShowAblauf()
     ShowVorhersage();
     if (std::exchange(schrittZeigen_, false))
         SchrittZeigen(marken);
+    if (prozessor_)
+        prozessor_->ShowPhase();
 }
 
 void TAblaufSteuerung::ShowVorhersage()
@@ -271,6 +279,8 @@ void TAblaufSteuerung::EinzelschrittClick()
 {
     if (!arbeitsplatz_.IsVorhersageAsked()) {
         SchrittVorbereiten();
+        if (IsProzessorOffen())
+            return prozessor_->RestOfStep(settings_());
         return arbeitsplatz_.SingleStep(settings_());
     }
     // A guess that is not complete takes no step: its field says what is missing.
@@ -282,6 +292,14 @@ void TAblaufSteuerung::EinzelschrittClick()
     const TVorhersageModus& modus = arbeitsplatz_.Vorhersage();
     Announce(*vorhersageLeiste_->ErgebnisLabel,
              ToQString(ErgebnisText(*modus.Letztes())) + QStringLiteral(" · ") + ToQString(modus.Punktestand()));
+}
+
+void TAblaufSteuerung::NaechstePhaseClick()
+{
+    if (!IsProzessorOffen())
+        return;
+    SchrittVorbereiten();
+    prozessor_->NaechstePhase(settings_());
 }
 
 void TAblaufSteuerung::SchrittZurueckClick()
@@ -312,7 +330,7 @@ void TAblaufSteuerung::VorfuehrTakt()
 {
     schrittZeigen_ = true;
     // A failing step ends the demonstration before its error box opens.
-    const bool weiter = arbeitsplatz_.StepVorfuehrung();
+    const bool weiter = IsProzessorOffen() ? prozessor_->VorfuehrPhase() : arbeitsplatz_.StepVorfuehrung();
     schrittZeigen_ = false; // shown, unless nothing played
     if (weiter)
         vorfuehrung_->Abspielen();
@@ -336,4 +354,25 @@ void TAblaufSteuerung::HaltepunkteLoeschenClick()
 void TAblaufSteuerung::VorhersageClick()
 {
     arbeitsplatz_.SwitchVorhersage(vorhersageAction_->isChecked());
+}
+
+void TAblaufSteuerung::SetProzessor(TProzessorSteuerung& prozessor)
+{
+    prozessor_ = &prozessor;
+    connect(prozessor_, &TProzessorSteuerung::OffenChanged, this, [this] { ShowProzessorKeys(); });
+    connect(prozessor_, &TProzessorSteuerung::NaechstePhaseClicked, this,
+            [this] { run_([this] { NaechstePhaseClick(); }); });
+}
+
+bool TAblaufSteuerung::IsProzessorOffen() const
+{
+    return prozessor_ && prozessor_->IsOffen();
+}
+
+void TAblaufSteuerung::ShowProzessorKeys()
+{
+    const bool offen = IsProzessorOffen();
+    vorfuehrenAction_->setShortcut(offen ? QKeySequence() : QKeySequence(Qt::Key_F7));
+    naechstePhaseAction_->setShortcut(offen ? QKeySequence(Qt::Key_F7) : QKeySequence());
+    naechstePhaseAction_->setVisible(offen);
 }

@@ -4,6 +4,7 @@
 #include "ui/frame/HandlerRun.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,7 @@ class TArbeitsplatz;
 class TMenuLeiste;
 class TPrgStringGrid;
 class TPrgTableModel;
+class TProzessorSteuerung;
 class TVorfuehrung;
 class TVorhersageLeiste;
 struct TZellMarken;
@@ -50,6 +52,7 @@ public:
     void SchrittZurueckClick();
     void ZurueckBisHierClick();
     void VorfuehrenClick();
+    void NaechstePhaseClick();
     void AnhaltenClick();
     void HaltepunktClick();
     void HaltepunkteLoeschenClick();
@@ -60,6 +63,9 @@ public:
     void ShowAblauf();
     // After an error that ended the run: its cell scrolled into view.
     void FehlerZeigen();
+    // With the processor view open, steps play phase by phase there and F7
+    // plays the next phase; closed, nothing changes.
+    void SetProzessor(TProzessorSteuerung& prozessor);
 
 private:
     void CreateMenu();
@@ -80,6 +86,8 @@ private:
     QString StatusZeile() const;
     // A key that would edit the table while the demonstration plays: the status line says why it does not.
     void TasteInTabelle(int key, Qt::KeyboardModifiers modifiers);
+    bool IsProzessorOffen() const;
+    void ShowProzessorKeys();
 
     TArbeitsplatz& arbeitsplatz_;
     TAblaufViews views_;
@@ -91,5 +99,8 @@ private:
     QAction* startenAction_ = nullptr;
     QAction* vorhersageAction_ = nullptr;
     TVorhersageLeiste* vorhersageLeiste_ = nullptr;
+    QAction* vorfuehrenAction_ = nullptr;
+    QAction* naechstePhaseAction_ = nullptr;
+    QPointer<TProzessorSteuerung> prozessor_; // set once the window has made its parts
     bool schrittZeigen_ = false; // a step was taken: scroll to it
 };

@@ -12,6 +12,7 @@
 #include "ui/ansicht/WindowFont.h"
 #include "ui/ansicht/ZoomStyle.h"
 #include "ui/aufgabe/AufgabeSteuerung.h"
+#include "ui/prozessor/ProzessorSteuerung.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/frame/HandlerRun.h"
 #include "ui/info/InfoUnit.h"
@@ -130,6 +131,7 @@ TAssemblerForm::~TAssemblerForm()
     delete PrgStringGrid;
     delete AblaufListView;
     delete aufgabeSteuerung_;
+    delete prozessorSteuerung_;
 }
 
 void TAssemblerForm::SetUpFrame()
@@ -218,6 +220,9 @@ void TAssemblerForm::CreateParts()
                          .prgCheck = [this] { CheckButtonClick(); },
                          .befehle = [this] { InfoSpeedButtonClick(); }},
                         *ausgabe, ansicht_, run, this);
+    // Its item closes the "Ansicht" menu.
+    prozessorSteuerung_ = new TProzessorSteuerung(arbeitsplatz_, *menus, run, this);
+    ablaufSteuerung_->SetProzessor(*prozessorSteuerung_);
 }
 
 void TAssemblerForm::ConnectEvents()
@@ -275,6 +280,7 @@ void TAssemblerForm::ShowZoom(double factor)
     shownZoom_ = ansicht_.Zoom();
     // Beside the main window as it now stands.
     aufgabeSteuerung_->SetZoom(factor);
+    prozessorSteuerung_->SetZoom(factor);
 }
 
 int TAssemblerForm::LargestZoomOnScreen() const
@@ -323,6 +329,7 @@ void TAssemblerForm::ShowLook(TLook look)
     if (infoForm_)
         infoForm_->ShowLook(look);
     aufgabeSteuerung_->ShowLook(colours.palette);
+    prozessorSteuerung_->ShowLook(colours);
     // The address column takes its colours from the model, which tells no view of a new palette.
     PrgStringGrid->viewport()->update();
 }

@@ -14,6 +14,7 @@ class QPushButton;
 class TAblaufListView;
 class TAblaufSteuerung;
 class TAufgabeSteuerung;
+class TProzessorSteuerung;
 class TFileDialog;
 class TInfoForm;
 class TPrgStringGrid;
@@ -135,4 +136,5 @@ private:
     // The parts that own a job of the window and that the window calls on.
     TAblaufSteuerung* ablaufSteuerung_;
     TAufgabeSteuerung* aufgabeSteuerung_;
+    TProzessorSteuerung* prozessorSteuerung_;
 };

@@ -7,6 +7,7 @@
 #include "ui/protokoll/AblaufListView.h"
 #include "ui/aufgabe/ErgebnisModel.h"
 #include "ui/ansicht/Looks.h"
+#include "ui/prozessor/BauteilFeld.h"
 #include "ui/tabelle/PrgStringGrid.h"
 #include "ui/tabelle/PrgTableModel.h"
 #include "ui/widgets/SpinEdit.h"
@@ -226,6 +227,37 @@ TEST_P(LookContrastTest, EachMarkHasAColourOfItsOwn)
                 << grounds[i].first << " " << grounds[i].second.name().toStdString() << " and " << grounds[j].first
                 << " " << grounds[j].second.name().toStdString();
         }
+}
+
+// The processor view's parts, lit and unlit: each caption and value on its
+// ground, and a lit unit's frame and a lit bus's line as a graphic (3 : 1)
+// on the window's ground.
+TEST_P(LookContrastTest, TheProcessorViewsPartsStandOutFromTheirGround)
+{
+    form_->Ansicht().SetLook(GetParam());
+    Key(Qt::Key_R, Qt::ControlModifier);
+    const auto* prozessor = Control<QWidget>("ProzessorForm");
+    const QColor accent = CurrentLookColours().link;
+    const QList<TBauteilFeld*> felder = prozessor->findChildren<TBauteilFeld*>();
+    ASSERT_FALSE(felder.empty());
+    for (const TBauteilFeld* feld : felder) {
+        for (bool lit : {false, true}) {
+            const TFeldFarben farben = FeldFarben(feld->palette(), accent, feld->Art(), lit);
+            const std::string what = feld->objectName().toStdString() + (lit ? ", lit" : "");
+            EXPECT_GE(ContrastRatio(farben.text, farben.ground), 4.5) << what;
+            if (feld->Art() == TFeldArt::Bus) {
+                EXPECT_GE(
+                    ContrastRatio(feld->palette().color(QPalette::WindowText), feld->palette().color(QPalette::Window)),
+                    4.5)
+                    << what << ": caption";
+            }
+        }
+        if (feld->Art() != TFeldArt::Register) {
+            EXPECT_GE(ContrastRatio(accent, feld->palette().color(QPalette::Window)), 3.0) << "lit line";
+        }
+    }
+    EXPECT_EQ(prozessor->palette().color(QPalette::Window), form_->palette().color(QPalette::Window))
+        << "the view in the look";
 }
 
 // A graphic needs 3 : 1 against its ground (WCAG 2, 1.4.11).
