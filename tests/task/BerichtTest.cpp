@@ -54,11 +54,45 @@ TEST(Csv, ProtocolHasItsCaptionsAsHeaderLine)
     settings.Speicher[2] = {true, 951};
     TAblaufProtokoll protokoll;
     AblaufStarten(table, settings, protokoll);
-    EXPECT_EQ(CsvText(ProtokollTabelle(protokoll)), kBom
-                                                        + "Schritt;BZ;AC;950;;951\r\n"
-                                                          "0;;0;;;\xC3\x84\r\n"
-                                                          "1;900;-3;;;\xC3\x84\r\n"
-                                                          "2;902;-3;-3;;\xC3\x84\r\n");
+    EXPECT_EQ(CsvText(ProtokollTabelle(protokoll, TColumnChoice::All)),
+              kBom
+                  + "Schritt;BZ;AC;950;;951\r\n"
+                    "0;;0;;;\xC3\x84\r\n"
+                    "1;900;-3;;;\xC3\x84\r\n"
+                    "2;902;-3;-3;;\xC3\x84\r\n");
+}
+
+// The window's export leaves out the caption and the fields of every watch
+// slot that was off, wherever it stands among the slots.
+TEST(Csv, ProtocolOfTheCaptionedColumnsLeavesOutTheSlotsThatWereOff)
+{
+    TPrgTable table;
+    LoadCells(table, {"MOV 0", "-3", "STO", "950", ""});
+    table.SetCell(1, RowOf(951), "x");
+    struct Case {
+        const char* name;
+        std::array<bool, kSpeicherSlots> on;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"all off", {false, false, false}, "Schritt;BZ;AC\r\n0;;0\r\n1;900;-3\r\n2;902;-3\r\n"},
+        {"the middle one off",
+         {true, false, true},
+         "Schritt;BZ;AC;950;951\r\n0;;0;;x\r\n1;900;-3;;x\r\n2;902;-3;-3;x\r\n"},
+        {"only the last on", {false, false, true}, "Schritt;BZ;AC;951\r\n0;;0;x\r\n1;900;-3;x\r\n2;902;-3;x\r\n"},
+        {"all on", {true, true, true}, "Schritt;BZ;AC;950;950;951\r\n0;;0;;;x\r\n1;900;-3;;;x\r\n2;902;-3;-3;-3;x\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPrgTable copy = table;
+        TAblaufSettings settings;
+        const int32_t addresses[] = {950, 950, 951};
+        for (std::size_t slot = 0; slot < kSpeicherSlots; ++slot)
+            settings.Speicher[slot] = {c.on[slot], addresses[slot]};
+        TAblaufProtokoll protokoll;
+        AblaufStarten(copy, settings, protokoll);
+        EXPECT_EQ(CsvText(ProtokollTabelle(protokoll, TColumnChoice::Captioned)), kBom + c.bytes);
+    }
 }
 
 class Report : public ::testing::Test {

@@ -34,6 +34,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 namespace {
 
@@ -236,13 +237,27 @@ TEST_F(AufgabeFormTest, CheckShowsTheResultsAndLeavesTableProtocolAndSettingsAlo
     EXPECT_EQ(ResultRow(0), QStringList({"1 (950 = 3, 951 = 4)", "nicht bestanden", "952", "7", "-1"}));
 }
 
-TEST_F(AufgabeFormTest, ExportWritesTheProtocolAsCsv)
+// The watch slots that were off leave no empty columns in the table.
+TEST_F(AufgabeFormTest, ExportWritesTheProtocolAsCsvWithoutTheSlotsThatWereOff)
 {
-    TypeProgram({"MOV 0", "-7"});
-    Click("AblaufButton");
-    const QString path = folder_.filePath(QStringLiteral("protokoll"));
-    TModalAnswers().FileNames({path}).While([&] { Choose("DateiMenu", "ProtokollExportierenAction"); });
-    EXPECT_EQ(Bytes(path + ".csv"), "\xEF\xBB\xBFSchritt;BZ;AC;;;\r\n0;;0;;;\r\n1;900;-7;;;\r\n");
+    TypeProgram({"MOV 0", "-7", "STO", "950"});
+    Control<TSpinEdit>("Speicher2SpinEdit")->SetValue(950);
+    const struct {
+        const char* name;
+        bool second;
+        std::string bytes;
+    } cases[] = {
+        {"the second slot on", true, "\xEF\xBB\xBFSchritt;BZ;AC;950\r\n0;;0;\r\n1;900;-7;\r\n2;902;-7;-7\r\n"},
+        {"no slot on", false, "\xEF\xBB\xBFSchritt;BZ;AC\r\n0;;0\r\n1;900;-7\r\n2;902;-7\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Control<QCheckBox>("Speicher2CheckBox")->setChecked(c.second);
+        Click("AblaufButton");
+        const QString path = folder_.filePath(QStringLiteral("protokoll"));
+        TModalAnswers().FileNames({path}).While([&] { Choose("DateiMenu", "ProtokollExportierenAction"); });
+        EXPECT_EQ(Bytes(path + ".csv"), c.bytes);
+    }
 }
 
 TEST_F(AufgabeFormTest, CtrlCCopiesTheSelectedRowAndTheContextMenuTheWholeProtocol)
@@ -265,8 +280,7 @@ TEST_F(AufgabeFormTest, CtrlCCopiesTheSelectedRowAndTheContextMenuTheWholeProtoc
     ASSERT_NE(copyAll, nullptr);
     EXPECT_EQ(copyAll->text(), "Ganzes Protokoll kopieren");
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copyAll).center());
-    EXPECT_EQ(QApplication::clipboard()->text(),
-              "Schritt\tBZ\tAC\t\t\t\n0\t\t0\t\t\t\n1\t900\t-7\t\t\t\n2\t902\t-5\t\t\t\n");
+    EXPECT_EQ(QApplication::clipboard()->text(), "Schritt\tBZ\tAC\n0\t\t0\n1\t900\t-7\n2\t902\t-5\n");
 
     // A tab or escape of a watched cell adds no field to the copy: it shows
     // as kelvaro-run prints it. The list itself shows the text as it is.
@@ -285,7 +299,7 @@ TEST_F(AufgabeFormTest, CtrlCCopiesTheSelectedRowAndTheContextMenuTheWholeProtoc
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copyAll).center());
     EXPECT_EQ(QApplication::clipboard()->text(),
-              "Schritt\tBZ\tAC\t903\t\t\n0\t\t0\ta\\x09b\\x1B\\x81\t\t\n1\t900\t1\ta\\x09b\\x1B\\x81\t\t\n");
+              "Schritt\tBZ\tAC\t903\n0\t\t0\ta\\x09b\\x1B\\x81\n1\t900\t1\ta\\x09b\\x1B\\x81\n");
 }
 
 TEST_F(AufgabeFormTest, PrintOpensThePreview)
