@@ -81,6 +81,10 @@ public:
     std::string NextBefehl() const;
     // The table row that the last step wrote, or -1.
     int32_t WrittenRow() const { return undo_.empty() ? -1 : undo_.back().Row; }
+    // The table as it stood when the run began, made from the undo entries:
+    // a copy in which every cell the steps wrote holds its text from before
+    // them again. Edits between steps stay; without a run it is the table.
+    TPrgTable TableAtStart() const;
     // Memory that the undo entries take, for the figures.
     std::size_t UndoBytes() const;
 

@@ -32,7 +32,9 @@ int main(int argc, char* argv[])
         printer.setOutputFileName(folder.filePath(QStringLiteral("ablauf.pdf")));
         QElapsedTimer timer;
         timer.start();
-        AblaufDrucken(printer, {QStringLiteral("schleife.asm"), QDate::currentDate(), table, settings, protokoll, rows});
+        AblaufDrucken(printer,
+                      {QStringLiteral("schleife.asm"), QString(), QDate::currentDate(), table, settings, protokoll,
+                       QStringLiteral("Ende nach 16000 Schritten"), rows});
         std::printf("PDF of %zu protocol rows: %lld ms\n", rows, static_cast<long long>(timer.elapsed()));
     }
 }
