@@ -20,14 +20,14 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: Kelvaro [--zoom PERCENT] [--dunkel | --kontrast] [PROGRAM.asm]\n"
-    "  PROGRAM.asm     load this program file into the table at start\n"
-    "  --zoom PERCENT  show both windows at PERCENT (100 to 300) of their size\n"
-    "  --dunkel        start with the dark look\n"
-    "  --kontrast      start with the high-contrast look (black on white)\n"
-    "  --version       print the version and exit\n"
-    "  --help          print this text and exit\n";
+constexpr const char* kUsage = "usage: Kelvaro [--zoom PERCENT] [--dunkel | --kontrast] [--tafel] [PROGRAM.asm]\n"
+                               "  PROGRAM.asm     load this program file into the table at start\n"
+                               "  --zoom PERCENT  show both windows at PERCENT (100 to 300) of their size\n"
+                               "  --dunkel        start with the dark look\n"
+                               "  --kontrast      start with the high-contrast look (black on white)\n"
+                               "  --tafel         show the board bar of large buttons for a smartboard\n"
+                               "  --version       print the version and exit\n"
+                               "  --help          print this text and exit\n";
 
 // Answered before the window system is opened, so they need no display.
 std::optional<int> AnswerWithoutDisplay(int argc, char* argv[])
@@ -81,6 +81,7 @@ int main(int argc, char* argv[])
     });
     AssemblerForm.Ansicht().SetZoom(start.Zoom());
     AssemblerForm.Ansicht().SetLook(start.Look());
+    AssemblerForm.Ansicht().SetTafelleiste(start.HasTafelleiste());
     AssemblerForm.show();
     if (!programFile.isEmpty())
         AssemblerForm.LoadStartFile(programFile);

@@ -49,11 +49,12 @@ void TAblaufSteuerung::CreateMenu()
     };
     startenAction_ = views_.menus.AddItem(TMenu::Ablauf, "StartenAction", QStringLiteral("Starten"),
                                           QKeySequence(Qt::Key_F9), starten);
-    item("EinzelschrittAction", QStringLiteral("Einzelschritt"), QKeySequence(Qt::Key_F8),
-         &TAblaufSteuerung::EinzelschrittClick);
-    item("SchrittZurueckAction", QStringLiteral("Schritt zurück"), QKeySequence(Qt::SHIFT | Qt::Key_F8),
-         &TAblaufSteuerung::SchrittZurueckClick);
-    item("VorfuehrenAction", QStringLiteral("Vorführen"), QKeySequence(Qt::Key_F7), &TAblaufSteuerung::VorfuehrenClick);
+    einzelschrittAction_ = item("EinzelschrittAction", QStringLiteral("Einzelschritt"), QKeySequence(Qt::Key_F8),
+                                &TAblaufSteuerung::EinzelschrittClick);
+    schrittZurueckAction_ = item("SchrittZurueckAction", QStringLiteral("Schritt zurück"),
+                                 QKeySequence(Qt::SHIFT | Qt::Key_F8), &TAblaufSteuerung::SchrittZurueckClick);
+    vorfuehrenAction_ = item("VorfuehrenAction", QStringLiteral("Vorführen"), QKeySequence(Qt::Key_F7),
+                             &TAblaufSteuerung::VorfuehrenClick);
     anhaltenAction_ = item("AnhaltenAction", QStringLiteral("Anhalten"), QKeySequence(Qt::Key_Escape),
                            &TAblaufSteuerung::AnhaltenClick);
     CreateTempoMenu(views_.menus.Menu(TMenu::Ablauf));
@@ -68,6 +69,7 @@ void TAblaufSteuerung::CreateTempoMenu(QMenu* ablauf)
 {
     QMenu* tempo = ablauf->addMenu(QStringLiteral("Tempo"));
     tempo->setObjectName(QStringLiteral("TempoMenu"));
+    tempoMenu_ = tempo;
     auto* group = new QActionGroup(tempo);
     for (int schritte : TVorfuehrung::kTempi) {
         QAction* action = tempo->addAction(schritte == 1 ? QStringLiteral("1 Schritt je Sekunde")
@@ -125,12 +127,20 @@ void TAblaufSteuerung::ShowAblauf()
     else
         vorfuehrung_->Anhalten();
     anhaltenAction_->setEnabled(spielt);
-    // With a stepping run open, F9 goes on from where it stands.
-    startenAction_->setText(arbeitsplatz_.Ablauf().IsRunning() ? QStringLiteral("Fortsetzen")
-                                                               : QStringLiteral("Starten"));
+    // With a stepping run open, F9 goes on from where it stands; a button
+    // for it says what the window's button says.
+    const bool offen = arbeitsplatz_.Ablauf().IsRunning();
+    startenAction_->setText(offen ? QStringLiteral("Fortsetzen") : QStringLiteral("Starten"));
+    startenAction_->setIconText(offen ? QStringLiteral("Fortsetzen") : QStringLiteral("Ablauf starten"));
     statusZeile_->setText(ToQString(arbeitsplatz_.StatusText(TStatusForm::Fenster)));
     if (std::exchange(schrittZeigen_, false))
         SchrittZeigen(marken.befehl);
+}
+
+TTafelItems TAblaufSteuerung::TafelItems() const
+{
+    return {*einzelschrittAction_, *schrittZurueckAction_, *vorfuehrenAction_, *anhaltenAction_,
+            *tempoMenu_,           *startenAction_};
 }
 
 void TAblaufSteuerung::SchrittZeigen(int32_t befehl)

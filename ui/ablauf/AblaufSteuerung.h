@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tafelleiste.h"
 #include "interpreter/Ablauf.h"
 #include "ui/frame/HandlerRun.h"
 
@@ -56,6 +57,8 @@ public:
     // The marks, the status line, what may be edited and the demonstration's
     // clock, as the run stands.
     void ShowAblauf();
+    // The menu's items that the board bar shows as its buttons.
+    TTafelItems TafelItems() const;
 
 private:
     void CreateMenu();
@@ -75,7 +78,11 @@ private:
     THandlerRun run_;
     TVorfuehrung* vorfuehrung_;
     QLabel* statusZeile_ = nullptr;
+    QAction* einzelschrittAction_ = nullptr;
+    QAction* schrittZurueckAction_ = nullptr;
+    QAction* vorfuehrenAction_ = nullptr;
     QAction* anhaltenAction_ = nullptr;
     QAction* startenAction_ = nullptr;
+    QMenu* tempoMenu_ = nullptr;
     bool schrittZeigen_ = false; // a step was taken: scroll to it
 };

@@ -8,7 +8,8 @@
 enum class TLook { Hell, Dunkel, HoherKontrast };
 
 // The view settings of both windows while the program runs: the zoom
-// (100 % to 300 %) and the look. Nothing stores them between runs.
+// (100 % to 300 %), the look and whether the main window shows its board
+// bar. Nothing stores them between runs.
 class TAnsicht : public QObject {
     Q_OBJECT
 public:
@@ -21,6 +22,7 @@ public:
     int Zoom() const { return zoom_; }
     double Factor() const { return zoom_ / 100.0; }
     TLook Look() const { return look_; }
+    bool HasTafelleiste() const { return tafelleiste_; }
 
     // Each clamps to the range; a step goes to the next multiple of the step.
     void SetZoom(int percent);
@@ -28,14 +30,17 @@ public:
     void ZoomOut();
     void ResetZoom() { SetZoom(kMinZoom); }
     void SetLook(TLook look);
+    void SetTafelleiste(bool shown);
 
 signals:
     void ZoomChanged();
     void LookChanged();
+    void TafelleisteChanged();
 
 private:
     int zoom_ = kMinZoom;
     TLook look_ = TLook::Hell;
+    bool tafelleiste_ = false;
 };
 
 // A designed length, place or rectangle at the zoom factor.

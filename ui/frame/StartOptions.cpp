@@ -22,7 +22,8 @@ std::optional<QString> ReadStartOptions(const QStringList& arguments, TAnsicht& 
     const QCommandLineOption zoom(QStringLiteral("zoom"), {}, QStringLiteral("PERCENT"));
     const QCommandLineOption dunkel(QStringLiteral("dunkel"));
     const QCommandLineOption kontrast(QStringLiteral("kontrast"));
-    parser.addOptions({zoom, dunkel, kontrast});
+    const QCommandLineOption tafel(QStringLiteral("tafel"));
+    parser.addOptions({zoom, dunkel, kontrast, tafel});
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty())
             return QStringLiteral("unknown option --") + parser.unknownOptionNames().first();
@@ -41,6 +42,8 @@ std::optional<QString> ReadStartOptions(const QStringList& arguments, TAnsicht& 
         ansicht.SetLook(TLook::Dunkel);
     if (parser.isSet(kontrast))
         ansicht.SetLook(TLook::HoherKontrast);
+    if (parser.isSet(tafel))
+        ansicht.SetTafelleiste(true);
     programFile = files.value(0);
     return std::nullopt;
 }

@@ -6,8 +6,12 @@
 #include "ui/ansicht/ScreenFit.h"
 #include "ui/frame/StartOptions.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -18,9 +22,9 @@ TEST(AnsichtTest, ZoomStepsStayWithinOneToThreeHundredPercent)
         void (TAnsicht::*step)();
         int expected;
     } const cases[] = {
-        {100, &TAnsicht::ZoomIn, 125},  {125, &TAnsicht::ZoomIn, 150},  {130, &TAnsicht::ZoomIn, 150},
-        {275, &TAnsicht::ZoomIn, 300},  {300, &TAnsicht::ZoomIn, 300},  {300, &TAnsicht::ZoomOut, 275},
-        {130, &TAnsicht::ZoomOut, 125}, {125, &TAnsicht::ZoomOut, 100}, {100, &TAnsicht::ZoomOut, 100},
+        {100, &TAnsicht::ZoomIn, 125},    {125, &TAnsicht::ZoomIn, 150},  {130, &TAnsicht::ZoomIn, 150},
+        {275, &TAnsicht::ZoomIn, 300},    {300, &TAnsicht::ZoomIn, 300},  {300, &TAnsicht::ZoomOut, 275},
+        {130, &TAnsicht::ZoomOut, 125},   {125, &TAnsicht::ZoomOut, 100}, {100, &TAnsicht::ZoomOut, 100},
         {250, &TAnsicht::ResetZoom, 100},
     };
     for (const auto& c : cases) {
@@ -82,19 +86,22 @@ TEST(AnsichtTest, ScalesDesignedLengthsToWholePixels)
     EXPECT_EQ(Scaled(QSize(591, 425), 1.75), QSize(1034, 744));
 }
 
-TEST(StartOptionsTest, SetTheZoomTheLookAndTheProgramFile)
+TEST(StartOptionsTest, SetTheZoomTheLookTheBoardBarAndTheProgramFile)
 {
     struct {
         QStringList arguments;
         int zoom;
         TLook look;
         const char* programFile;
+        bool tafel = false;
     } const cases[] = {
         {{}, 100, TLook::Hell, ""},
         {{"--zoom", "200"}, 200, TLook::Hell, ""},
         {{"--zoom=150", "--dunkel", "summe.asm"}, 150, TLook::Dunkel, "summe.asm"},
         {{"summe.asm", "--kontrast"}, 100, TLook::HoherKontrast, "summe.asm"},
         {{"--zoom", "130"}, 130, TLook::Hell, ""},
+        {{"--tafel"}, 100, TLook::Hell, "", true},
+        {{"--zoom", "200", "--tafel", "summe.asm"}, 200, TLook::Hell, "summe.asm", true},
     };
     for (const auto& c : cases) {
         TAnsicht ansicht;
@@ -103,7 +110,43 @@ TEST(StartOptionsTest, SetTheZoomTheLookAndTheProgramFile)
             << c.arguments.join(' ').toStdString();
         EXPECT_EQ(ansicht.Zoom(), c.zoom) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(ansicht.Look(), c.look) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(ansicht.HasTafelleiste(), c.tafel) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(programFile, c.programFile);
+    }
+}
+
+// The desktop entry's command lines: "Kelvaro %f" starts as designed, the
+// projector's action with 200 % and the board bar.
+TEST(StartOptionsTest, TheDesktopEntrysProjectorActionShowsTheBoardBar)
+{
+    QFile entry(QStringLiteral(KELVARO_DESKTOP_ENTRY));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    std::map<QString, QStringList> commands; // by group: the arguments of its Exec line
+    QString group;
+    for (const QString& line : QString::fromUtf8(entry.readAll()).split(u'\n')) {
+        if (line.startsWith(u'['))
+            group = line;
+        else if (line.startsWith(QStringLiteral("Exec=")))
+            commands[group] =
+                line.mid(5).split(u' ', Qt::SkipEmptyParts).filter(QRegularExpression(QStringLiteral("^[^%]")));
+    }
+    const struct {
+        const char* group;
+        int zoom;
+        bool tafel;
+    } cases[] = {
+        {"[Desktop Entry]", 100, false},
+        {"[Desktop Action Beamer]", 200, true},
+        {"[Desktop Action Dunkel]", 100, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.group);
+        ASSERT_TRUE(commands.contains(QString::fromUtf8(c.group)));
+        TAnsicht ansicht;
+        QString programFile;
+        EXPECT_EQ(ReadStartOptions(commands[QString::fromUtf8(c.group)], ansicht, programFile), std::nullopt);
+        EXPECT_EQ(ansicht.Zoom(), c.zoom);
+        EXPECT_EQ(ansicht.HasTafelleiste(), c.tafel);
     }
 }
 
@@ -120,6 +163,7 @@ TEST(StartOptionsTest, WrongArgumentsAreNamedAndChangeNothing)
         {{"--hell"}, "unknown option --hell"},
         {{"a.asm", "b.asm"}, "one PROGRAM.asm at most, not 'b.asm'"},
         {{"--dunkel", "--kontrast"}, "--dunkel does not go with --kontrast"},
+        {{"--tafel", "--zoom", "99"}, "--zoom takes a percentage from 100 to 300, not '99'"},
     };
     for (const auto& c : cases) {
         TAnsicht ansicht;
@@ -128,6 +172,7 @@ TEST(StartOptionsTest, WrongArgumentsAreNamedAndChangeNothing)
                   QString::fromUtf8(c.message));
         EXPECT_EQ(ansicht.Zoom(), 100);
         EXPECT_EQ(ansicht.Look(), TLook::Hell);
+        EXPECT_FALSE(ansicht.HasTafelleiste());
         EXPECT_EQ(programFile, "");
     }
 }

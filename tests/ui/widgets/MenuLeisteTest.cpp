@@ -172,7 +172,9 @@ TEST_F(MenuLeisteTest, AnsichtMenuZoomsAndShowsTheLooks)
             shortcuts << action->shortcut();
         }
     }
-    EXPECT_EQ(items, QStringList({"Vergrößern", "Verkleinern", "Originalgröße", "Hell", "Dunkel", "Hoher Kontrast"}));
+    EXPECT_EQ(
+        items,
+        QStringList({"Vergrößern", "Verkleinern", "Originalgröße", "Hell", "Dunkel", "Hoher Kontrast", "Tafelleiste"}));
     EXPECT_EQ(shortcuts.mid(0, 3), QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_Plus),
                                                          QKeySequence(Qt::CTRL | Qt::Key_Minus),
                                                          QKeySequence(Qt::CTRL | Qt::Key_0)}));
