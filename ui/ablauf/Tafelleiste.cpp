@@ -71,9 +71,13 @@ QToolButton* TTafelleiste::AddButton(const char* name, QAction& action)
 
 void TTafelleiste::ShowVorfuehren()
 {
-    QAction* shown = items_.anhalten.isEnabled() ? &items_.anhalten : &items_.vorfuehren;
-    if (vorfuehrenButton_->defaultAction() != shown)
+    const bool spielt = items_.anhalten.isEnabled();
+    QAction* shown = spielt ? &items_.anhalten : &items_.vorfuehren;
+    if (vorfuehrenButton_->defaultAction() != shown) {
         vorfuehrenButton_->setDefaultAction(shown);
+        // One item at a time: a button with two would offer them as a menu.
+        vorfuehrenButton_->removeAction(spielt ? &items_.vorfuehren : &items_.anhalten);
+    }
     Label(*vorfuehrenButton_);
 }
 

@@ -117,6 +117,7 @@ TEST_F(TafelleisteTest, ButtonsStepRunAndDemonstrateAsTheMenuItemsDo)
     EXPECT_EQ(Button("VorfuehrenTafelButton")->text(), "Anhalten");
     EXPECT_EQ(Button("VorfuehrenTafelButton")->accessibleName(), "Anhalten");
     EXPECT_EQ(Button("VorfuehrenTafelButton")->toolTip(), "Anhalten (Esc)");
+    EXPECT_EQ(Button("VorfuehrenTafelButton")->actions().size(), 1); // no menu of both
     ClickButton("VorfuehrenTafelButton");
     EXPECT_EQ(Button("VorfuehrenTafelButton")->text(), QString::fromUtf8("Vorführen"));
     EXPECT_LT(ProtokollRows(), 4);
