@@ -5,7 +5,6 @@
 #include "ui/text/CellText.h"
 #include "base/Conversion.h"
 #include "interpreter/Ablauf.h"
-#include "interpreter/AblaufProtokoll.h"
 #include "interpreter/Befehle.h"
 #include "model/Address.h"
 #include "model/Editing.h"
@@ -168,7 +167,7 @@ std::unique_ptr<QTextDocument> AblaufDokument(const TDruckAngaben& angaben)
     document->setDocumentMargin(0); // the painted protocol starts at the left edge too
     QTextCursor cursor(document.get());
     Kopf(cursor, angaben);
-    Listing(cursor, angaben.table, !angaben.protokoll.Rows().empty());
+    Listing(cursor, angaben.table, angaben.nachAblauf);
     Einstellungen(cursor, angaben.settings);
     Ueberschrift(cursor, QStringLiteral("Protokoll"));
     if (!angaben.ende.isEmpty())

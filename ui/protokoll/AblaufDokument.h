@@ -22,6 +22,7 @@ struct TDruckAngaben {
     QString aufgabe;       // the open task's title; empty for none
     QDate datum;
     const TPrgTable& table; // as the run began
+    bool nachAblauf;        // a run is kept, which the table is from: else it is the table as it stands
     const TAblaufSettings& settings;
     const TAblaufProtokoll& protokoll;
     QString ende;                // why the run ended, as the status line says it; empty for none

@@ -57,6 +57,7 @@ TDruckAngaben TProtokollAusgabe::DruckAngaben(const TPrgTable& start, const TAbl
             pruefung.Offen() ? ToQString(pruefung.Aufgabe().Titel) : QString(),
             QDate::currentDate(),
             start,
+            arbeitsplatz_.Ablauf().State() != TAblaufState::KeinAblauf,
             settings,
             arbeitsplatz_.Protokoll(),
             AblaufEnde(arbeitsplatz_),

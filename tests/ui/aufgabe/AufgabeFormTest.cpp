@@ -438,6 +438,13 @@ TEST_F(AufgabeFormTest, HandoutSaysHowTheRunStands)
         EXPECT_EQ(text.contains(QStringLiteral("Programm beim Start des Ablaufs")), c.presses > 0);
         EXPECT_FALSE(text.contains(QStringLiteral("Aufgabe:")));
     }
+    // "Neu" drops the run and keeps its protocol: the listing is no longer the run's program.
+    Click("ResetButton");
+    const QString pdf = folder_.filePath(QStringLiteral("neu.pdf"));
+    TModalAnswers().FileNames({pdf}).While([&] { Choose("DateiMenu", "AlsPdfSpeichernAction"); });
+    const QString text = PdfPages(pdf).join(u' ').simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("Programm HS Inhalt"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Protokoll Schritt BZ AC 0 0 1 900 4"))) << text.toStdString();
 }
 
 // The first page as pdftoppm draws it, in grey.
