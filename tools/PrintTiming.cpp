@@ -47,8 +47,8 @@ int main(int argc, char* argv[])
         QElapsedTimer timer;
         timer.start();
         AblaufDrucken(printer,
-                      {QStringLiteral("schleife.asm"), QString(), QDate::currentDate(), table, true, settings, protokoll,
-                       QStringLiteral("Ende nach 16000 Schritten"), rows});
+                      {QStringLiteral("schleife.asm"), QString(), QDate::currentDate(), table, true, settings,
+                       protokoll, QStringLiteral("Ende nach 16000 Schritten"), rows});
         const long long ms = timer.elapsed();
         std::printf("PDF of %zu protocol rows: %lld ms, %lld pages\n", rows, ms, PageCount(printer.outputFileName()));
     }
