@@ -10,7 +10,7 @@ class TAnsicht;
 // The start options of the window program, for a desktop shortcut of a
 // projector PC: "--zoom 200" starts both windows at 200 %, "--dunkel" and
 // "--kontrast" with that look, "--tafel" with the board bar shown; at most
-// one program file besides. Returns
-// the message for the user when the arguments (the program's name first)
-// are wrong; the settings then stay as they were.
+// one program file besides. Returns the message for the user when the
+// arguments (the program's name first) are wrong; the settings then stay
+// as they were.
 std::optional<QString> ReadStartOptions(const QStringList& arguments, TAnsicht& ansicht, QString& programFile);
