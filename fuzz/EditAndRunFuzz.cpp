@@ -7,8 +7,9 @@
 // changed, and a run kept as long on a table kept as long, given the
 // workplace's table by assignment, must run as a fresh run on a copy does:
 // a kept run never goes on with what it worked out of texts that are gone.
-// A run continued from breakpoint to breakpoint ends as a fresh run does,
-// a task's check leaves the table as it was, and a save loaded again gives
+// A run continued from breakpoint to breakpoint ends as a fresh run does
+// and gives back the table it began with from its undo entries, a task's
+// check leaves the table as it was, and a save loaded again gives
 // back the texts the table shows. A step played phase by phase ends with
 // its last phase shown, in the AC and BZ it left or naming the error it
 // failed with. Only the program's own errors are
@@ -223,12 +224,15 @@ void RunToTheEnd(TSession& session, TInput& input)
     session.settings = SettingsFrom(input);
     TArbeitsplatz& platz = session.platz;
     const TFreshRun fresh(platz.Table(), session.settings);
+    const std::vector<std::string> before = platz.Table().ColumnTexts(kContentColumn);
     const auto error = ErrorOf([&] {
         platz.Run(session.settings);
         while (platz.Ablauf().IsRunning())
             platz.Continue(session.settings);
     });
     RanAs(fresh, error, platz.Ablauf(), platz.Protokoll(), platz.Table(), session.settings);
+    // The handout's program: the table as the run found it, rebuilt from the run's undo entries.
+    Require(platz.Ablauf().TableAtStart().ColumnTexts(kContentColumn) == before);
 }
 
 // A run kept as long as the session on a table kept as long, which is

@@ -98,7 +98,10 @@ void CheckHandIn(const TAufgabe& aufgabe, const std::string& path)
     for (const TFallErgebnis& ergebnis : abgabe.Ergebnisse)
         Require(!Befund(ergebnis).empty());
     const TTextTabelle bericht = BerichtTabelle(aufgabe, {abgabe});
-    Require(bericht.size() == 2 && bericht[0].size() == aufgabe.Faelle.size() + 2);
+    Require(bericht.size() == 2 && bericht[0].size() == aufgabe.Faelle.size() + 4);
+    // The counts close the line as numbers.
+    Require(bericht[1].back() == std::to_string(abgabe.Ergebnisse.size())
+            && bericht[1][bericht[1].size() - 2] == std::to_string(BestandeneFaelle(abgabe.Ergebnisse)));
     Require(!CsvText(bericht).empty());
 }
 

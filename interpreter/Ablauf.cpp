@@ -324,6 +324,17 @@ std::string TAblauf::NextBefehl() const
     return UpperCase(command_.View());
 }
 
+TPrgTable TAblauf::TableAtStart() const
+{
+    TPrgTable start = table_;
+    // The last write first: a cell written twice ends with the text it had before the first.
+    auto oldText = oldTexts_.rbegin();
+    for (auto undo = undo_.rbegin(); undo != undo_.rend(); ++undo)
+        if (undo->Row >= 0)
+            start.SetCell(kContentColumn, undo->Row, *oldText++);
+    return start;
+}
+
 std::size_t TAblauf::UndoBytes() const
 {
     // The old texts' characters are shared with the table and the protocol.

@@ -86,6 +86,10 @@ public:
     // too, when the command there cannot be read), the divisor of a DIV 1
     // or the command of a DIV 0; else -1. The message stays the error's own.
     int32_t FehlerRow() const { return state_ == TAblaufState::Fehler ? inUse_ : -1; }
+    // The table as it stood when the run began, made from the undo entries:
+    // a copy in which every cell the steps wrote holds its text from before
+    // them again. Edits between steps stay; without a run it is the table.
+    TPrgTable TableAtStart() const;
     // Memory that the undo entries take, for the figures.
     std::size_t UndoBytes() const;
 

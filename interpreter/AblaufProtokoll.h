@@ -52,6 +52,16 @@ public:
 
     const TCaptions& Captions() const { return captions_; }
     const std::vector<TAblaufRow>& Rows() const { return rows_; }
+    // The columns with a caption, in order: Schritt, BZ, AC and each watch
+    // slot that was on; a handout leaves out those of the slots that were off.
+    std::vector<TAblaufColumn> CaptionedColumns() const
+    {
+        std::vector<TAblaufColumn> columns;
+        for (std::size_t column = 0; column < kAblaufColumns; ++column)
+            if (!captions_[column].empty())
+                columns.push_back(TAblaufColumn(column));
+        return columns;
+    }
 
     void Clear() { rows_.clear(); }
     void Reserve(std::size_t rows) { rows_.reserve(rows); }

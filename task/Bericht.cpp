@@ -9,7 +9,6 @@
 #include "model/ProgramFile.h"
 #include "TaskTexts.h"
 
-#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -82,7 +81,10 @@ TTextTabelle BerichtTabelle(const TAufgabe& aufgabe, const std::vector<TAbgabe>&
     std::vector<std::string> kopf{Cp1252ToUtf8(TaskTexts::kDateiSpalte.View()), Cp1252ToUtf8(TaskTexts::kErgebnisSpalte.View())};
     for (std::size_t fall = 1; fall <= aufgabe.Faelle.size(); ++fall)
         kopf.push_back(Cp1252ToUtf8(Filled(TaskTexts::kFallNummer, {std::to_string(fall)})));
-    const std::size_t breite = kopf.size();
+    // The counts close every line, where a spreadsheet sorts and sums them.
+    const std::size_t faelle = kopf.size();
+    kopf.push_back(Cp1252ToUtf8(TaskTexts::kBestandenSpalte.View()));
+    kopf.push_back(Cp1252ToUtf8(TaskTexts::kFaelleSpalte.View()));
     TTextTabelle rows{std::move(kopf)};
     for (const TAbgabe& abgabe : abgaben) {
         std::vector<std::string> row{ValidUtf8(abgabe.Datei)};
@@ -92,8 +94,10 @@ TTextTabelle BerichtTabelle(const TAufgabe& aufgabe, const std::vector<TAbgabe>&
             row.push_back(Cp1252ToUtf8(Zusammenfassung(abgabe.Ergebnisse)));
         for (const TFallErgebnis& ergebnis : abgabe.Ergebnisse)
             row.push_back(Cp1252ToUtf8(Befund(ergebnis)));
-        // A hand-in that did not load leaves its case fields empty.
-        row.resize(breite);
+        // A hand-in that did not load leaves its case fields empty and counts none.
+        row.resize(faelle);
+        row.push_back(std::to_string(BestandeneFaelle(abgabe.Ergebnisse)));
+        row.push_back(std::to_string(abgabe.Ergebnisse.size()));
         rows.push_back(std::move(row));
     }
     return rows;
@@ -146,9 +150,7 @@ std::string JsonAbgabe(const TAufgabe& aufgabe, const TAbgabe& abgabe)
         "{\"datei\": " + JsonText(ValidUtf8(abgabe.Datei)) + ", \"geladen\": " + (abgabe.Ladefehler ? "false" : "true");
     if (abgabe.Ladefehler)
         json += ", \"meldung\": " + JsonCp(*abgabe.Ladefehler);
-    const auto bestanden = std::count_if(abgabe.Ergebnisse.begin(), abgabe.Ergebnisse.end(),
-                                         [](const TFallErgebnis& e) { return e.Bestanden(); });
-    json += ", \"bestanden\": " + std::to_string(bestanden)
+    json += ", \"bestanden\": " + std::to_string(BestandeneFaelle(abgabe.Ergebnisse))
         + ", \"faelle\": " + std::to_string(abgabe.Ergebnisse.size()) + ", \"ergebnisse\": [";
     for (std::size_t fall = 0; fall < abgabe.Ergebnisse.size(); ++fall)
         json += (fall ? ",\n    " : "\n    ") + JsonErgebnis(fall, aufgabe.Faelle[fall], abgabe.Ergebnisse[fall]);

@@ -35,11 +35,12 @@ TAbgabe AbgabePruefen(const std::string& datei, const TAufgabe& aufgabe);
 // put after --report. Raises KelvaroError with the German message.
 void BerichtZielPruefen(const std::string& bericht, const std::string& aufgabe, const std::vector<std::string>& abgaben);
 
-// The class report: a header line "Datei;Ergebnis;Fall 1;…", then one line
-// per hand-in with the summary and each case's finding (UTF-8), as many
-// fields in every line. A file name that is no UTF-8 has U+FFFD for each
-// malformed sequence; a hand-in that did not load has "nicht geladen: …"
-// as its result and empty case fields.
+// The class report: a header line "Datei;Ergebnis;Fall 1;…;Bestanden;Fälle",
+// then one line per hand-in with the summary, each case's finding and the
+// counts of passed and checked cases as numbers (UTF-8), as many fields in
+// every line. A file name that is no UTF-8 has U+FFFD for each malformed
+// sequence; a hand-in that did not load has "nicht geladen: …" as its
+// result, empty case fields and the counts 0 and 0.
 TTextTabelle BerichtTabelle(const TAufgabe& aufgabe, const std::vector<TAbgabe>& abgaben);
 
 // The check as one JSON object (UTF-8) for a learning platform:

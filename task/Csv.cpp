@@ -56,13 +56,21 @@ void CsvSpeichern(const std::string& path, const TTextTabelle& rows)
     WriteProgramFile(path, CsvText(rows));
 }
 
-TTextTabelle ProtokollTabelle(const TAblaufProtokoll& protokoll)
+TTextTabelle ProtokollTabelle(const TAblaufProtokoll& protokoll, TColumnChoice choice)
 {
-    TTextTabelle rows{InUtf8(protokoll.Captions())};
+    std::vector<TAblaufColumn> columns;
+    for (std::size_t column = 0; column < kAblaufColumns; ++column)
+        columns.push_back(TAblaufColumn(column));
+    if (choice == TColumnChoice::Captioned)
+        columns = protokoll.CaptionedColumns();
+    std::vector<std::string> captions;
+    for (TAblaufColumn column : columns)
+        captions.push_back(protokoll.Captions()[std::size_t(column)]);
+    TTextTabelle rows{InUtf8(captions)};
     for (const TAblaufRow& row : protokoll.Rows()) {
         std::vector<std::string> fields;
-        for (const TSharedText& field : row.All())
-            fields.push_back(Cp1252ToUtf8(field.View()));
+        for (TAblaufColumn column : columns)
+            fields.push_back(Cp1252ToUtf8(row[column].View()));
         rows.push_back(std::move(fields));
     }
     return rows;

@@ -18,5 +18,9 @@ std::string CsvText(const TTextTabelle& rows);
 // KelvaroError with the German message when it cannot.
 void CsvSpeichern(const std::string& path, const TTextTabelle& rows);
 
+// Which of the protocol's columns a table holds: all six, or those with a
+// caption, without the watch slots that were off.
+enum class TColumnChoice { All, Captioned };
+
 // The column captions, then one line per row, all in UTF-8.
-TTextTabelle ProtokollTabelle(const TAblaufProtokoll& protokoll);
+TTextTabelle ProtokollTabelle(const TAblaufProtokoll& protokoll, TColumnChoice choice);

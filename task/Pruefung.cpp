@@ -185,9 +185,14 @@ std::vector<TFallErgebnis> AufgabePruefen(const TPrgTable& table, const TAufgabe
     return ergebnisse;
 }
 
+std::size_t BestandeneFaelle(const std::vector<TFallErgebnis>& ergebnisse)
+{
+    return static_cast<std::size_t>(
+        std::count_if(ergebnisse.begin(), ergebnisse.end(), [](const TFallErgebnis& e) { return e.Bestanden(); }));
+}
+
 std::string Zusammenfassung(const std::vector<TFallErgebnis>& ergebnisse)
 {
-    const auto bestanden = std::count_if(ergebnisse.begin(), ergebnisse.end(),
-                                         [](const TFallErgebnis& e) { return e.Bestanden(); });
-    return Filled(TaskTexts::kZusammenfassung, {std::to_string(bestanden), std::to_string(ergebnisse.size())});
+    return Filled(TaskTexts::kZusammenfassung,
+                  {std::to_string(BestandeneFaelle(ergebnisse)), std::to_string(ergebnisse.size())});
 }

@@ -50,6 +50,8 @@ TFallErgebnis Musterfall(const TPrgTable& loesung, const TAufgabe& aufgabe, TFal
 // Every case of the task, in order.
 std::vector<TFallErgebnis> AufgabePruefen(const TPrgTable& table, const TAufgabe& aufgabe);
 
+// How many of the cases passed.
+std::size_t BestandeneFaelle(const std::vector<TFallErgebnis>& ergebnisse);
 // "3 von 4 Fällen bestanden"
 std::string Zusammenfassung(const std::vector<TFallErgebnis>& ergebnisse);
 

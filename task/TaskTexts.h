@@ -82,6 +82,8 @@ inline constexpr TCp1252Text kZusammenfassung{"%s von %s Fällen bestanden"};
 inline constexpr TCp1252Text kDateiSpalte{"Datei"};
 inline constexpr TCp1252Text kErgebnisSpalte{"Ergebnis"};
 inline constexpr TCp1252Text kFallNummer{"Fall %s"};
+inline constexpr TCp1252Text kBestandenSpalte{"Bestanden"};
+inline constexpr TCp1252Text kFaelleSpalte{"Fälle"};
 // A case with the cells it sets: "Fall 7 (950 = 13, 951 = -4)".
 inline constexpr TCp1252Text kFallMitEingaben{"Fall %s (%s)"};
 inline constexpr TCp1252Text kEingabe{"%s = %s"};

@@ -1,5 +1,5 @@
-// Prints how long printing a run as PDF takes: a 16000-step run, its first
-// 2000 rows and all 16001.
+// Prints how long printing a run as PDF takes and how many pages it makes:
+// a 16000-step run, its first 2000 rows and all 16001.
 #include "interpreter/Ablauf.h"
 #include "model/Editing.h"
 #include "model/PrgTable.h"
@@ -8,10 +8,24 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
 
 #include <cstdio>
+
+namespace {
+
+// The page objects of the PDF file, each "/Type /Page" but for the page tree's "/Type /Pages".
+long long PageCount(const QString& pdf)
+{
+    QFile file(pdf);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    return bytes.count("/Type /Page") - bytes.count("/Type /Pages");
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -32,7 +46,10 @@ int main(int argc, char* argv[])
         printer.setOutputFileName(folder.filePath(QStringLiteral("ablauf.pdf")));
         QElapsedTimer timer;
         timer.start();
-        AblaufDrucken(printer, {QStringLiteral("schleife.asm"), QDate::currentDate(), table, settings, protokoll, rows});
-        std::printf("PDF of %zu protocol rows: %lld ms\n", rows, static_cast<long long>(timer.elapsed()));
+        AblaufDrucken(printer,
+                      {QStringLiteral("schleife.asm"), QString(), QDate::currentDate(), table, true, settings,
+                       protokoll, QStringLiteral("Ende nach 16000 Schritten"), rows});
+        const long long ms = timer.elapsed();
+        std::printf("PDF of %zu protocol rows: %lld ms, %lld pages\n", rows, ms, PageCount(printer.outputFileName()));
     }
 }

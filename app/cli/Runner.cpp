@@ -174,7 +174,7 @@ int RunProgramFile(const TRunnerOptions& options, std::ostream& out, std::ostrea
         platz.Run(SettingsOf(options));
     });
     if (ran && options.Csv)
-        out << CsvText(ProtokollTabelle(platz.Protokoll()));
+        out << CsvText(ProtokollTabelle(platz.Protokoll(), TColumnChoice::All));
     else if (ran && !options.Phasen)
         PrintProtocol(platz.Protokoll(), out);
     // After an error the error's line below is the reason.

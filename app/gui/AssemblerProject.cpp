@@ -21,7 +21,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: Kelvaro [--zoom PERCENT] [--dunkel | --kontrast] [--aufgabe T.aufgabe] [PROGRAM.asm]\n"
+    "usage: Kelvaro [--zoom PERCENT] [--dunkel | --kontrast] [--tafel] [--aufgabe T.aufgabe] [PROGRAM.asm]\n"
     "  PROGRAM.asm     load this program file into the table at start\n"
     "  --zoom PERCENT  show both windows at PERCENT (100 to 300) of their size,\n"
     "                  at most as large as the screen takes them\n"
@@ -29,6 +29,7 @@ constexpr const char* kUsage =
     "                  open this task at start, its window beside the main window\n"
     "  --dunkel        start with the dark look\n"
     "  --kontrast      start with the high-contrast look (black on white)\n"
+    "  --tafel         show the board bar of large buttons for a smartboard\n"
     "  --version       print the version and exit\n"
     "  --help          print this text and exit\n";
 
@@ -84,6 +85,7 @@ int main(int argc, char* argv[])
     });
     AssemblerForm.Ansicht().SetZoom(start.Zoom());
     AssemblerForm.Ansicht().SetLook(start.Look());
+    AssemblerForm.Ansicht().SetTafelleiste(start.HasTafelleiste());
     AssemblerForm.show();
     if (!files.program.isEmpty())
         AssemblerForm.LoadStartFile(files.program);

@@ -147,6 +147,28 @@ TEST_P(SchrittAblaufTest, SteppingBackAndForwardAgainGivesTheSame)
     }
 }
 
+// The table as the run began, for a handout, comes back from the undo
+// entries at the end, after an error and after a step back: cells written
+// twice, far away and into the program itself hold their first texts.
+TEST_P(SchrittAblaufTest, TheTableAtTheStartComesBackFromTheUndoEntries)
+{
+    const auto texts = [&](const TPrgTable& shown) {
+        std::vector<std::string> all = shown.ColumnTexts(1);
+        for (const auto& entry : GetParam().data)
+            all.emplace_back(shown.GetCell(1, RowOf(entry.first)));
+        return all;
+    };
+    const std::vector<std::string> atStart = texts(table);
+    TAblauf ablauf(table, protokoll);
+    EXPECT_EQ(texts(ablauf.TableAtStart()), atStart) << "before any run";
+    ablauf.Start(settings);
+    StepToTheEnd(ablauf);
+    EXPECT_EQ(texts(ablauf.TableAtStart()), atStart) << "at the end";
+    if (ablauf.StepBack()) {
+        EXPECT_EQ(texts(ablauf.TableAtStart()), atStart) << "a step back";
+    }
+}
+
 // Watched: 950 and 901. Far cells: the address 2147483647 is row 2147482748.
 const TProgrammCase kProgramme[] = {
     {"EveryCommand",
@@ -191,6 +213,25 @@ protected:
     TAblauf ablauf{table, protokoll};
     THaltepunkte halt;
 };
+
+// What the pupil typed between steps is no write of the run: it stays.
+// A forgotten run leaves nothing to undo: the table is the table.
+TEST_F(SchrittAblauf, TheTableAtTheStartKeepsEditsBetweenStepsAndForgetsWithTheRun)
+{
+    Program({"MOV 0", "5", "STO", "950", "STO", "951"});
+    table.SetCell(1, RowOf(950), "1");
+    ablauf.Start(settings);
+    ablauf.Step();
+    ablauf.Step();
+    table.SetCell(1, RowOf(951), "typed");
+    ablauf.Step();
+    const TPrgTable start = ablauf.TableAtStart();
+    EXPECT_EQ(start.GetCell(1, RowOf(950)), "1");
+    EXPECT_EQ(start.GetCell(1, RowOf(951)), "typed");
+    EXPECT_EQ(table.GetCell(1, RowOf(951)), "5");
+    ablauf.Forget();
+    EXPECT_EQ(ablauf.TableAtStart().GetCell(1, RowOf(950)), "5");
+}
 
 TEST_F(SchrittAblauf, StartShowsRowZeroAndTheMachineBeforeTheFirstStep)
 {

@@ -54,11 +54,45 @@ TEST(Csv, ProtocolHasItsCaptionsAsHeaderLine)
     settings.Speicher[2] = {true, 951};
     TAblaufProtokoll protokoll;
     AblaufStarten(table, settings, protokoll);
-    EXPECT_EQ(CsvText(ProtokollTabelle(protokoll)), kBom
-                                                        + "Schritt;BZ;AC;950;;951\r\n"
-                                                          "0;;0;;;\xC3\x84\r\n"
-                                                          "1;900;-3;;;\xC3\x84\r\n"
-                                                          "2;902;-3;-3;;\xC3\x84\r\n");
+    EXPECT_EQ(CsvText(ProtokollTabelle(protokoll, TColumnChoice::All)),
+              kBom
+                  + "Schritt;BZ;AC;950;;951\r\n"
+                    "0;;0;;;\xC3\x84\r\n"
+                    "1;900;-3;;;\xC3\x84\r\n"
+                    "2;902;-3;-3;;\xC3\x84\r\n");
+}
+
+// The window's export leaves out the caption and the fields of every watch
+// slot that was off, wherever it stands among the slots.
+TEST(Csv, ProtocolOfTheCaptionedColumnsLeavesOutTheSlotsThatWereOff)
+{
+    TPrgTable table;
+    LoadCells(table, {"MOV 0", "-3", "STO", "950", ""});
+    table.SetCell(1, RowOf(951), "x");
+    struct Case {
+        const char* name;
+        std::array<bool, kSpeicherSlots> on;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"all off", {false, false, false}, "Schritt;BZ;AC\r\n0;;0\r\n1;900;-3\r\n2;902;-3\r\n"},
+        {"the middle one off",
+         {true, false, true},
+         "Schritt;BZ;AC;950;951\r\n0;;0;;x\r\n1;900;-3;;x\r\n2;902;-3;-3;x\r\n"},
+        {"only the last on", {false, false, true}, "Schritt;BZ;AC;951\r\n0;;0;x\r\n1;900;-3;x\r\n2;902;-3;x\r\n"},
+        {"all on", {true, true, true}, "Schritt;BZ;AC;950;950;951\r\n0;;0;;;x\r\n1;900;-3;;;x\r\n2;902;-3;-3;-3;x\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPrgTable copy = table;
+        TAblaufSettings settings;
+        const int32_t addresses[] = {950, 950, 951};
+        for (std::size_t slot = 0; slot < kSpeicherSlots; ++slot)
+            settings.Speicher[slot] = {c.on[slot], addresses[slot]};
+        TAblaufProtokoll protokoll;
+        AblaufStarten(copy, settings, protokoll);
+        EXPECT_EQ(CsvText(ProtokollTabelle(protokoll, TColumnChoice::Captioned)), kBom + c.bytes);
+    }
 }
 
 class Report : public ::testing::Test {
@@ -84,11 +118,12 @@ TEST_F(Report, OneLinePerFileWithTheSummaryAndEachCase)
     for (const std::string& datei : {richtig, falsch, fehlt})
         abgaben.push_back(AbgabePruefen(datei, aufgabe));
     EXPECT_EQ(CsvText(BerichtTabelle(aufgabe, abgaben)),
-              kBom + "Datei;Ergebnis;Fall 1;Fall 2\r\n"
-                  + richtig + ";2 von 2 F\xC3\xA4llen bestanden;bestanden;bestanden\r\n"
-                  + falsch + ";1 von 2 F\xC3\xA4llen bestanden;952: erwartet \xE2\x80\x9E" "7\xE2\x80\x9C, erhalten \xE2\x80\x9E"
-                  "3\xE2\x80\x9C;bestanden\r\n"
-                  + fehlt + ";nicht geladen: Datei nicht gefunden.;;\r\n");
+              kBom + "Datei;Ergebnis;Fall 1;Fall 2;Bestanden;F\xC3\xA4lle\r\n" + richtig
+                  + ";2 von 2 F\xC3\xA4llen bestanden;bestanden;bestanden;2;2\r\n" + falsch
+                  + ";1 von 2 F\xC3\xA4llen bestanden;952: erwartet \xE2\x80\x9E"
+                    "7\xE2\x80\x9C, erhalten \xE2\x80\x9E"
+                    "3\xE2\x80\x9C;bestanden;1;2\r\n"
+                  + fehlt + ";nicht geladen: Datei nicht gefunden.;;;0;0\r\n");
 }
 
 TEST_F(Report, AFileWithoutProgramLinesIsReportedAsNotLoaded)
@@ -112,9 +147,44 @@ TEST_F(Report, EveryLineIsAsWideAsTheHeaderAndInUtf8)
         {"fehlt\xFF.asm", "Datei nicht gefunden.", {}},
     };
     EXPECT_EQ(CsvText(BerichtTabelle(aufgabe, abgaben)),
-              kBom + "Datei;Ergebnis;Fall 1;Fall 2\r\n"
-                     "J\xEF\xBF\xBDrgen.asm;2 von 2 F\xC3\xA4llen bestanden;bestanden;bestanden\r\n"
-                     "fehlt\xEF\xBF\xBD.asm;nicht geladen: Datei nicht gefunden.;;\r\n");
+              kBom
+                  + "Datei;Ergebnis;Fall 1;Fall 2;Bestanden;F\xC3\xA4lle\r\n"
+                    "J\xEF\xBF\xBDrgen.asm;2 von 2 F\xC3\xA4llen bestanden;bestanden;bestanden;2;2\r\n"
+                    "fehlt\xEF\xBF\xBD.asm;nicht geladen: Datei nicht gefunden.;;;0;0\r\n");
+}
+
+// The last two columns count a hand-in's passed and checked cases as plain
+// numbers, which a spreadsheet sorts and sums; the columns before stay.
+TEST_F(Report, TheLastTwoColumnsCountPassedAndCheckedCases)
+{
+    const TAufgabe aufgabe = AufgabeAusText("titel = \"t\"\n[[fall]]\nnachher = { AC = 0 }\n"
+                                            "[[fall]]\nnachher = { AC = 0 }\n[[fall]]\nnachher = { AC = 0 }\n",
+                                            "t.aufgabe");
+    const TFallErgebnis bestanden;
+    TFallErgebnis falsch;
+    falsch.Art = TFallErgebnis::TArt::Begrenzer;
+    struct Case {
+        const char* name;
+        TAbgabe abgabe;
+        std::vector<std::string> counts; // Bestanden, Fälle
+    };
+    const Case cases[] = {
+        {"all passed", {"a.asm", std::nullopt, {bestanden, bestanden, bestanden}}, {"3", "3"}},
+        {"one passed", {"b.asm", std::nullopt, {falsch, bestanden, falsch}}, {"1", "3"}},
+        {"none passed", {"c.asm", std::nullopt, {falsch, falsch, falsch}}, {"0", "3"}},
+        {"not loaded", {"d.asm", "Datei nicht gefunden.", {}}, {"0", "0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TTextTabelle rows = BerichtTabelle(aufgabe, {c.abgabe});
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(
+            rows[0],
+            (std::vector<std::string>{"Datei", "Ergebnis", "Fall 1", "Fall 2", "Fall 3", "Bestanden", "F\xC3\xA4lle"}));
+        ASSERT_EQ(rows[1].size(), rows[0].size());
+        EXPECT_EQ(std::vector<std::string>(rows[1].end() - 2, rows[1].end()), c.counts);
+        EXPECT_EQ(rows[1][0], c.abgabe.Datei);
+    }
 }
 
 // A FIFO without a writer would hold the check for ever; a device or a

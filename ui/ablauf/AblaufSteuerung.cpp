@@ -87,10 +87,10 @@ void TAblaufSteuerung::CreateMenu()
     };
     startenAction_ = views_.menus.AddItem(TMenu::Ablauf, "StartenAction", QStringLiteral("Starten"),
                                           QKeySequence(Qt::Key_F9), starten);
-    item("EinzelschrittAction", QStringLiteral("Einzelschritt"), QKeySequence(Qt::Key_F8),
-         &TAblaufSteuerung::EinzelschrittClick);
-    item("SchrittZurueckAction", QStringLiteral("Schritt zurück"), QKeySequence(Qt::SHIFT | Qt::Key_F8),
-         &TAblaufSteuerung::SchrittZurueckClick);
+    einzelschrittAction_ = item("EinzelschrittAction", QStringLiteral("Einzelschritt"), QKeySequence(Qt::Key_F8),
+                                &TAblaufSteuerung::EinzelschrittClick);
+    schrittZurueckAction_ = item("SchrittZurueckAction", QStringLiteral("Schritt zurück"),
+                                 QKeySequence(Qt::SHIFT | Qt::Key_F8), &TAblaufSteuerung::SchrittZurueckClick);
     // Checked, every single step waits for a guess of it.
     vorhersageAction_ = item("VorhersageAction", QStringLiteral("Vorhersage"), {}, &TAblaufSteuerung::VorhersageClick);
     vorhersageAction_->setCheckable(true);
@@ -114,6 +114,7 @@ void TAblaufSteuerung::CreateTempoMenu(QMenu* ablauf)
 {
     QMenu* tempo = ablauf->addMenu(QStringLiteral("Tempo"));
     tempo->setObjectName(QStringLiteral("TempoMenu"));
+    tempoMenu_ = tempo;
     auto* group = new QActionGroup(tempo);
     for (int schritte : TVorfuehrung::kTempi) {
         QAction* action = tempo->addAction(schritte == 1 ? QStringLiteral("1 Schritt je Sekunde")
@@ -203,15 +204,23 @@ void TAblaufSteuerung::ShowAblauf()
             views_.window.statusBar()->clearMessage();
     }
     anhaltenAction_->setEnabled(spielt);
-    // With a stepping run open, F9 goes on from where it stands.
-    startenAction_->setText(arbeitsplatz_.Ablauf().IsRunning() ? QStringLiteral("Fortsetzen")
-                                                               : QStringLiteral("Starten"));
+    // With a stepping run open, F9 goes on from where it stands; a button
+    // for it says what the window's button says.
+    const bool offen = arbeitsplatz_.Ablauf().IsRunning();
+    startenAction_->setText(offen ? QStringLiteral("Fortsetzen") : QStringLiteral("Starten"));
+    startenAction_->setIconText(offen ? QStringLiteral("Fortsetzen") : QStringLiteral("Ablauf starten"));
     statusZeile_->setText(StatusZeile());
     ShowVorhersage();
     if (std::exchange(schrittZeigen_, false))
         SchrittZeigen(marken);
     if (prozessor_)
         prozessor_->ShowPhase();
+}
+
+TTafelItems TAblaufSteuerung::TafelItems() const
+{
+    return {*einzelschrittAction_, *schrittZurueckAction_, *vorfuehrenAction_, *anhaltenAction_,
+            *tempoMenu_,           *startenAction_};
 }
 
 void TAblaufSteuerung::ShowVorhersage()
@@ -224,6 +233,7 @@ void TAblaufSteuerung::ShowVorhersage()
     vorhersageLeiste_->Ask(fragt ? ablauf.Schritte() + 1 : 0, fragt && WritesZelle(ablauf));
     vorhersageLeiste_->ShowErgebnis(modus, ablauf.Schritte());
 }
+
 void TAblaufSteuerung::FehlerZeigen()
 {
     ZelleZeigen(arbeitsplatz_.FehlerRow());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tafelleiste.h"
 #include "interpreter/Ablauf.h"
 #include "ui/frame/HandlerRun.h"
 
@@ -66,6 +67,8 @@ public:
     // With the processor view open, steps play phase by phase there and F7
     // plays the next phase; closed, nothing changes.
     void SetProzessor(TProzessorSteuerung& prozessor);
+    // The menu's items that the board bar shows as its buttons.
+    TTafelItems TafelItems() const;
 
 private:
     void CreateMenu();
@@ -95,12 +98,15 @@ private:
     THandlerRun run_;
     TVorfuehrung* vorfuehrung_;
     QLabel* statusZeile_ = nullptr;
+    QAction* einzelschrittAction_ = nullptr;
+    QAction* schrittZurueckAction_ = nullptr;
+    QAction* vorfuehrenAction_ = nullptr;
     QAction* anhaltenAction_ = nullptr;
     QAction* startenAction_ = nullptr;
     QAction* vorhersageAction_ = nullptr;
     TVorhersageLeiste* vorhersageLeiste_ = nullptr;
-    QAction* vorfuehrenAction_ = nullptr;
     QAction* naechstePhaseAction_ = nullptr;
     QPointer<TProzessorSteuerung> prozessor_; // set once the window has made its parts
+    QMenu* tempoMenu_ = nullptr;
     bool schrittZeigen_ = false; // a step was taken: scroll to it
 };

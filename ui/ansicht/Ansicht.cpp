@@ -51,6 +51,14 @@ void TAnsicht::SetLook(TLook look)
     emit LookChanged();
 }
 
+void TAnsicht::SetTafelleiste(bool shown)
+{
+    if (shown == tafelleiste_)
+        return;
+    tafelleiste_ = shown;
+    emit TafelleisteChanged();
+}
+
 int Scaled(int designed, double factor)
 {
     return int(std::lround(designed * factor));

@@ -10,7 +10,8 @@
 enum class TLook { Hell, Dunkel, HoherKontrast };
 
 // The view settings of both windows while the program runs: the zoom
-// (100 % to 300 %) and the look. Nothing stores them between runs.
+// (100 % to 300 %), the look and whether the main window shows its board
+// bar. Nothing stores them between runs.
 class TAnsicht : public QObject {
     Q_OBJECT
 public:
@@ -23,6 +24,7 @@ public:
     int Zoom() const { return zoom_; }
     double Factor() const { return zoom_ / 100.0; }
     TLook Look() const { return look_; }
+    bool HasTafelleiste() const { return tafelleiste_; }
 
     // Each clamps to the range and to the limit; a step goes to the next
     // multiple of the step.
@@ -36,12 +38,14 @@ public:
     void SetZoomLimit(std::function<int()> limit) { limit_ = std::move(limit); }
     // The largest zoom that the limit allows now.
     int LargestZoom() const;
+    void SetTafelleiste(bool shown);
 
 signals:
     void ZoomChanged();
     // A zoom asked for more than the limit: it stopped there.
     void ZoomLimited();
     void LookChanged();
+    void TafelleisteChanged();
 
 private:
     void ShowZoom(int zoom);
@@ -49,6 +53,7 @@ private:
     int zoom_ = kMinZoom;
     TLook look_ = TLook::Hell;
     std::function<int()> limit_;
+    bool tafelleiste_ = false;
 };
 
 // A designed length, place or rectangle at the zoom factor.

@@ -23,7 +23,8 @@ std::optional<QString> ReadStartOptions(const QStringList& arguments, TAnsicht& 
     const QCommandLineOption dunkel(QStringLiteral("dunkel"));
     const QCommandLineOption kontrast(QStringLiteral("kontrast"));
     const QCommandLineOption aufgabe(QStringLiteral("aufgabe"), {}, QStringLiteral("T.aufgabe"));
-    parser.addOptions({zoom, dunkel, kontrast, aufgabe});
+    const QCommandLineOption tafel(QStringLiteral("tafel"));
+    parser.addOptions({zoom, dunkel, kontrast, aufgabe, tafel});
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty())
             return QStringLiteral("unknown option --") + parser.unknownOptionNames().first();
@@ -44,6 +45,8 @@ std::optional<QString> ReadStartOptions(const QStringList& arguments, TAnsicht& 
         ansicht.SetLook(TLook::Dunkel);
     if (parser.isSet(kontrast))
         ansicht.SetLook(TLook::HoherKontrast);
+    if (parser.isSet(tafel))
+        ansicht.SetTafelleiste(true);
     files = {positional.value(0), parser.value(aufgabe)};
     return std::nullopt;
 }

@@ -56,6 +56,16 @@ void AddLookItems(TMenuLeiste& menus, TAnsicht& ansicht)
     }
 }
 
+void AddTafelItem(TMenuLeiste& menus, TAnsicht& ansicht)
+{
+    QAction* tafel = menus.AddItem(TMenu::Ansicht, "TafelleisteAction", QStringLiteral("Tafelleiste"), {},
+                                   [&ansicht] { ansicht.SetTafelleiste(!ansicht.HasTafelleiste()); });
+    tafel->setCheckable(true);
+    tafel->setChecked(ansicht.HasTafelleiste());
+    QObject::connect(&ansicht, &TAnsicht::TafelleisteChanged, tafel,
+                     [&ansicht, tafel] { tafel->setChecked(ansicht.HasTafelleiste()); });
+}
+
 } // namespace
 
 void AddAnsichtMenu(TMenuLeiste& menus, TAnsicht& ansicht)
@@ -63,4 +73,6 @@ void AddAnsichtMenu(TMenuLeiste& menus, TAnsicht& ansicht)
     AddZoomItems(menus, ansicht);
     menus.Menu(TMenu::Ansicht)->addSeparator();
     AddLookItems(menus, ansicht);
+    menus.Menu(TMenu::Ansicht)->addSeparator();
+    AddTafelItem(menus, ansicht);
 }

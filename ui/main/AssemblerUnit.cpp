@@ -7,6 +7,7 @@
 #include "ui/widgets/MenuLeiste.h"
 #include "base/KelvaroError.h"
 #include "ui/ablauf/AblaufSteuerung.h"
+#include "ui/ablauf/Tafelleiste.h"
 #include "ui/ansicht/Looks.h"
 #include "ui/ansicht/ScreenFit.h"
 #include "ui/ansicht/WindowFont.h"
@@ -210,6 +211,7 @@ void TAssemblerForm::CreateParts()
     ablaufSteuerung_ = new TAblaufSteuerung(
         arbeitsplatz_, {*this, *menus, *PrgStringGrid, *prgTableModel_, *AblaufListView, *AblaufButton},
         [this] { return AblaufSettings(); }, run);
+    new TTafelleiste(*this, ablaufSteuerung_->TafelItems(), ansicht_, kClientSize.width());
     aufgabeSteuerung_ = new TAufgabeSteuerung(arbeitsplatz_, *menus, run, this);
     auto* ausgabe = new TProtokollAusgabe(
         arbeitsplatz_, [this] { return AblaufSettings(); }, this);

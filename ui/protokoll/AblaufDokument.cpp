@@ -98,6 +98,8 @@ void Kopf(QTextCursor& cursor, const TDruckAngaben& angaben)
                                                           : QFileInfo(angaben.programmDatei).fileName();
     Absatz(cursor, QStringLiteral("Programm: ") + datei + QStringLiteral("        Datum: ")
                        + angaben.datum.toString(QStringLiteral("dd.MM.yyyy")));
+    if (!angaben.aufgabe.isEmpty())
+        Absatz(cursor, QStringLiteral("Aufgabe: ") + angaben.aufgabe);
     const QString linie(28, u'_');
     Absatz(cursor, QStringLiteral("Name: ") + linie + QStringLiteral("        Klasse: ") + QString(12, u'_'),
            Schrift(), 12);
@@ -122,10 +124,11 @@ void ListingPaar(QTextTable* listing, const TPrgTable& table, int paar, int zeil
 }
 
 // The program's rows side by side in up to three pairs of columns, read
-// downwards; a huge table is listed as far as a few pages take.
-void Listing(QTextCursor& cursor, const TPrgTable& table)
+// downwards; a huge table is listed as far as a few pages take. After a
+// run it is the program as the run found it, not as its writes left it.
+void Listing(QTextCursor& cursor, const TPrgTable& table, bool nachAblauf)
 {
-    Ueberschrift(cursor, QStringLiteral("Programm"));
+    Ueberschrift(cursor, nachAblauf ? QStringLiteral("Programm beim Start des Ablaufs") : QStringLiteral("Programm"));
     const int32_t programm = LastProgramRow(table); // the rows without the empty ones at the end
     const int zellen = std::min(programm, kListingZeilen);
     const int paare = zellen <= 20 ? 1 : zellen <= 50 ? 2 : 3;
@@ -164,8 +167,10 @@ std::unique_ptr<QTextDocument> AblaufDokument(const TDruckAngaben& angaben)
     document->setDocumentMargin(0); // the painted protocol starts at the left edge too
     QTextCursor cursor(document.get());
     Kopf(cursor, angaben);
-    Listing(cursor, angaben.table);
+    Listing(cursor, angaben.table, angaben.nachAblauf);
     Einstellungen(cursor, angaben.settings);
     Ueberschrift(cursor, QStringLiteral("Protokoll"));
+    if (!angaben.ende.isEmpty())
+        Absatz(cursor, angaben.ende);
     return document;
 }

@@ -12,16 +12,20 @@ class TAblaufProtokoll;
 class TPrgTable;
 struct TAblaufSettings;
 
-// What a printed run shows: a head with the program file's name, the date
-// and lines for name and class; the listing of the shown rows with the
-// commands in bold; the run settings; the protocol, whose captions stand
-// again at the top of every page.
+// What a printed run shows: a head with the program file's name, the open
+// task's title, the date and lines for name and class; the listing of the
+// shown rows with the commands in bold, as they stood when the run began;
+// the run settings; why the run ended; the protocol in columns side by
+// side, whose captions stand again at the top of each.
 struct TDruckAngaben {
     QString programmDatei; // empty for a program never loaded or saved
+    QString aufgabe;       // the open task's title; empty for none
     QDate datum;
-    const TPrgTable& table;
+    const TPrgTable& table; // as the run began
+    bool nachAblauf;        // a run is kept, which the table is from: else it is the table as it stands
     const TAblaufSettings& settings;
     const TAblaufProtokoll& protokoll;
+    QString ende;                // why the run ended, as the status line says it; empty for none
     std::size_t protokollZeilen; // the first rows of the protocol to print
 };
 

@@ -18,16 +18,6 @@
 
 namespace {
 
-// The watch columns of slots that were off stay off paper.
-std::vector<std::size_t> GedruckteSpalten(const TAblaufProtokoll& protokoll)
-{
-    std::vector<std::size_t> spalten;
-    for (std::size_t column = 0; column < kAblaufColumns; ++column)
-        if (!protokoll.Captions()[column].empty())
-            spalten.push_back(column);
-    return spalten;
-}
-
 const QString kDokumentName = QStringLiteral("Kelvaro-Ablaufprotokoll");
 
 // The pages of the printer or PDF, each with "Seite n von m" at the foot.
@@ -42,6 +32,7 @@ public:
 
     // None while the pages are counted.
     QPainter* Maler() const { return painter_; }
+    QPagedPaintDevice& Papier() const { return papier_; }
     int Anzahl() const { return nummer_; }
     qreal Breite() const { return flaeche_.width(); }
     // The height for content, above the foot.
@@ -81,68 +72,123 @@ private:
 };
 
 // The protocol is painted row by row: the text layout of a table of
-// thousands of rows would take minutes. The captions head every page.
+// thousands of rows would take minutes. It fills the page's width with as
+// many blocks of columns side by side as fit, each read downwards to the
+// foot before the next begins, each headed by the captions. The watch
+// columns of slots that were off stay off paper; each column is as wide as
+// its widest text, within bounds.
 class TProtokollDruck {
 public:
-    TProtokollDruck(TSeiten& seiten, const TAblaufProtokoll& protokoll, qreal zeilenHoehe)
-        : seiten_(seiten), protokoll_(protokoll), spalten_(GedruckteSpalten(protokoll)),
-          hoehe_(zeilenHoehe), breite_(seiten.Breite() * 0.13)
+    TProtokollDruck(TSeiten& seiten, const TAblaufProtokoll& protokoll, qreal zeilenHoehe, std::size_t zeilen)
+        : seiten_(seiten),
+          protokoll_(protokoll),
+          spalten_(protokoll.CaptionedColumns()),
+          zeilen_(zeilen),
+          hoehe_(zeilenHoehe),
+          rand_(zeilenHoehe * 0.2)
     {
+        MeasureColumns();
     }
 
-    qreal Drucken(qreal y, std::size_t zeilen)
+    // Gives back where the blocks end on the last page.
+    qreal Drucken(qreal y)
     {
         if (y + 2 * hoehe_ > seiten_.Hoehe())
             y = NeueSeite();
-        y = Kopfzeile(y);
-        for (std::size_t row = 0; row < zeilen; ++row) {
-            if (y + hoehe_ > seiten_.Hoehe())
-                y = Kopfzeile(NeueSeite());
-            Zeile(y, row);
-            y += hoehe_;
+        std::size_t row = 0;
+        for (;;) {
+            const std::size_t hoch =
+                ZeilenJeBlock(zeilen_ - row, static_cast<std::size_t>((seiten_.Hoehe() - y) / hoehe_) - 1);
+            for (int block = 0; block < bloecke_ && (block == 0 || row < zeilen_); ++block)
+                row = Block(block, y, row, std::min(row + hoch, zeilen_));
+            if (row >= zeilen_)
+                return y + qreal(hoch + 1) * hoehe_;
+            y = NeueSeite();
         }
-        return y;
     }
 
 private:
+    // The rows of each block down to the foot, `platz` of them; the last
+    // blocks share the rest evenly, so that the page's end is level. What
+    // one block takes stays one block, as the protocol is read downwards.
+    std::size_t ZeilenJeBlock(std::size_t rest, std::size_t platz) const
+    {
+        if (rest > platz * std::size_t(bloecke_))
+            return platz;
+        const std::size_t bloecke = std::max<std::size_t>(1, (rest + platz - 1) / platz);
+        return (rest + bloecke - 1) / bloecke;
+    }
+
+    void MeasureColumns()
+    {
+        const QFontMetricsF kopf(TSeiten::SchriftArt(true), &seiten_.Papier());
+        const QFontMetricsF zeile(TSeiten::SchriftArt(), &seiten_.Papier());
+        qreal block = 0;
+        for (TAblaufColumn column : spalten_) {
+            qreal breit = kopf.horizontalAdvance(ToQString(protokoll_.Captions()[std::size_t(column)]));
+            for (std::size_t row = 0; row < zeilen_; ++row)
+                breit = std::max(breit, zeile.horizontalAdvance(ToQString(protokoll_.Rows()[row][column].View())));
+            breiten_.push_back(std::clamp(breit + 3 * rand_, seiten_.Breite() * 0.07, seiten_.Breite() * 0.13));
+            block += breiten_.back();
+        }
+        abstand_ = 4 * rand_;
+        blockBreite_ = block + abstand_;
+        bloecke_ = std::max(1, int((seiten_.Breite() + abstand_) / blockBreite_));
+    }
     qreal NeueSeite()
     {
         seiten_.Neu();
         return 0;
     }
-    qreal Kopfzeile(qreal y)
+    // The captions and the rows from `von` to before `bis` in one block; gives back `bis`.
+    std::size_t Block(int block, qreal y, std::size_t von, std::size_t bis)
     {
-        for (std::size_t i = 0; seiten_.Maler() && i < spalten_.size(); ++i)
-            Zelle(y, i, ToQString(protokoll_.Captions()[spalten_[i]]), true);
-        return y + hoehe_;
+        if (!seiten_.Maler())
+            return bis;
+        const qreal links = block * blockBreite_;
+        Zeile(links, y, -1);
+        for (std::size_t row = von; row < bis; ++row)
+            Zeile(links, y + qreal(row - von + 1) * hoehe_, std::ptrdiff_t(row));
+        return bis;
     }
-    void Zeile(qreal y, std::size_t row)
+    // A row of the protocol, or the captions for row -1.
+    void Zeile(qreal links, qreal y, std::ptrdiff_t row)
     {
-        for (std::size_t i = 0; seiten_.Maler() && i < spalten_.size(); ++i)
-            Zelle(y, i, ToQString(protokoll_.Rows()[row][TAblaufColumn(spalten_[i])].View()), false);
+        for (std::size_t i = 0; i < spalten_.size(); ++i) {
+            const std::size_t column = std::size_t(spalten_[i]);
+            const bool kopf = row < 0;
+            Zelle(QRectF(links, y, breiten_[i], hoehe_), i,
+                  ToQString(kopf ? std::string_view(protokoll_.Captions()[column])
+                                 : protokoll_.Rows()[std::size_t(row)][spalten_[i]].View()),
+                  kopf);
+            links += breiten_[i];
+        }
     }
     // As in the window: the step number left, the figures and cell texts
     // centred. Called only while painting.
-    void Zelle(qreal y, std::size_t i, const QString& text, bool kopf)
+    void Zelle(const QRectF& rahmen, std::size_t i, const QString& text, bool kopf)
     {
         QPainter* painter = seiten_.Maler();
-        const QRectF rahmen(qreal(i) * breite_, y, breite_, hoehe_);
         if (kopf)
             painter->fillRect(rahmen, QColor(kDruckKopfGrund));
         painter->setPen(QPen(QColor(kDruckLinie), 0));
         painter->drawRect(rahmen);
         painter->setPen(Qt::black);
         painter->setFont(TSeiten::SchriftArt(kopf));
-        const qreal rand = hoehe_ * 0.2;
         const Qt::Alignment ausrichtung = Qt::AlignVCenter | (i == 0 ? Qt::AlignLeft : Qt::AlignHCenter);
-        painter->drawText(rahmen.adjusted(rand, 0, -rand, 0), int(ausrichtung), text);
+        painter->drawText(rahmen.adjusted(rand_, 0, -rand_, 0), int(ausrichtung), text);
     }
 
     TSeiten& seiten_;
     const TAblaufProtokoll& protokoll_;
-    std::vector<std::size_t> spalten_;
+    std::vector<TAblaufColumn> spalten_;
+    std::size_t zeilen_;
     qreal hoehe_;
-    qreal breite_;
+    qreal rand_;
+    std::vector<qreal> breiten_;
+    qreal abstand_ = 0;
+    qreal blockBreite_ = 0;
+    int bloecke_ = 1;
 };
 
 // Draws the document's pages and gives back where its text ends on the last.
@@ -178,7 +224,7 @@ void SeitenFuellen(TSeiten& seiten, QTextDocument& document, const TDruckAngaben
     qreal y = DokumentDrucken(document, seiten);
     const std::size_t alle = angaben.protokoll.Rows().size();
     const std::size_t zeilen = std::min(angaben.protokollZeilen, alle);
-    y = TProtokollDruck(seiten, angaben.protokoll, zeile).Drucken(y, zeilen);
+    y = TProtokollDruck(seiten, angaben.protokoll, zeile, zeilen).Drucken(y);
     if (zeilen < alle) {
         if (y + 2 * zeile > seiten.Hoehe())
             y = (seiten.Neu(), 0);

@@ -47,13 +47,30 @@ QString CopiedField(const QVariant& shown)
     return QString::fromStdString(Cp1252ToVisibleUtf8(ToCp1252(text)));
 }
 
-// One line of tab-separated fields: a row of the model, or its captions for row -1.
-QString TabLine(const QAbstractItemModel& model, int row)
+// One line of tab-separated fields of the columns: a row of the model, or
+// its captions for row -1.
+QString TabLine(const QAbstractItemModel& model, int row, const QList<int>& columns)
 {
     QStringList fields;
-    for (int column = 0; column < model.columnCount(); ++column)
+    for (int column : columns)
         fields << CopiedField(row < 0 ? model.headerData(column, Qt::Horizontal) : model.index(row, column).data());
     return fields.join(u'\t') + u'\n';
+}
+
+QList<int> AllColumns(const QAbstractItemModel& model)
+{
+    QList<int> columns;
+    for (int column = 0; column < model.columnCount(); ++column)
+        columns << column;
+    return columns;
+}
+
+// The columns with a caption: a watch slot that was off has none.
+QList<int> CaptionedColumns(const QAbstractItemModel& model)
+{
+    QList<int> columns = AllColumns(model);
+    columns.removeIf([&](int column) { return model.headerData(column, Qt::Horizontal).toString().isEmpty(); });
+    return columns;
 }
 
 } // namespace
@@ -89,7 +106,7 @@ void TAblaufListView::keyPressEvent(QKeyEvent* event)
     }
     const QModelIndex current = currentIndex();
     if (model() && current.isValid())
-        QApplication::clipboard()->setText(TabLine(*model(), current.row()));
+        QApplication::clipboard()->setText(TabLine(*model(), current.row(), AllColumns(*model())));
 }
 
 void TAblaufListView::contextMenuEvent(QContextMenuEvent* event)
@@ -101,9 +118,10 @@ void TAblaufListView::CopyAll() const
 {
     if (!model())
         return;
-    QString text = TabLine(*model(), -1);
+    const QList<int> columns = CaptionedColumns(*model());
+    QString text = TabLine(*model(), -1, columns);
     for (int row = 0; row < model()->rowCount(); ++row)
-        text += TabLine(*model(), row);
+        text += TabLine(*model(), row, columns);
     QApplication::clipboard()->setText(text);
 }
 

@@ -7,9 +7,10 @@ class QMenu;
 // The run protocol in report style: a flat list with six fixed-width
 // columns, single selection marked in the first column only and only while
 // the list has the focus, no sorting, the step number editable in place.
-// Ctrl+C copies the selected row and the context menu the whole protocol,
-// as tab-separated lines that paste into a spreadsheet; a field's own
-// control characters show as "\x09" there.
+// Ctrl+C copies the selected row and the context menu the whole protocol
+// without the columns of watch slots that were off, as tab-separated lines
+// that paste into a spreadsheet; a field's own control characters show as
+// "\x09" there.
 class TAblaufListView : public QTreeView {
     Q_OBJECT
 public:

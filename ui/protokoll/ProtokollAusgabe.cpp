@@ -3,7 +3,9 @@
 #include "AblaufDruck.h"
 #include "ZeilenDialog.h"
 #include "model/FileWriting.h"
+#include "model/PrgTable.h"
 #include "task/Csv.h"
+#include "ui/text/CellText.h"
 #include "ui/widgets/FileDialog.h"
 #include "workplace/Arbeitsplatz.h"
 
@@ -42,13 +44,39 @@ TProtokollAusgabe::TProtokollAusgabe(const TArbeitsplatz& arbeitsplatz, std::fun
 void TProtokollAusgabe::ProtokollExportierenClick()
 {
     if (exportDialog_->Execute())
-        CsvSpeichern(LocalPath(exportDialog_->FileName()), ProtokollTabelle(arbeitsplatz_.Protokoll()));
+        CsvSpeichern(LocalPath(exportDialog_->FileName()),
+                     ProtokollTabelle(arbeitsplatz_.Protokoll(), TColumnChoice::Captioned));
 }
 
-TDruckAngaben TProtokollAusgabe::DruckAngaben(const TAblaufSettings& settings, std::size_t zeilen) const
+namespace {
+
+// As the status line says it; a run not yet ended or stopped by an error says so first.
+QString AblaufEnde(const TArbeitsplatz& arbeitsplatz)
 {
+    const QString status = ToQString(arbeitsplatz.StatusText(TStatusForm::Fenster));
+    switch (arbeitsplatz.Ablauf().State()) {
+    case TAblaufState::Laeuft: return QStringLiteral("Noch nicht zu Ende: ") + status;
+    case TAblaufState::Fehler: return QStringLiteral("Abgebrochen mit dem Fehler: ") + status;
+    default: return status;
+    }
+}
+
+} // namespace
+
+TDruckAngaben TProtokollAusgabe::DruckAngaben(const TPrgTable& start, const TAblaufSettings& settings,
+                                              std::size_t zeilen) const
+{
+    const TAufgabenPruefung& pruefung = arbeitsplatz_.Pruefung();
     // The file's name on paper as the user gave it.
-    return {ProgramFile(), QDate::currentDate(), arbeitsplatz_.Table(), settings, arbeitsplatz_.Protokoll(), zeilen};
+    return {ProgramFile(),
+            pruefung.Offen() ? ToQString(pruefung.Aufgabe().Titel) : QString(),
+            QDate::currentDate(),
+            start,
+            arbeitsplatz_.Ablauf().State() != TAblaufState::KeinAblauf,
+            settings,
+            arbeitsplatz_.Protokoll(),
+            AblaufEnde(arbeitsplatz_),
+            zeilen};
 }
 
 void TProtokollAusgabe::DruckenClick()
@@ -57,11 +85,12 @@ void TProtokollAusgabe::DruckenClick()
     if (!zeilen)
         return;
     const TAblaufSettings settings = settings_();
+    const TPrgTable start = arbeitsplatz_.Ablauf().TableAtStart();
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, window_);
     preview.setObjectName(QStringLiteral("DruckVorschau"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [&](QPrinter* target) { AblaufDrucken(*target, DruckAngaben(settings, *zeilen)); });
+            [&](QPrinter* target) { AblaufDrucken(*target, DruckAngaben(start, settings, *zeilen)); });
     preview.exec();
 }
 
@@ -72,7 +101,7 @@ void TProtokollAusgabe::AlsPdfSpeichernClick()
     const std::optional<std::size_t> zeilen = ZeilenZumDrucken(arbeitsplatz_.Protokoll().Rows().size(), window_);
     if (!zeilen)
         return;
-    const QByteArray pdf = AblaufPdf(DruckAngaben(settings_(), *zeilen));
+    const QByteArray pdf = AblaufPdf(DruckAngaben(arbeitsplatz_.Ablauf().TableAtStart(), settings_(), *zeilen));
     WriteRegularFile(LocalPath(pdfDialog_->FileName()), pdf.toStdString());
 }
 

@@ -10,11 +10,13 @@
 class QWidget;
 class TArbeitsplatz;
 class TFileDialog;
+class TPrgTable;
 struct TDruckAngaben;
 
 // Hands the protocol out: as a CSV table, on paper and as a PDF file. Paper
-// shows the program table, the run settings and the program file's name too;
-// the PDF file is offered a name after the program file's.
+// shows the program table as the run began, the run settings, why the run
+// ended, the program file's name and the open task's title too; the PDF
+// file is offered a name after the program file's.
 class TProtokollAusgabe : public QObject {
     Q_OBJECT
 public:
@@ -26,7 +28,8 @@ public:
     void AlsPdfSpeichernClick();
 
 private:
-    TDruckAngaben DruckAngaben(const TAblaufSettings& settings, std::size_t zeilen) const;
+    // The program on paper is the one the run began with.
+    TDruckAngaben DruckAngaben(const TPrgTable& start, const TAblaufSettings& settings, std::size_t zeilen) const;
     QString ProgramFile() const;
 
     const TArbeitsplatz& arbeitsplatz_;

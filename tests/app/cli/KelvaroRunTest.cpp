@@ -378,10 +378,16 @@ TEST_F(KelvaroRun, TaskChecksEveryFileAndGoesOnAfterOneThatDoesNotLoad)
     EXPECT_EQ(outcome.err, "");
     std::ifstream in(report, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(bytes, "\xEF\xBB\xBF" "Datei;Ergebnis;Fall 1;Fall 2\r\n" + right + ";2 von 2 F\xC3\xA4llen bestanden;bestanden;bestanden\r\n"
-                         + missing + ";nicht geladen: Datei nicht gefunden.;;\r\n" + wrong
-                         + ";0 von 2 F\xC3\xA4llen bestanden;952: erwartet \xE2\x80\x9E" "7\xE2\x80\x9C, erhalten \xE2\x80\x9E"
-                           "4\xE2\x80\x9C;952: erwartet \xE2\x80\x9E" "5\xE2\x80\x9C, erhalten \xE2\x80\x9E" "0\xE2\x80\x9C\r\n");
+    EXPECT_EQ(bytes,
+              "\xEF\xBB\xBF"
+              "Datei;Ergebnis;Fall 1;Fall 2;Bestanden;F\xC3\xA4lle\r\n"
+                  + right + ";2 von 2 F\xC3\xA4llen bestanden;bestanden;bestanden;2;2\r\n" + missing
+                  + ";nicht geladen: Datei nicht gefunden.;;;0;0\r\n" + wrong
+                  + ";0 von 2 F\xC3\xA4llen bestanden;952: erwartet \xE2\x80\x9E"
+                    "7\xE2\x80\x9C, erhalten \xE2\x80\x9E"
+                    "4\xE2\x80\x9C;952: erwartet \xE2\x80\x9E"
+                    "5\xE2\x80\x9C, erhalten \xE2\x80\x9E"
+                    "0\xE2\x80\x9C;0;2\r\n");
 }
 
 // A learning platform reads the check as JSON: a real parser must take it,
@@ -526,7 +532,9 @@ TEST_F(KelvaroRun, TaskLinesShowControlsOfCellsAndFileNames)
                                + ben + "Fall 1: bestanden\n" + ben + "Fall 2: bestanden\n"
                                + ben + "2 von 2 F\xC3\xA4llen bestanden\n");
     EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_TRUE(ReadBytes(PathOf("k.csv")).ends_with("\"ben\nx\xEF\xBF\xBD.asm\";2 von 2 F\xC3\xA4llen bestanden;bestanden;bestanden\r\n"))
+    EXPECT_TRUE(
+        ReadBytes(PathOf("k.csv"))
+            .ends_with("\"ben\nx\xEF\xBF\xBD.asm\";2 von 2 F\xC3\xA4llen bestanden;bestanden;bestanden;2;2\r\n"))
         << ReadBytes(PathOf("k.csv"));
 }
 

@@ -6,8 +6,12 @@
 #include "ui/ansicht/ScreenFit.h"
 #include "ui/frame/StartOptions.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -18,9 +22,9 @@ TEST(AnsichtTest, ZoomStepsStayWithinOneToThreeHundredPercent)
         void (TAnsicht::*step)();
         int expected;
     } const cases[] = {
-        {100, &TAnsicht::ZoomIn, 125},  {125, &TAnsicht::ZoomIn, 150},  {130, &TAnsicht::ZoomIn, 150},
-        {275, &TAnsicht::ZoomIn, 300},  {300, &TAnsicht::ZoomIn, 300},  {300, &TAnsicht::ZoomOut, 275},
-        {130, &TAnsicht::ZoomOut, 125}, {125, &TAnsicht::ZoomOut, 100}, {100, &TAnsicht::ZoomOut, 100},
+        {100, &TAnsicht::ZoomIn, 125},    {125, &TAnsicht::ZoomIn, 150},  {130, &TAnsicht::ZoomIn, 150},
+        {275, &TAnsicht::ZoomIn, 300},    {300, &TAnsicht::ZoomIn, 300},  {300, &TAnsicht::ZoomOut, 275},
+        {130, &TAnsicht::ZoomOut, 125},   {125, &TAnsicht::ZoomOut, 100}, {100, &TAnsicht::ZoomOut, 100},
         {250, &TAnsicht::ResetZoom, 100},
     };
     for (const auto& c : cases) {
@@ -82,7 +86,7 @@ TEST(AnsichtTest, ScalesDesignedLengthsToWholePixels)
     EXPECT_EQ(Scaled(QSize(591, 425), 1.75), QSize(1034, 744));
 }
 
-TEST(StartOptionsTest, SetTheZoomTheLookTheProgramFileAndTheTask)
+TEST(StartOptionsTest, SetTheZoomTheLookTheBoardBarTheProgramFileAndTheTask)
 {
     struct {
         QStringList arguments;
@@ -90,6 +94,7 @@ TEST(StartOptionsTest, SetTheZoomTheLookTheProgramFileAndTheTask)
         TLook look;
         const char* programFile;
         const char* aufgabe = "";
+        bool tafel = false;
     } const cases[] = {
         {{}, 100, TLook::Hell, ""},
         {{"--zoom", "200"}, 200, TLook::Hell, ""},
@@ -98,6 +103,8 @@ TEST(StartOptionsTest, SetTheZoomTheLookTheProgramFileAndTheTask)
         {{"--zoom", "130"}, 130, TLook::Hell, ""},
         {{"--aufgabe", "summe.aufgabe"}, 100, TLook::Hell, "", "summe.aufgabe"},
         {{"--aufgabe=T.aufgabe", "summe.asm", "--zoom", "200"}, 200, TLook::Hell, "summe.asm", "T.aufgabe"},
+        {{"--tafel"}, 100, TLook::Hell, "", "", true},
+        {{"--zoom", "200", "--tafel", "summe.asm"}, 200, TLook::Hell, "summe.asm", "", true},
     };
     for (const auto& c : cases) {
         TAnsicht ansicht;
@@ -106,8 +113,44 @@ TEST(StartOptionsTest, SetTheZoomTheLookTheProgramFileAndTheTask)
             << c.arguments.join(' ').toStdString();
         EXPECT_EQ(ansicht.Zoom(), c.zoom) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(ansicht.Look(), c.look) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(ansicht.HasTafelleiste(), c.tafel) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(files.program, c.programFile);
         EXPECT_EQ(files.aufgabe, c.aufgabe);
+    }
+}
+
+// The desktop entry's command lines: "Kelvaro %f" starts as designed, the
+// projector's action with 200 % and the board bar.
+TEST(StartOptionsTest, TheDesktopEntrysProjectorActionShowsTheBoardBar)
+{
+    QFile entry(QStringLiteral(KELVARO_DESKTOP_ENTRY));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    std::map<QString, QStringList> commands; // by group: the arguments of its Exec line
+    QString group;
+    for (const QString& line : QString::fromUtf8(entry.readAll()).split(u'\n')) {
+        if (line.startsWith(u'['))
+            group = line;
+        else if (line.startsWith(QStringLiteral("Exec=")))
+            commands[group] =
+                line.mid(5).split(u' ', Qt::SkipEmptyParts).filter(QRegularExpression(QStringLiteral("^[^%]")));
+    }
+    const struct {
+        const char* group;
+        int zoom;
+        bool tafel;
+    } cases[] = {
+        {"[Desktop Entry]", 100, false},
+        {"[Desktop Action Beamer]", 200, true},
+        {"[Desktop Action Dunkel]", 100, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.group);
+        ASSERT_TRUE(commands.contains(QString::fromUtf8(c.group)));
+        TAnsicht ansicht;
+        TStartFiles files;
+        EXPECT_EQ(ReadStartOptions(commands[QString::fromUtf8(c.group)], ansicht, files), std::nullopt);
+        EXPECT_EQ(ansicht.Zoom(), c.zoom);
+        EXPECT_EQ(ansicht.HasTafelleiste(), c.tafel);
     }
 }
 
@@ -126,6 +169,7 @@ TEST(StartOptionsTest, WrongArgumentsAreNamedAndChangeNothing)
         {{"--dunkel", "--kontrast"}, "--dunkel does not go with --kontrast"},
         {{"summe.asm", "--aufgabe"}, "--aufgabe needs a task file"},
         {{"--aufgabe", "a.aufgabe", "b.asm", "c.asm"}, "one PROGRAM.asm at most, not 'c.asm'"},
+        {{"--tafel", "--zoom", "99"}, "--zoom takes a percentage from 100 to 300, not '99'"},
     };
     for (const auto& c : cases) {
         TAnsicht ansicht;
@@ -133,6 +177,7 @@ TEST(StartOptionsTest, WrongArgumentsAreNamedAndChangeNothing)
         EXPECT_EQ(ReadStartOptions(QStringList{"Kelvaro"} + c.arguments, ansicht, files), QString::fromUtf8(c.message));
         EXPECT_EQ(ansicht.Zoom(), 100);
         EXPECT_EQ(ansicht.Look(), TLook::Hell);
+        EXPECT_FALSE(ansicht.HasTafelleiste());
         EXPECT_EQ(files.program, "");
         EXPECT_EQ(files.aufgabe, "");
     }

@@ -34,6 +34,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 namespace {
 
@@ -271,13 +272,27 @@ TEST_F(AufgabeFormTest, CheckShowsTheResultsAndLeavesTableProtocolAndSettingsAlo
     EXPECT_EQ(ResultRow(0), QStringList({"1 (950 = 3, 951 = 4)", "nicht bestanden", "952", "7", "-1"}));
 }
 
-TEST_F(AufgabeFormTest, ExportWritesTheProtocolAsCsv)
+// The watch slots that were off leave no empty columns in the table.
+TEST_F(AufgabeFormTest, ExportWritesTheProtocolAsCsvWithoutTheSlotsThatWereOff)
 {
-    TypeProgram({"MOV 0", "-7"});
-    Click("AblaufButton");
-    const QString path = folder_.filePath(QStringLiteral("protokoll"));
-    TModalAnswers().FileNames({path}).While([&] { Choose("DateiMenu", "ProtokollExportierenAction"); });
-    EXPECT_EQ(Bytes(path + ".csv"), "\xEF\xBB\xBFSchritt;BZ;AC;;;\r\n0;;0;;;\r\n1;900;-7;;;\r\n");
+    TypeProgram({"MOV 0", "-7", "STO", "950"});
+    Control<TSpinEdit>("Speicher2SpinEdit")->SetValue(950);
+    const struct {
+        const char* name;
+        bool second;
+        std::string bytes;
+    } cases[] = {
+        {"the second slot on", true, "\xEF\xBB\xBFSchritt;BZ;AC;950\r\n0;;0;\r\n1;900;-7;\r\n2;902;-7;-7\r\n"},
+        {"no slot on", false, "\xEF\xBB\xBFSchritt;BZ;AC\r\n0;;0\r\n1;900;-7\r\n2;902;-7\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Control<QCheckBox>("Speicher2CheckBox")->setChecked(c.second);
+        Click("AblaufButton");
+        const QString path = folder_.filePath(QStringLiteral("protokoll"));
+        TModalAnswers().FileNames({path}).While([&] { Choose("DateiMenu", "ProtokollExportierenAction"); });
+        EXPECT_EQ(Bytes(path + ".csv"), c.bytes);
+    }
 }
 
 TEST_F(AufgabeFormTest, CtrlCCopiesTheSelectedRowAndTheContextMenuTheWholeProtocol)
@@ -300,8 +315,7 @@ TEST_F(AufgabeFormTest, CtrlCCopiesTheSelectedRowAndTheContextMenuTheWholeProtoc
     ASSERT_NE(copyAll, nullptr);
     EXPECT_EQ(copyAll->text(), "Ganzes Protokoll kopieren");
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copyAll).center());
-    EXPECT_EQ(QApplication::clipboard()->text(),
-              "Schritt\tBZ\tAC\t\t\t\n0\t\t0\t\t\t\n1\t900\t-7\t\t\t\n2\t902\t-5\t\t\t\n");
+    EXPECT_EQ(QApplication::clipboard()->text(), "Schritt\tBZ\tAC\n0\t\t0\n1\t900\t-7\n2\t902\t-5\n");
 
     // A tab or escape of a watched cell adds no field to the copy: it shows
     // as kelvaro-run prints it. The list itself shows the text as it is.
@@ -320,7 +334,7 @@ TEST_F(AufgabeFormTest, CtrlCCopiesTheSelectedRowAndTheContextMenuTheWholeProtoc
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copyAll).center());
     EXPECT_EQ(QApplication::clipboard()->text(),
-              "Schritt\tBZ\tAC\t903\t\t\n0\t\t0\ta\\x09b\\x1B\\x81\t\t\n1\t900\t1\ta\\x09b\\x1B\\x81\t\t\n");
+              "Schritt\tBZ\tAC\t903\n0\t\t0\ta\\x09b\\x1B\\x81\n1\t900\t1\ta\\x09b\\x1B\\x81\n");
 }
 
 TEST_F(AufgabeFormTest, PrintOpensThePreview)
@@ -384,6 +398,90 @@ TEST_F(AufgabeFormTest, PdfHasTheHeadTheListingTheSettingsAndTheProtocol)
     ExpectPageFeet(pages);
 }
 
+// The summing program of the examples, which writes its sum into 933 and
+// counts 931 down to 0: 84 steps.
+const char* const kSummeBisN = "Inhalt\r\nMOV 0\r\n0\r\nSTO\r\n933\r\nMOV 1\r\n931\r\nCJP\r\n920\r\nADD 1\r\n933\r\n"
+                               "STO\r\n933\r\nMOV 1\r\n931\r\nSUB 0\r\n1\r\nSTO\r\n931\r\nJMP\r\n904\r\n"
+                               "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n10\r\n\r\n0\r\n";
+
+// The handout shows the program as the run found it (931 = 10, 933 = 0),
+// not as the run left it (931 = 0, 933 = 55), the open task's title and
+// why the run ended; its 85 rows take the width of the page.
+TEST_F(AufgabeFormTest, HandoutShowsTheProgramAsTheRunBeganTheTaskAndWhyTheRunEnded)
+{
+    OpenTask(kSummeTask);
+    const QString program = File(QStringLiteral("summe_bis_n.asm"), kSummeBisN);
+    TModalAnswers().FileNames({program}).While([&] { Click("LadenSpeedButton"); });
+    for (const auto& [box, field, address] : {std::tuple("Speicher1CheckBox", "Speicher1SpinEdit", 931),
+                                              std::tuple("Speicher2CheckBox", "Speicher2SpinEdit", 933)}) {
+        Control<QCheckBox>(box)->setChecked(true);
+        Control<TSpinEdit>(field)->SetValue(address);
+    }
+    Click("AblaufButton");
+    ASSERT_EQ(ProtokollRows(), 85);
+    ASSERT_EQ(Cell(1, coretest::RowOf(933)), "55");
+    const QString pdf = folder_.filePath(QStringLiteral("summe.pdf"));
+    TModalAnswers().FileNames({pdf}).While([&] { Choose("DateiMenu", "AlsPdfSpeichernAction"); });
+
+    const QStringList pages = PdfPages(pdf);
+    EXPECT_EQ(pages.size(), 2); // one column of rows took 3
+    ExpectPageFeet(pages);
+    const QString text = pages.join(u' ').simplified();
+    for (const QString& part :
+         {QStringLiteral("Programm: summe_bis_n.asm"), QStringLiteral("Aufgabe: Summe zweier Zahlen"),
+          QStringLiteral("Programm beim Start des Ablaufs"), QStringLiteral("900 MOV 0 917 931"),
+          QStringLiteral("914 SUB 0 931 10"), QStringLiteral("916 STO 933 0"),
+          QStringLiteral("Ende nach 84 Schritten: leere Befehlszelle bei HS 920"),
+          QStringLiteral("Schritt BZ AC 931 933 Schritt BZ AC 931 933")})
+        EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\nin: " << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("933 55"))) << text.toStdString();
+}
+
+// A run that is still open or that an error stopped says so on paper.
+TEST_F(AufgabeFormTest, HandoutSaysHowTheRunStands)
+{
+    const struct {
+        const char* name;
+        QStringList program;
+        int key;
+        int presses;
+        const char* ende;
+    } cases[] = {
+        {"no run", {"MOV 0", "4"}, Qt::Key_unknown, 0, ""},
+        {"stepping",
+         {"MOV 0", "4", "DIV 0", "2"},
+         Qt::Key_F8,
+         2,
+         "Noch nicht zu Ende: Schritt 1 \u00B7 BZ 902 \u00B7 AC 4 \u00B7 n\u00E4chster Befehl: DIV 0 "},
+        {"an error", {"MOV 0", "4", "DIV 0", "0"}, Qt::Key_F9, 1, "Abgebrochen mit dem Fehler: Division durch Null. "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Click("ResetButton");
+        TypeProgram(c.program);
+        TModalAnswers answers;
+        answers.While([&] {
+            for (int press = 0; press < c.presses; ++press)
+                Key(c.key);
+        });
+        const QString pdf = folder_.filePath(QStringLiteral("stand.pdf"));
+        TModalAnswers().FileNames({pdf}).While([&] { Choose("DateiMenu", "AlsPdfSpeichernAction"); });
+        const QString text = PdfPages(pdf).join(u' ').simplified();
+        const QString stand =
+            QStringLiteral("Protokoll ") + QString::fromUtf8(c.ende) + QStringLiteral("Schritt BZ AC");
+        EXPECT_TRUE(text.contains(stand)) << stand.toStdString() << "\nin: " << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("Programm beim Start des Ablaufs")), c.presses > 0);
+        EXPECT_FALSE(text.contains(QStringLiteral("Aufgabe:")));
+    }
+    // "Neu" drops the run and keeps its protocol: the listing is no longer the run's program.
+    Click("ResetButton");
+    const QString pdf = folder_.filePath(QStringLiteral("neu.pdf"));
+    TModalAnswers().FileNames({pdf}).While([&] { Choose("DateiMenu", "AlsPdfSpeichernAction"); });
+    const QString text = PdfPages(pdf).join(u' ').simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("Programm HS Inhalt"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Protokoll Schritt BZ AC 0 0 1 900 4"))) << text.toStdString();
+}
+
 // The first page as pdftoppm draws it, in grey.
 QImage PdfPicture(const QString& path)
 {
@@ -436,12 +534,18 @@ TEST_F(AufgabeFormTest, ALongProtocolAsksHowManyRowsAndRepeatsTheCaptionsOnEvery
         .While([&] { Choose("DateiMenu", "AlsPdfSpeichernAction"); });
     EXPECT_EQ(question, "ZeilenDialog");
 
+    // Blocks of columns side by side: each line of text holds a row of each
+    // block; the last page's blocks share its rows evenly.
     const QStringList pages = PdfPages(pdf);
-    ASSERT_GE(pages.size(), 4);
+    ASSERT_GE(pages.size(), 2);
     for (int page = 1; page < pages.size(); ++page)
-        EXPECT_TRUE(pages[page].simplified().startsWith(QStringLiteral("Schritt BZ AC"))) << page;
+        EXPECT_TRUE(pages[page].simplified().startsWith(QStringLiteral("Schritt BZ AC Schritt BZ AC"))) << page;
     const QString last = pages.last().simplified();
-    EXPECT_TRUE(last.contains(QStringLiteral("299 900 0 Gedruckt sind die ersten 300 von 1001 Zeilen."))) << last.toStdString();
+    EXPECT_TRUE(last.contains(QStringLiteral("299 900 0"))) << last.toStdString();
+    EXPECT_FALSE(last.contains(QStringLiteral("300 900 0"))) << last.toStdString();
+    EXPECT_TRUE(last.endsWith(
+        QStringLiteral("Gedruckt sind die ersten 300 von 1001 Zeilen. Seite %1 von %1").arg(pages.size())))
+        << last.toStdString();
     ExpectPageFeet(pages);
 }
 
