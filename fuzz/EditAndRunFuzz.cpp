@@ -2,15 +2,17 @@
 // typed texts, moves of the current cell, edits, loads, tasks opened with
 // a starting program and checked, runs, single steps, steps back, going on
 // to breakpoints and demonstration steps of the one run it keeps, program
-// checks and saves. After every operation, the one that failed too, the
+// checks and saves, undo and redo. After every operation, the one that failed too, the
 // table's invariants must hold, the listeners must have heard of what
 // changed, and a run kept as long on a table kept as long, given the
 // workplace's table by assignment, must run as a fresh run on a copy does:
 // a kept run never goes on with what it worked out of texts that are gone.
 // A run continued from breakpoint to breakpoint ends as a fresh run does,
 // a task's check leaves the table as it was, and a save loaded again gives
-// back the texts the table shows. Only the program's own errors are
-// expected; anything else is a finding.
+// back the texts the table shows. An undo gives back a state the session
+// had at the end of an earlier operation, and a redo after it, and an undo
+// after that, give back the states either side. Only the program's own
+// errors are expected; anything else is a finding.
 #include "ErrorOf.h"
 #include "FuzzFiles.h"
 
@@ -21,7 +23,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -95,6 +99,56 @@ struct TSession {
     TAblaufSettings settings = FirstSettings();
     TParts heard;
 };
+
+// Every stored cell of a table, hidden ones too, and its rows.
+struct TTableState {
+    explicit TTableState(const TPrgTable& table)
+        : RowCount(table.RowCount()), FixedRows(table.FixedRows()), CurrentRow(table.CurrentRow())
+    {
+        table.ForEachStoredCell([&](int32_t column, int32_t row) {
+            Cells.emplace(std::pair{column, row}, table.GetCell(column, row));
+        });
+    }
+    auto operator<=>(const TTableState&) const = default;
+
+    int32_t RowCount;
+    int32_t FixedRows;
+    int32_t CurrentRow;
+    std::map<std::pair<int32_t, int32_t>, std::string> Cells;
+};
+
+// What undo and redo take back: the table and its breakpoints.
+struct TUndoState {
+    explicit TUndoState(const TArbeitsplatz& platz)
+        : Table(platz.Table()), Haltepunkte(platz.Haltepunkte().Addresses())
+    {
+    }
+    bool operator==(const TUndoState&) const = default;
+
+    TTableState Table;
+    std::set<int32_t> Haltepunkte;
+};
+
+// Each table the session had at the end of an operation. A breakpoint
+// toggled is no change to undo, so the breakpoints may differ.
+using TSeenStates = std::set<TTableState>;
+
+// One undo or redo (`step`), then the other and the first again: each
+// gives back the state on its side. What it led to the session had before.
+void StepAndBack(TArbeitsplatz& platz, void (TArbeitsplatz::*step)(), void (TArbeitsplatz::*back)(),
+                 const TSeenStates& seen)
+{
+    const TUndoState from(platz);
+    (platz.*step)();
+    const TUndoState to(platz);
+    Require(seen.contains(to.Table));
+    if (to == from)
+        return;
+    (platz.*back)();
+    Require(TUndoState(platz) == from);
+    (platz.*step)();
+    Require(TUndoState(platz) == to);
+}
 
 // What every operation leaves, whether it ended or failed.
 void CheckTable(const TPrgTable& table)
@@ -317,10 +371,10 @@ void ReportFailure(TArbeitsplatz& platz, const std::string& message)
         Require(platz.StatusText() == ErrorBoxText(message));
 }
 
-void Operate(TSession& session, TInput& input, const TFuzzFiles& files)
+void Operate(TSession& session, TInput& input, const TFuzzFiles& files, const TSeenStates& seen)
 {
     TArbeitsplatz& platz = session.platz;
-    switch (input.Byte() % 21) {
+    switch (input.Byte() % 23) {
     case 0: platz.TypeIntoCell(platz.Table().CurrentRow(), input.Text()); break;
     case 1: platz.ChooseRow(input.Row()); break;
     case 2: platz.KeyOrClickInTable(); break;
@@ -344,7 +398,9 @@ void Operate(TSession& session, TInput& input, const TFuzzFiles& files)
     case 17: platz.StartVorfuehrung(session.settings); break;
     case 18: platz.StepVorfuehrung(); break;
     case 19: CheckAgainstAufgabe(platz); break;
-    default: platz.ClearHaltepunkte(); break;
+    case 20: platz.ClearHaltepunkte(); break;
+    case 21: StepAndBack(platz, &TArbeitsplatz::Undo, &TArbeitsplatz::Redo, seen); break;
+    default: StepAndBack(platz, &TArbeitsplatz::Redo, &TArbeitsplatz::Undo, seen); break;
     }
 }
 
@@ -356,10 +412,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TInput input(data, size);
     TSession session;
     TAssignedRun assigned;
+    TSeenStates seen{TTableState(session.platz.Table())};
     while (!input.AtEnd()) {
         const TShown before(session.platz);
         session.heard = TParts();
-        const auto failure = ErrorOf([&] { Operate(session, input, files); });
+        const auto failure = ErrorOf([&] { Operate(session, input, files, seen); });
+        seen.insert(TTableState(session.platz.Table()));
         CheckTable(session.platz.Table());
         CheckHeard(before, session);
         // An error box; the user goes on with the workplace as the operation left it.

@@ -83,10 +83,18 @@ void TArbeitsplatz::StopAndForgetRun()
     laufVergessen_.clear();
 }
 
+void TArbeitsplatz::ForgetSteppingRun(std::string_view warum)
+{
+    // A Shift+F8 that then does nothing would leave the pupil guessing.
+    laufVergessen_ = ablauf_.State() == TAblaufState::KeinAblauf ? std::string() : std::string(warum);
+    ablauf_.Forget();
+}
+
 void TArbeitsplatz::Load(const std::string& path, TLoadSource source)
 {
     TNotice notice(*this, {TPart::Table, TPart::Ablauf, TPart::FileName});
     StopAndForgetRun();
+    auto recording = history_.Record(TEditKind::Rows);
     LoadProgram(table_, path, source);
     fileName_ = path;
 }
@@ -102,7 +110,8 @@ void TArbeitsplatz::NewProgram()
 {
     TNotice notice(*this, {TPart::Table, TPart::Ablauf, TPart::Haltepunkte});
     StopAndForgetRun();
-    haltepunkte_.Clear();
+    auto recording = history_.Record(TEditKind::Rows);
+    history_.ClearHaltepunkte();
     ClearProgram(table_);
 }
 
@@ -111,13 +120,12 @@ void TArbeitsplatz::ChangeRowPair(void (*change)(TPrgTable&), int32_t pair, int3
     if (vorfuehrung_)
         return;
     TNotice notice(*this, {TPart::Table, TPart::Ablauf, TPart::Haltepunkte});
-    // A Shift+F8 that then does nothing would leave the pupil guessing.
-    laufVergessen_ = ablauf_.State() == TAblaufState::KeinAblauf ? std::string() : std::string(warum);
     // The rows move, so what a step back would write back no longer belongs where it was.
-    ablauf_.Forget();
+    ForgetSteppingRun(warum);
+    auto recording = history_.Record(TEditKind::Rows);
     change(table_);
     // Only once the rows moved: a change that fails does so before it moves any.
-    haltepunkte_.Shift(AddressOfRow(pair), by);
+    history_.ShiftHaltepunkte(AddressOfRow(pair), by);
 }
 
 void TArbeitsplatz::InsertTwoRows()
@@ -135,18 +143,25 @@ void TArbeitsplatz::TypeIntoCell(int32_t row, std::string_view text)
     if (vorfuehrung_)
         return;
     TNotice notice(*this, TPart::Table);
+    auto recording = history_.RecordTyping(row);
     table_.SetCell(kContentColumn, row, text);
 }
 
 void TArbeitsplatz::ChooseRow(int32_t row)
 {
     TNotice notice(*this, TPart::Table);
+    if (row != table_.CurrentRow())
+        history_.StopTyping();
     table_.SetCurrentRow(row);
 }
 
 void TArbeitsplatz::KeyOrClickInTable()
 {
     TNotice notice(*this, TPart::Table);
+    // Only a growth is recorded: taking the last change up again at every key would cost.
+    if (table_.GetCell(kContentColumn, table_.RowCount() - 1).empty())
+        return;
+    auto recording = history_.RecordGrowth();
     GrowIfLastRowFilled(table_);
 }
 
@@ -155,6 +170,7 @@ void TArbeitsplatz::Paste(std::string_view text)
     if (vorfuehrung_)
         return;
     TNotice notice(*this, TPart::Table);
+    auto recording = history_.Record(TEditKind::Edit);
     FillRowsWithLines(table_, text);
 }
 
@@ -166,9 +182,32 @@ std::vector<std::string> TArbeitsplatz::PrgCheck()
     return PrgCheckNotices(::PrgCheck(table_));
 }
 
+void TArbeitsplatz::Undo()
+{
+    StepHistory(&TEditHistory::Undo, Texts::kStatusRueckgaengig.View());
+}
+
+void TArbeitsplatz::Redo()
+{
+    StepHistory(&TEditHistory::Redo, Texts::kStatusWiederholt.View());
+}
+
+void TArbeitsplatz::StepHistory(std::optional<TEditKind> (TEditHistory::*step)(), std::string_view warum)
+{
+    if (vorfuehrung_)
+        return;
+    TNotice notice(*this, {TPart::Table, TPart::Ablauf, TPart::Haltepunkte});
+    const std::optional<TEditKind> kind = (history_.*step)();
+    // Cells edited are read at the next step, as typed ones are; moved
+    // rows and a run's own writes leave nothing the run could go on from.
+    if (kind && *kind != TEditKind::Edit)
+        ForgetSteppingRun(warum);
+}
+
 void TArbeitsplatz::Run(const TAblaufSettings& settings)
 {
     TNotice notice(*this, kRunParts);
+    auto recording = history_.Record(TEditKind::Run);
     vorfuehrung_ = false;
     ablauf_.Start(settings);
     ablauf_.RunToHaltepunkt(haltepunkte_, false);
@@ -179,6 +218,7 @@ void TArbeitsplatz::Continue(const TAblaufSettings& settings)
     if (!ablauf_.IsRunning())
         return Run(settings);
     TNotice notice(*this, kRunParts);
+    auto recording = history_.RecordRunGoingOn();
     vorfuehrung_ = false;
     ablauf_.RereadBefehl();
     ablauf_.RunToHaltepunkt(haltepunkte_, true);
@@ -188,8 +228,11 @@ void TArbeitsplatz::SingleStep(const TAblaufSettings& settings)
 {
     TNotice notice(*this, kRunParts);
     vorfuehrung_ = false;
-    if (!ablauf_.IsRunning())
+    if (!ablauf_.IsRunning()) {
+        auto recording = history_.Record(TEditKind::Run);
         return ablauf_.Start(settings);
+    }
+    auto recording = history_.RecordRunGoingOn();
     ablauf_.RereadBefehl();
     ablauf_.Step();
 }
@@ -197,6 +240,7 @@ void TArbeitsplatz::SingleStep(const TAblaufSettings& settings)
 void TArbeitsplatz::StepBack()
 {
     TNotice notice(*this, kRunParts);
+    auto recording = history_.RecordRunGoingOn();
     vorfuehrung_ = false;
     ablauf_.StepBack();
 }
@@ -206,6 +250,7 @@ void TArbeitsplatz::StepBackTo(int protokollRow)
     if (protokollRow < 0)
         return;
     TNotice notice(*this, kRunParts);
+    auto recording = history_.RecordRunGoingOn();
     vorfuehrung_ = false;
     while (ablauf_.Schritte() > protokollRow && ablauf_.StepBack()) {
     }
@@ -243,8 +288,10 @@ void TArbeitsplatz::StartVorfuehrung(const TAblaufSettings& settings)
         return;
     TNotice notice(*this, kRunParts);
     const bool goesOn = ablauf_.IsRunning();
-    if (!goesOn)
+    if (!goesOn) {
+        auto recording = history_.Record(TEditKind::Run);
         ablauf_.Start(settings);
+    }
     vorfuehrung_ = true;
     freeStep_ = goesOn;
 }
@@ -254,6 +301,7 @@ bool TArbeitsplatz::StepVorfuehrung()
     if (!vorfuehrung_)
         return false;
     TNotice notice(*this, kRunParts);
+    auto recording = history_.RecordRunGoingOn();
     // Stopped before the step: one that fails ends the demonstration.
     vorfuehrung_ = false;
     const bool mayPass = std::exchange(freeStep_, false);
@@ -292,6 +340,8 @@ void TArbeitsplatz::LoadVorlage(const std::string& path, TNotice& notice)
     LoadProgram(vorlage, path, TLoadSource::NoSpecialFile);
     notice.Add({TPart::Table, TPart::Ablauf, TPart::FileName});
     StopAndForgetRun();
+    auto recording = history_.Record(TEditKind::Rows);
+    history_.WillReplaceTable(vorlage);
     table_ = std::move(vorlage);
     fileName_ = path;
 }

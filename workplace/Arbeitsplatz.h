@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditHistory.h"
 #include "Parts.h"
 #include "interpreter/Ablauf.h"
 #include "interpreter/AblaufProtokoll.h"
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +75,18 @@ public:
     // "Prg-Check": ends a stepping run and gives the notices, one per box.
     std::vector<std::string> PrgCheck();
 
+    // "Rückgängig" and "Wiederholen": the table and its breakpoints back
+    // to before, or again to after, the last change (an edit, rows, a load,
+    // a task's starting program, a run's writes). An edit of cells a run
+    // reads at its next step, as a typed one; taking back moved rows or a
+    // run's writes ends a stepping run, which the table no longer matches.
+    // A demonstration takes neither.
+    void Undo();
+    void Redo();
+    bool CanUndo() const { return !vorfuehrung_ && history_.CanUndo(); }
+    bool CanRedo() const { return !vorfuehrung_ && history_.CanRedo(); }
+    const TEditHistory& History() const { return history_; }
+
     // The run. Each of these stops a demonstration first.
     // "Ablauf starten": a new run, up to the first breakpoint or its end.
     void Run(const TAblaufSettings& settings);
@@ -113,14 +127,18 @@ private:
     class TNotice;
 
     void StopAndForgetRun();
+    // An edit that a stepping run cannot go on over; the status line says why it ended.
+    void ForgetSteppingRun(std::string_view warum);
     void ChangeRowPair(void (*change)(TPrgTable&), int32_t pair, int32_t by, std::string_view warum);
     void LoadVorlage(const std::string& path, TNotice& notice);
+    void StepHistory(std::optional<TEditKind> (TEditHistory::*step)(), std::string_view warum);
     void Notify(TParts changed) const;
 
     TPrgTable table_;
     TAblaufProtokoll protokoll_;
     TAblauf ablauf_{table_, protokoll_};
     THaltepunkte haltepunkte_;
+    TEditHistory history_{table_, haltepunkte_};
     TAufgabenPruefung pruefung_;
     std::string fileName_;
     std::string laufFehler_;    // the error that ended the run
