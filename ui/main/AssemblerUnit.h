@@ -13,6 +13,7 @@ class QLabel;
 class QPushButton;
 class TAblaufListView;
 class TAblaufSteuerung;
+class TAssemblerMenus;
 class TAufgabeSteuerung;
 class TFileDialog;
 class TInfoForm;
@@ -62,6 +63,8 @@ private:
     void LoeschenButtonClick();
     void EinfuegenButtonClick();
     void InfoSpeedButtonClick();
+    void RueckgaengigClick();
+    void WiederholenClick();
 
     // Title, icon, font, look and place: the window before its controls.
     void SetUpFrame();
@@ -126,4 +129,5 @@ private:
     // The parts that own a job of the window and that the window calls on.
     TAblaufSteuerung* ablaufSteuerung_;
     TAufgabeSteuerung* aufgabeSteuerung_;
+    TAssemblerMenus* assemblerMenus_;
 };
