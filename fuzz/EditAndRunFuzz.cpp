@@ -98,6 +98,7 @@ struct TSession {
     TArbeitsplatz platz;
     TAblaufSettings settings = FirstSettings();
     TParts heard;
+    bool toggled = false; // a breakpoint toggled or all cleared by the user
 };
 
 // Every stored cell of a table, hidden ones too, and its rows.
@@ -117,11 +118,15 @@ struct TTableState {
     std::map<std::pair<int32_t, int32_t>, std::string> Cells;
 };
 
-// What undo and redo take back: the table and its breakpoints.
+// What undo and redo take back: the table and, while the session has
+// toggled none (a toggle is no change to undo), its breakpoints. The
+// current row goes to where the change was, while the user moves it in
+// between.
 struct TUndoState {
-    explicit TUndoState(const TArbeitsplatz& platz)
-        : Table(platz.Table()), Haltepunkte(platz.Haltepunkte().Addresses())
+    TUndoState(const TArbeitsplatz& platz, bool withHaltepunkte)
+        : Table(platz.Table()), Haltepunkte(withHaltepunkte ? platz.Haltepunkte().Addresses() : std::set<int32_t>())
     {
+        Table.CurrentRow = 0;
     }
     bool operator==(const TUndoState&) const = default;
 
@@ -135,19 +140,21 @@ using TSeenStates = std::set<TTableState>;
 
 // One undo or redo (`step`), then the other and the first again: each
 // gives back the state on its side. What it led to the session had before.
-void StepAndBack(TArbeitsplatz& platz, void (TArbeitsplatz::*step)(), void (TArbeitsplatz::*back)(),
+void StepAndBack(TSession& session, void (TArbeitsplatz::*step)(), void (TArbeitsplatz::*back)(),
                  const TSeenStates& seen)
 {
-    const TUndoState from(platz);
+    TArbeitsplatz& platz = session.platz;
+    const bool withHaltepunkte = !session.toggled;
+    const TUndoState from(platz, withHaltepunkte);
     (platz.*step)();
-    const TUndoState to(platz);
-    Require(seen.contains(to.Table));
+    const TUndoState to(platz, withHaltepunkte);
+    Require(seen.contains(TTableState(platz.Table())));
     if (to == from)
         return;
     (platz.*back)();
-    Require(TUndoState(platz) == from);
+    Require(TUndoState(platz, withHaltepunkte) == from);
     (platz.*step)();
-    Require(TUndoState(platz) == to);
+    Require(TUndoState(platz, withHaltepunkte) == to);
 }
 
 // What every operation leaves, whether it ended or failed.
@@ -393,14 +400,20 @@ void Operate(TSession& session, TInput& input, const TFuzzFiles& files, const TS
     case 12: platz.StepBack(); break;
     case 13: platz.Continue(session.settings); break;
     case 14: PasteAndCheck(platz, input.Text()); break;
-    case 15: platz.ToggleHaltepunkt(input.Row()); break;
+    case 15:
+        session.toggled = true;
+        platz.ToggleHaltepunkt(input.Row());
+        break;
     case 16: platz.StepBackTo(input.Byte()); break;
     case 17: platz.StartVorfuehrung(session.settings); break;
     case 18: platz.StepVorfuehrung(); break;
     case 19: CheckAgainstAufgabe(platz); break;
-    case 20: platz.ClearHaltepunkte(); break;
-    case 21: StepAndBack(platz, &TArbeitsplatz::Undo, &TArbeitsplatz::Redo, seen); break;
-    default: StepAndBack(platz, &TArbeitsplatz::Redo, &TArbeitsplatz::Undo, seen); break;
+    case 20:
+        session.toggled = true;
+        platz.ClearHaltepunkte();
+        break;
+    case 21: StepAndBack(session, &TArbeitsplatz::Undo, &TArbeitsplatz::Redo, seen); break;
+    default: StepAndBack(session, &TArbeitsplatz::Redo, &TArbeitsplatz::Undo, seen); break;
     }
 }
 

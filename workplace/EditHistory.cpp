@@ -183,8 +183,11 @@ void TEditHistory::RedoEntry(TEntry& entry)
 {
     entry.Table.Redo(table_);
     THaltepunktChange& change = entry.Haltepunkte;
+    // "Neu" done again removes the breakpoints it removed, not those set since.
     if (change.Cleared)
-        change.Removed = ClearAndTake();
+        for (int32_t address : change.Removed)
+            if (haltepunkte_.Contains(address))
+                haltepunkte_.Toggle(address);
     if (change.By != 0)
         change.Removed = ShiftAndTake(change.From, change.By);
     Restore(change.RemovedByUndo);
