@@ -54,6 +54,9 @@ void TTableChange::Close(const TPrgTable& table) noexcept
     for (TCell& cell : cells_)
         cell.After = table.GetText(cell.Column, cell.Row);
     std::erase_if(cells_, [](const TCell& cell) { return cell.Before == cell.After; });
+    // What a long run wrote many times over it keeps once. libstdc++ gives
+    // up the shrinking rather than throw when memory is short.
+    cells_.shrink_to_fit();
     closed_ = cells_.size();
     after_ = ShapeOf(table);
 }

@@ -35,7 +35,7 @@ const TParts kRunParts{TPart::Table, TPart::Protokoll, TPart::Ablauf};
 
 } // namespace
 
-TArbeitsplatz::TArbeitsplatz()
+TArbeitsplatz::TArbeitsplatz(std::size_t undoBytes) : history_(table_, haltepunkte_, undoBytes)
 {
     LabelAddresses(table_);
 }

@@ -30,8 +30,9 @@ public:
     // is called while a failure travels on too.
     using TListener = std::function<void(TParts)>;
 
-    // The table labelled, as the window's creation leaves it.
-    TArbeitsplatz();
+    // The table labelled, as the window's creation leaves it; what undo and
+    // redo keep takes at most undoBytes, and with 0 nothing is kept.
+    explicit TArbeitsplatz(std::size_t undoBytes = TEditHistory::kLimitBytes);
     TArbeitsplatz(const TArbeitsplatz&) = delete;
     TArbeitsplatz& operator=(const TArbeitsplatz&) = delete;
 
@@ -138,7 +139,7 @@ private:
     TAblaufProtokoll protokoll_;
     TAblauf ablauf_{table_, protokoll_};
     THaltepunkte haltepunkte_;
-    TEditHistory history_{table_, haltepunkte_};
+    TEditHistory history_;
     TAufgabenPruefung pruefung_;
     std::string fileName_;
     std::string laufFehler_;    // the error that ended the run

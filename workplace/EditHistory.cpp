@@ -10,7 +10,8 @@
 TEditHistory::TEditHistory(TPrgTable& table, THaltepunkte& haltepunkte, std::size_t limitBytes)
     : table_(table), haltepunkte_(haltepunkte), limitBytes_(limitBytes)
 {
-    table_.WatchWrites(this);
+    if (limitBytes_ > 0)
+        table_.WatchWrites(this);
 }
 
 TEditHistory::~TEditHistory()
@@ -41,6 +42,10 @@ TEditHistory::TRecording TEditHistory::RecordTyping(int32_t row)
 
 TEditHistory::TRecording TEditHistory::Begin(TEditKind kind, bool intoLast, int32_t typingRow)
 {
+    recording_ = true;
+    recent_.fill(0);
+    if (limitBytes_ == 0)
+        return TRecording(*this);
     // Room for the change now, so that its end keeps it without allocating.
     undo_.reserve(undo_.size() + 1);
     typingRow_ = typingRow;
@@ -51,7 +56,6 @@ TEditHistory::TRecording TEditHistory::Begin(TEditKind kind, bool intoLast, int3
     } else {
         recorded_.emplace(TEntry{kind, TTableChange(table_), {}});
     }
-    recording_ = true;
     return TRecording(*this);
 }
 
@@ -118,7 +122,13 @@ void TEditHistory::BeforeWrite(int32_t column, int32_t row, const TSharedText& o
     }
     if (!recorded_)
         return;
+    // Only the first text before counts; 0 stands for no cell.
+    const uint64_t cell = (uint64_t{static_cast<uint32_t>(row)} << 1 | static_cast<uint64_t>(column)) + 1;
+    uint64_t& recent = recent_[static_cast<uint32_t>(row) % recent_.size()];
+    if (recent == cell)
+        return;
     recorded_->Table.Wrote(column, row, old);
+    recent = cell;
     CheckLimit();
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/TableChange.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -22,7 +23,8 @@ enum class TEditKind { Edit, Rows, Run };
 // row the table grows by, go into the change before them while nothing
 // came between. The changes kept take at most limitBytes together; the
 // oldest go first, and a change that alone takes more is not kept, nor
-// any before it. Nothing here is ever written into a file.
+// any before it. A limit of 0 keeps nothing and watches no write. Nothing
+// here is ever written into a file.
 class TEditHistory final : private TCellWatcher {
 public:
     static constexpr std::size_t kLimitBytes = std::size_t{32} << 20;
@@ -118,4 +120,7 @@ private:
     bool recording_ = false;  // between Begin and End
     bool overflowed_ = false; // the change recorded outgrew the limit
     bool applying_ = false;   // an undo or redo writes the table
+    // Cells written during this recording, by row: a loop that writes a
+    // cell over and over records its first text before once.
+    std::array<uint64_t, 64> recent_{};
 };

@@ -299,4 +299,17 @@ TEST(EditHistory, KeepsWithinItsLimit)
     EXPECT_EQ(history.Bytes(), 0u);
 }
 
+// kelvaro-run undoes nothing: its workplace keeps nothing for it.
+TEST(EditHistory, ALimitOfNoBytesKeepsNothing)
+{
+    TArbeitsplatz platz(0);
+    platz.TypeIntoCell(1, "MOV 0");
+    platz.InsertTwoRows();
+    EXPECT_FALSE(platz.CanUndo());
+    platz.Undo();
+    EXPECT_EQ(platz.Table().GetCell(kContentColumn, 1), "");
+    EXPECT_EQ(platz.Table().GetCell(kContentColumn, 3), "MOV 0");
+    EXPECT_EQ(platz.History().Bytes(), 0u);
+}
+
 } // namespace
