@@ -83,13 +83,6 @@ void TArbeitsplatz::StopAndForgetRun()
     laufVergessen_.clear();
 }
 
-void TArbeitsplatz::ForgetSteppingRun(std::string_view warum)
-{
-    // A Shift+F8 that then does nothing would leave the pupil guessing.
-    laufVergessen_ = ablauf_.State() == TAblaufState::KeinAblauf ? std::string() : std::string(warum);
-    ablauf_.Forget();
-}
-
 void TArbeitsplatz::Load(const std::string& path, TLoadSource source)
 {
     TNotice notice(*this, {TPart::Table, TPart::Ablauf, TPart::FileName});
@@ -120,8 +113,10 @@ void TArbeitsplatz::ChangeRowPair(void (*change)(TPrgTable&), int32_t pair, int3
     if (vorfuehrung_)
         return;
     TNotice notice(*this, {TPart::Table, TPart::Ablauf, TPart::Haltepunkte});
+    // A Shift+F8 that then does nothing would leave the pupil guessing.
+    laufVergessen_ = ablauf_.State() == TAblaufState::KeinAblauf ? std::string() : std::string(warum);
     // The rows move, so what a step back would write back no longer belongs where it was.
-    ForgetSteppingRun(warum);
+    ablauf_.Forget();
     auto recording = history_.Record(TEditKind::Rows);
     change(table_);
     // Only once the rows moved: a change that fails does so before it moves any.
@@ -200,8 +195,12 @@ void TArbeitsplatz::StepHistory(std::optional<TEditKind> (TEditHistory::*step)()
     const std::optional<TEditKind> kind = (history_.*step)();
     // Cells edited are read at the next step, as typed ones are; moved
     // rows and a run's own writes leave nothing the run could go on from.
-    if (kind && *kind != TEditKind::Edit)
-        ForgetSteppingRun(warum);
+    if (!kind || *kind == TEditKind::Edit)
+        return;
+    // The status line says why a stepping run ended; a run that had ended
+    // has no end to tell of on the table as it is now.
+    laufVergessen_ = ablauf_.IsRunning() ? std::string(warum) : std::string();
+    ablauf_.Forget();
 }
 
 void TArbeitsplatz::Run(const TAblaufSettings& settings)

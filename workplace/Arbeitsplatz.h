@@ -128,8 +128,6 @@ private:
     class TNotice;
 
     void StopAndForgetRun();
-    // An edit that a stepping run cannot go on over; the status line says why it ended.
-    void ForgetSteppingRun(std::string_view warum);
     void ChangeRowPair(void (*change)(TPrgTable&), int32_t pair, int32_t by, std::string_view warum);
     void LoadVorlage(const std::string& path, TNotice& notice);
     void StepHistory(std::optional<TEditKind> (TEditHistory::*step)(), std::string_view warum);

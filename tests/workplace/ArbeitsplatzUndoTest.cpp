@@ -209,6 +209,12 @@ TEST_F(ArbeitsplatzTest, UndoDuringSteppingKeepsTheRunOnlyForEditedCells)
     platz.Redo();
     EXPECT_EQ(platz.Table().GetCell(kContentColumn, RowOf(950)), "8");
     EXPECT_EQ(platz.StatusText(), "") << "no run was open to end";
+
+    platz.Run(settings);
+    ASSERT_EQ(platz.Ablauf().State(), TAblaufState::Beendet);
+    platz.Undo();
+    EXPECT_EQ(platz.Ablauf().State(), TAblaufState::KeinAblauf);
+    EXPECT_EQ(platz.StatusText(), "") << "the end of a run that had ended no longer fits the table";
 }
 
 TEST_F(ArbeitsplatzTest, ARunAfterAnUndoReadsTheProgramAsItIsBack)
