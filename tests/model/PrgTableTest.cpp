@@ -511,6 +511,7 @@ TEST(PrgTable, AWatcherHearsOfTheWritesOfItsTableOnly)
 
     std::map<std::pair<int32_t, int32_t>, std::string> stored;
     table.ForEachStoredCell([&](int32_t column, int32_t row) { stored[{column, row}] = table.GetCell(column, row); });
-    EXPECT_EQ(stored, (std::map<std::pair<int32_t, int32_t>, std::string>{
-                          {{1, 3}, "ADD 0"}, {{1, 4}, "copy"}, {{1, 5}, "y"}, {{0, 1 << 20}, "x"}}));
+    EXPECT_EQ(stored,
+              (std::map<std::pair<int32_t, int32_t>, std::string>{
+                  {{1, 3}, "ADD 0"}, {{1, 4}, "copy"}, {{1, 5}, "y"}, {{0, 1 << 20}, "x"}}));
 }

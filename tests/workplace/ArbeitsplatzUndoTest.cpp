@@ -100,8 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                       p.TypeIntoCell(RowOf(906), "X");
                       p.KeyOrClickInTable();
                   }},
-        TUndoCase{"PasteGrowingTheTable", 904,
-                  [](TArbeitsplatz& p, auto&) { p.Paste("STO\r\n951\r\nEND\r\nX\r\n"); }},
+        TUndoCase{"PasteGrowingTheTable", 904, [](TArbeitsplatz& p, auto&) { p.Paste("STO\r\n951\r\nEND\r\nX\r\n"); }},
         TUndoCase{"InsertTwoRows", 902, [](TArbeitsplatz& p, auto&) { p.InsertTwoRows(); }},
         TUndoCase{"DeleteTwoRowsWithABreakpoint", 902, [](TArbeitsplatz& p, auto&) { p.DeleteTwoRows(); }},
         TUndoCase{"DeleteTheLastRows", 905, [](TArbeitsplatz& p, auto&) { p.DeleteTwoRows(); }},
@@ -118,8 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       p.SingleStep(TAblaufSettings());
                       p.Continue(TAblaufSettings());
                   }},
-        TUndoCase{"FailedLoadHalfWay", 902,
-                  [](TArbeitsplatz& p, auto&) {
+        TUndoCase{"FailedLoadHalfWay", 902, [](TArbeitsplatz& p, auto&) {
                       // A file of its header line only loads no row and fails at the fixed row.
                       const std::string path = ::testing::TempDir() + "only-header.asm";
                       WriteBytes(path, "Inhalt\r\n");
@@ -204,7 +202,8 @@ TEST_F(ArbeitsplatzTest, UndoDuringSteppingKeepsTheRunOnlyForEditedCells)
     EXPECT_EQ(platz.Table().GetCell(kContentColumn, RowOf(950)), "");
     EXPECT_EQ(platz.Ablauf().State(), TAblaufState::KeinAblauf);
     EXPECT_EQ(platz.StatusText(),
-              "Schrittweiser Ablauf beendet: das Programm wurde ge\xE4ndert (r\xFC" "ckg\xE4ngig gemacht)");
+              "Schrittweiser Ablauf beendet: das Programm wurde ge\xE4ndert (r\xFC"
+              "ckg\xE4ngig gemacht)");
     EXPECT_EQ(notices, (std::vector<TParts>{{TPart::Table, TPart::Ablauf, TPart::Haltepunkte}}));
     platz.Redo();
     EXPECT_EQ(platz.Table().GetCell(kContentColumn, RowOf(950)), "8");
@@ -242,8 +241,9 @@ TEST_F(ArbeitsplatzTest, ADemonstrationTakesNoUndo)
 TEST_F(ArbeitsplatzTest, TheTasksStartingProgramIsUndoneToTheEmptyTable)
 {
     ProgramFile(kSumme, "start.asm");
-    WriteBytes(PathOf("t.aufgabe"), "titel = \"Summe\"\nvorlage = \"start.asm\"\n"
-                                    "[[fall]]\nvorher = { 950 = 3 }\nnachher = { 950 = 3 }\n");
+    WriteBytes(PathOf("t.aufgabe"),
+               "titel = \"Summe\"\nvorlage = \"start.asm\"\n"
+               "[[fall]]\nvorher = { 950 = 3 }\nnachher = { 950 = 3 }\n");
     const TPlatzState empty = StateOf(platz);
     platz.OpenAufgabe(PathOf("t.aufgabe"));
     ASSERT_EQ(Inhalt(), kSumme);

@@ -53,8 +53,8 @@ void TAssemblerMenus::CreateBearbeitenMenu()
 {
     rueckgaengig_ = Item(TMenu::Bearbeiten, "RueckgaengigAction", QStringLiteral("Rückgängig"),
                          QKeySequence(Qt::CTRL | Qt::Key_Z), handlers_.rueckgaengig);
-    wiederholen_ = Item(TMenu::Bearbeiten, "WiederholenAction", QStringLiteral("Wiederholen"), {},
-                        handlers_.wiederholen);
+    wiederholen_ =
+        Item(TMenu::Bearbeiten, "WiederholenAction", QStringLiteral("Wiederholen"), {}, handlers_.wiederholen);
     wiederholen_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 }
 

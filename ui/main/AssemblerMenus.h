@@ -25,13 +25,13 @@ class TAssemblerMenus : public QObject {
 public:
     // The window's handlers that items run.
     struct THandlers {
-        std::function<void()> neu;       // "Neu"
-        std::function<void()> oeffnen;   // "Öffnen…"
-        std::function<void()> speichern; // "Speichern…"
+        std::function<void()> neu;          // "Neu"
+        std::function<void()> oeffnen;      // "Öffnen…"
+        std::function<void()> speichern;    // "Speichern…"
         std::function<void()> rueckgaengig; // "Rückgängig"
         std::function<void()> wiederholen;  // "Wiederholen"
-        std::function<void()> prgCheck;  // "Prg-Check"
-        std::function<void()> befehle;   // "Befehle": the info window
+        std::function<void()> prgCheck;     // "Prg-Check"
+        std::function<void()> befehle;      // "Befehle": the info window
     };
 
     TAssemblerMenus(TMenuLeiste& menus, THandlers handlers, TProtokollAusgabe& ausgabe, TAnsicht& ansicht,
