@@ -94,10 +94,11 @@ void TEditHistory::Forget() noexcept
 
 void TEditHistory::KeepWithinLimit() noexcept
 {
-    while (keptBytes_ > limitBytes_ && !undo_.empty()) {
-        keptBytes_ -= undo_.front().Bytes;
-        undo_.erase(undo_.begin());
-    }
+    auto first = undo_.begin();
+    for (; first != undo_.end() && (keptBytes_ > limitBytes_ || undo_.end() - first > std::ptrdiff_t{kMaxChanges});
+         ++first)
+        keptBytes_ -= first->Bytes;
+    undo_.erase(undo_.begin(), first);
     lastOpen_ = lastOpen_ && !undo_.empty();
 }
 

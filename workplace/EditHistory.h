@@ -21,13 +21,14 @@ enum class TEditKind { Edit, Rows, Run };
 // operation that writes the table is recorded while it runs, as one
 // change, and kept when it changed anything. A run's further steps, and a
 // row the table grows by, go into the change before them while nothing
-// came between. The changes kept take at most limitBytes together; the
-// oldest go first, and a change that alone takes more is not kept, nor
-// any before it. A limit of 0 keeps nothing and watches no write. Nothing
+// came between. The changes kept take at most limitBytes together and are
+// at most kMaxChanges; the oldest go first, and a change that alone takes
+// more is not kept, nor any before it. A limit of 0 keeps nothing and watches no write. Nothing
 // here is ever written into a file.
 class TEditHistory final : private TCellWatcher {
 public:
     static constexpr std::size_t kLimitBytes = std::size_t{32} << 20;
+    static constexpr std::size_t kMaxChanges = 1000;
 
     TEditHistory(TPrgTable& table, THaltepunkte& haltepunkte, std::size_t limitBytes = kLimitBytes);
     ~TEditHistory();

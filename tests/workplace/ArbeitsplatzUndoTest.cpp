@@ -305,6 +305,22 @@ TEST(EditHistory, KeepsWithinItsLimit)
     EXPECT_EQ(history.Bytes(), 0u);
 }
 
+TEST(EditHistory, KeepsAtMostItsNumberOfChanges)
+{
+    TPrgTable table;
+    THaltepunkte haltepunkte;
+    TEditHistory history(table, haltepunkte);
+    for (std::size_t change = 0; change < TEditHistory::kMaxChanges + 5; ++change) {
+        auto recording = history.Record(TEditKind::Edit);
+        table.SetCell(kContentColumn, 1, std::to_string(change));
+    }
+    std::size_t undone = 0;
+    while (history.Undo())
+        ++undone;
+    EXPECT_EQ(undone, TEditHistory::kMaxChanges);
+    EXPECT_EQ(table.GetCell(kContentColumn, 1), "4");
+}
+
 // kelvaro-run undoes nothing: its workplace keeps nothing for it.
 TEST(EditHistory, ALimitOfNoBytesKeepsNothing)
 {

@@ -72,6 +72,24 @@ TEST_F(UndoTest, CtrlZInTheCellEditorTakesItsWholeTextBack)
     EXPECT_EQ(Cell(1, 2), "MOV 5");
 }
 
+// Rows inserted are taken out again, and the view follows the table's rows.
+TEST_F(UndoTest, RowsInsertedAreUndoneInTheView)
+{
+    TypeProgram({"MOV 0", "5", "STO", "950", "JMP", "900"});
+    const int rows = Table().RowCount();
+    PressCell(3);
+    Click("EinfuegenButton");
+    ASSERT_EQ(Table().RowCount(), rows + 2);
+    Control<QWidget>("PrgStringGrid")->setFocus();
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Table().RowCount(), rows);
+    EXPECT_EQ(Control<QAbstractItemView>("PrgStringGrid")->model()->rowCount(), rows - 1);
+    EXPECT_EQ(Cell(1, 3), "STO");
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Control<QAbstractItemView>("PrgStringGrid")->model()->rowCount(), rows + 1);
+    EXPECT_EQ(Cell(1, 5), "STO");
+}
+
 // A run's writes are one change: the program comes back as it stood
 // before "Ablauf starten". A demonstration takes no undo.
 TEST_F(UndoTest, TheMenuTakesARunsWritesBack)
