@@ -20,6 +20,7 @@
 #include "model/PrgTable.h"
 #include "workplace/Arbeitsplatz.h"
 #include "HeapInUse.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
 #include "TightReference.h"
 
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -424,6 +426,35 @@ void BM_WorkplaceRun16000StepsCountdownLoop(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 16000);
 }
 BENCHMARK(BM_WorkplaceRun16000StepsCountdownLoop)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A program file of 1,000,000 lines loaded at a workplace, with the undo
+// history (Arg 1) and without (Arg 0): the load's writes outgrow the
+// history, which then keeps nothing; what recording them on the way costs.
+void BM_WorkplaceLoad1MLines(benchmark::State& state)
+{
+    const std::string path = (std::filesystem::temp_directory_path()
+                              / ("kelvaro-bench-" + std::to_string(::getpid()) + ".asm"))
+                                 .string();
+    std::string bytes = "Inhalt\r\n";
+    for (int line = 0; line < 1000000; ++line)
+        bytes += line % 2 ? "1\r\n" : "ADD 0\r\n";
+    WriteBytes(path, bytes);
+    long long heap = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto platz = std::make_unique<TArbeitsplatz>(state.range(0) ? TEditHistory::kLimitBytes : 0);
+        const long long heap0 = HeapInUse();
+        state.ResumeTiming();
+        platz->Load(path);
+        state.PauseTiming();
+        heap = HeapInUse() - heap0;
+        platz.reset();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove(path);
+    state.counters["heapAfterMiB"] = static_cast<double>(heap) / (1 << 20);
+}
+BENCHMARK(BM_WorkplaceLoad1MLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A short run whose STO writes to address 2147483647 (row 2147482748) and
 // reads it back.

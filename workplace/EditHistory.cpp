@@ -106,7 +106,7 @@ void TEditHistory::KeepWithinLimit() noexcept
 // and without it nothing before it can be reached.
 void TEditHistory::CheckLimit() noexcept
 {
-    if (recorded_ && recorded_->Table.OpenBytes() > limitBytes_) {
+    if (recorded_ && recorded_->Table.OpenBytes() > limitBytes_ / 4) {
         recorded_.reset();
         Forget();
     }

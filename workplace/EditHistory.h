@@ -22,8 +22,9 @@ enum class TEditKind { Edit, Rows, Run };
 // change, and kept when it changed anything. A run's further steps, and a
 // row the table grows by, go into the change before them while nothing
 // came between. The changes kept take at most limitBytes together and are
-// at most kMaxChanges; the oldest go first, and a change that alone takes
-// more is not kept, nor any before it. A limit of 0 keeps nothing and watches no write. Nothing
+// at most kMaxChanges; the oldest go first. A change that alone takes more
+// than a quarter of the limit is not kept, nor any before it: recording a
+// load of a million lines to the end would cost as much as the load. A limit of 0 keeps nothing and watches no write. Nothing
 // here is ever written into a file.
 class TEditHistory final : private TCellWatcher {
 public:

@@ -274,7 +274,7 @@ TEST_F(ArbeitsplatzTest, AnEditCostsByWhatChangedNotByTheTable)
 }
 
 // The changes kept stay within the limit: the oldest go, and one that
-// alone outgrows it takes every earlier one with it.
+// alone takes more than a quarter of it takes every earlier one with it.
 TEST(EditHistory, KeepsWithinItsLimit)
 {
     constexpr std::size_t kLimit = 4096;
@@ -295,11 +295,14 @@ TEST(EditHistory, KeepsWithinItsLimit)
     EXPECT_EQ(table.GetCell(kContentColumn, 199 - undone), "x") << "the oldest went";
     EXPECT_EQ(table.GetCell(kContentColumn, 200 - undone), "");
 
-    {
+    auto writeRows = [&](int32_t rows, const char* text) {
         auto recording = history.Record(TEditKind::Rows);
-        for (int32_t row = 1; row < 1000; ++row)
-            table.SetCell(kContentColumn, row, "y");
-    }
+        for (int32_t row = 1; row <= rows; ++row)
+            table.SetCell(kContentColumn, row, text);
+    };
+    writeRows(10, "y");
+    EXPECT_TRUE(history.CanUndo());
+    writeRows(100, "z");
     EXPECT_FALSE(history.CanUndo());
     EXPECT_FALSE(history.CanRedo());
     EXPECT_EQ(history.Bytes(), 0u);
