@@ -22,7 +22,8 @@ public:
     void WillReplace(const TPrgTable& table, const TPrgTable& incoming);
     // Ends the recording (again, after more writes): each cell keeps its
     // first text before and the text it holds now; a cell left as it was
-    // is dropped. It does not allocate.
+    // is dropped. It throws nothing, so that it may end an operation that
+    // fails.
     void Close(const TPrgTable& table) noexcept;
 
     // Closed and without any difference between before and after.

@@ -24,8 +24,9 @@ enum class TEditKind { Edit, Rows, Run };
 // came between. The changes kept take at most limitBytes together and are
 // at most kMaxChanges; the oldest go first. A change that alone takes more
 // than a quarter of the limit is not kept, nor any before it: recording a
-// load of a million lines to the end would cost as much as the load. A limit of 0 keeps nothing and watches no write. Nothing
-// here is ever written into a file.
+// load of a million lines to the end would cost as much as the load. A
+// limit of 0 keeps nothing and watches no write. Nothing here is ever
+// written into a file.
 class TEditHistory final : private TCellWatcher {
 public:
     static constexpr std::size_t kLimitBytes = std::size_t{32} << 20;
