@@ -7,6 +7,17 @@
 #include <exception>
 #include <utility>
 
+namespace {
+
+template <typename TEntries>
+void RoomForOneMore(TEntries& entries)
+{
+    if (entries.size() == entries.capacity())
+        entries.reserve(2 * entries.size() + 1);
+}
+
+} // namespace
+
 TEditHistory::TEditHistory(TPrgTable& table, THaltepunkte& haltepunkte, std::size_t limitBytes)
     : table_(table), haltepunkte_(haltepunkte), limitBytes_(limitBytes)
 {
@@ -47,7 +58,7 @@ TEditHistory::TRecording TEditHistory::Begin(TEditKind kind, bool intoLast, int3
     if (limitBytes_ == 0)
         return TRecording(*this);
     // Room for the change now, so that its end keeps it without allocating.
-    undo_.reserve(undo_.size() + 1);
+    RoomForOneMore(undo_);
     typingRow_ = typingRow;
     if (intoLast) {
         recorded_.emplace(std::move(undo_.back()));
@@ -209,7 +220,7 @@ std::optional<TEditKind> TEditHistory::MoveBetween(std::vector<TEntry>& from, st
 {
     if (from.empty())
         return std::nullopt;
-    to.reserve(to.size() + 1);
+    RoomForOneMore(to);
     // One that fails half-way leaves a table that no change kept leads back from.
     struct TApplying {
         TEditHistory& history;
