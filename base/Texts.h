@@ -114,5 +114,10 @@ inline constexpr TCp1252Text kStatusZeilenEingefuegt{
     "Schrittweiser Ablauf beendet: das Programm wurde geändert (2 Zeilen eingefügt)"};
 inline constexpr TCp1252Text kStatusZeilenGeloescht{
     "Schrittweiser Ablauf beendet: das Programm wurde geändert (2 Zeilen gelöscht)"};
+// So do moved rows or a run's writes taken back or done again.
+inline constexpr TCp1252Text kStatusRueckgaengig{
+    "Schrittweiser Ablauf beendet: das Programm wurde geändert (rückgängig gemacht)"};
+inline constexpr TCp1252Text kStatusWiederholt{
+    "Schrittweiser Ablauf beendet: das Programm wurde geändert (wiederhergestellt)"};
 
 } // namespace Texts

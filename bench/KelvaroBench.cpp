@@ -18,7 +18,9 @@
 #include "base/Conversion.h"
 #include "base/KelvaroError.h"
 #include "model/PrgTable.h"
+#include "workplace/Arbeitsplatz.h"
 #include "HeapInUse.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
 #include "TightReference.h"
 
@@ -29,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -400,6 +403,58 @@ void BM_Stepped16000StepsCountdownLoopAndBack(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 16000);
 }
 BENCHMARK(BM_Stepped16000StepsCountdownLoopAndBack)->Unit(benchmark::kMillisecond);
+
+// The counting loop run by "Ablauf starten" at a workplace, its counter
+// typed in anew before each run: with the undo history recording the run's
+// 3200 writes (Arg 1) and without one (Arg 0), what the recording costs.
+void BM_WorkplaceRun16000StepsCountdownLoop(benchmark::State& state)
+{
+    const TAblaufSettings settings = ThreeWatchesLimiterOff(950, 900, 951);
+    TArbeitsplatz platz(state.range(0) ? TEditHistory::kLimitBytes : 0);
+    platz.Paste("MOV 1\n950\nSUB 0\n1\nSTO\n950\nCJP\n910\nJMP\n900\n\n\n");
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        platz.TypeIntoCell(RowOf(950), "1000000");
+        state.ResumeTiming();
+        platz.Run(settings);
+        rows = platz.Protokoll().Rows().size();
+    }
+    if (rows != 16001)
+        state.SkipWithError("expected 16001 protocol rows");
+    state.counters["historyBytes"] = static_cast<double>(platz.History().Bytes());
+    state.SetItemsProcessed(state.iterations() * 16000);
+}
+BENCHMARK(BM_WorkplaceRun16000StepsCountdownLoop)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A program file of 1,000,000 lines loaded at a workplace, with the undo
+// history (Arg 1) and without (Arg 0): the load's writes outgrow the
+// history, which then keeps nothing; what recording them on the way costs.
+void BM_WorkplaceLoad1MLines(benchmark::State& state)
+{
+    const std::string path = (std::filesystem::temp_directory_path()
+                              / ("kelvaro-bench-" + std::to_string(::getpid()) + ".asm"))
+                                 .string();
+    std::string bytes = "Inhalt\r\n";
+    for (int line = 0; line < 1000000; ++line)
+        bytes += line % 2 ? "1\r\n" : "ADD 0\r\n";
+    WriteBytes(path, bytes);
+    long long heap = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto platz = std::make_unique<TArbeitsplatz>(state.range(0) ? TEditHistory::kLimitBytes : 0);
+        const long long heap0 = HeapInUse();
+        state.ResumeTiming();
+        platz->Load(path);
+        state.PauseTiming();
+        heap = HeapInUse() - heap0;
+        platz.reset();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove(path);
+    state.counters["heapAfterMiB"] = static_cast<double>(heap) / (1 << 20);
+}
+BENCHMARK(BM_WorkplaceLoad1MLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A short run whose STO writes to address 2147483647 (row 2147482748) and
 // reads it back.

@@ -2,7 +2,7 @@
 // typed texts, moves of the current cell, edits, loads, tasks opened with
 // a starting program and checked, runs, single steps, steps back, going on
 // to breakpoints and demonstration steps of the one run it keeps, phases
-// played in the processor view, program checks and saves. After every operation, the one that failed too, the
+// played in the processor view, program checks and saves, undo and redo. After every operation, the one that failed too, the
 // table's invariants must hold, the listeners must have heard of what
 // changed, and a run kept as long on a table kept as long, given the
 // workplace's table by assignment, must run as a fresh run on a copy does:
@@ -12,8 +12,10 @@
 // check leaves the table as it was, and a save loaded again gives
 // back the texts the table shows. A step played phase by phase ends with
 // its last phase shown, in the AC and BZ it left or naming the error it
-// failed with. Only the program's own errors are
-// expected; anything else is a finding.
+// failed with. An undo gives back a state the session had at the end of an
+// earlier operation, and a redo after it, and an undo after that, give back
+// the states either side. Only the program's own errors are expected;
+// anything else is a finding.
 #include "ErrorOf.h"
 #include "FuzzFiles.h"
 
@@ -27,7 +29,9 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -101,7 +105,64 @@ struct TSession {
     TProzessorBlick blick{platz};
     TAblaufSettings settings = FirstSettings();
     TParts heard;
+    bool toggled = false; // a breakpoint toggled or all cleared by the user
 };
+
+// Every stored cell of a table, hidden ones too, and its rows.
+struct TTableState {
+    explicit TTableState(const TPrgTable& table)
+        : RowCount(table.RowCount()), FixedRows(table.FixedRows()), CurrentRow(table.CurrentRow())
+    {
+        table.ForEachStoredCell([&](int32_t column, int32_t row) {
+            Cells.emplace(std::pair{column, row}, table.GetCell(column, row));
+        });
+    }
+    auto operator<=>(const TTableState&) const = default;
+
+    int32_t RowCount;
+    int32_t FixedRows;
+    int32_t CurrentRow;
+    std::map<std::pair<int32_t, int32_t>, std::string> Cells;
+};
+
+// What undo and redo take back: the table and, while the session has
+// toggled none (a toggle is no change to undo), its breakpoints. The
+// current row goes to where the change was, while the user moves it in
+// between.
+struct TUndoState {
+    TUndoState(const TArbeitsplatz& platz, bool withHaltepunkte)
+        : Table(platz.Table()), Haltepunkte(withHaltepunkte ? platz.Haltepunkte().Addresses() : std::set<int32_t>())
+    {
+        Table.CurrentRow = 0;
+    }
+    bool operator==(const TUndoState&) const = default;
+
+    TTableState Table;
+    std::set<int32_t> Haltepunkte;
+};
+
+// Each table the session had at the end of an operation. A breakpoint
+// toggled is no change to undo, so the breakpoints may differ.
+using TSeenStates = std::set<TTableState>;
+
+// One undo or redo (`step`), then the other and the first again: each
+// gives back the state on its side. What it led to the session had before.
+void StepAndBack(TSession& session, void (TArbeitsplatz::*step)(), void (TArbeitsplatz::*back)(),
+                 const TSeenStates& seen)
+{
+    TArbeitsplatz& platz = session.platz;
+    const bool withHaltepunkte = !session.toggled;
+    const TUndoState from(platz, withHaltepunkte);
+    (platz.*step)();
+    const TUndoState to(platz, withHaltepunkte);
+    Require(seen.contains(TTableState(platz.Table())));
+    if (to == from)
+        return;
+    (platz.*back)();
+    Require(TUndoState(platz, withHaltepunkte) == from);
+    (platz.*step)();
+    Require(TUndoState(platz, withHaltepunkte) == to);
+}
 
 // What every operation leaves, whether it ended or failed.
 void CheckTable(const TPrgTable& table)
@@ -400,10 +461,10 @@ void PlayPhase(TSession& session, int how)
     Require(last->AC == platz.Ablauf().AC() && last->BZ == platz.Ablauf().BZ());
 }
 
-void Operate(TSession& session, TInput& input, const TFuzzFiles& files)
+void Operate(TSession& session, TInput& input, const TFuzzFiles& files, const TSeenStates& seen)
 {
     TArbeitsplatz& platz = session.platz;
-    switch (input.Byte() % 25) {
+    switch (input.Byte() % 27) {
     case 0: platz.TypeIntoCell(platz.Table().CurrentRow(), input.Text()); break;
     case 1: platz.ChooseRow(input.Row()); break;
     case 2: platz.KeyOrClickInTable(); break;
@@ -422,7 +483,10 @@ void Operate(TSession& session, TInput& input, const TFuzzFiles& files)
     case 12: platz.StepBack(); break;
     case 13: platz.Continue(session.settings); break;
     case 14: PasteAndCheck(platz, input.Text()); break;
-    case 15: platz.ToggleHaltepunkt(input.Row()); break;
+    case 15:
+        session.toggled = true;
+        platz.ToggleHaltepunkt(input.Row());
+        break;
     case 16: platz.StepBackTo(input.Byte()); break;
     case 17: platz.StartVorfuehrung(session.settings); break;
     case 18: platz.StepVorfuehrung(); break;
@@ -431,7 +495,12 @@ void Operate(TSession& session, TInput& input, const TFuzzFiles& files)
     case 21: PlayPhase(session, 0); break;
     case 22: PlayPhase(session, 1); break;
     case 23: PlayPhase(session, 2); break;
-    default: platz.ClearHaltepunkte(); break;
+    case 24:
+        session.toggled = true;
+        platz.ClearHaltepunkte();
+        break;
+    case 25: StepAndBack(session, &TArbeitsplatz::Undo, &TArbeitsplatz::Redo, seen); break;
+    default: StepAndBack(session, &TArbeitsplatz::Redo, &TArbeitsplatz::Undo, seen); break;
     }
 }
 
@@ -443,10 +512,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TInput input(data, size);
     TSession session;
     TAssignedRun assigned;
+    TSeenStates seen{TTableState(session.platz.Table())};
     while (!input.AtEnd()) {
         const TShown before(session.platz);
         session.heard = TParts();
-        const auto failure = ErrorOf([&] { Operate(session, input, files); });
+        const auto failure = ErrorOf([&] { Operate(session, input, files, seen); });
+        seen.insert(TTableState(session.platz.Table()));
         CheckTable(session.platz.Table());
         CheckHeard(before, session);
         // An error box; the user goes on with the workplace as the operation left it.

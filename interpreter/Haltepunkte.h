@@ -17,6 +17,7 @@ public:
             addresses_.insert(address);
     }
     void Clear() { addresses_.clear(); }
+    const std::set<int32_t>& Addresses() const { return addresses_; }
     // Rows inserted or deleted at `from` move the breakpoints behind them:
     // `by` > 0 inserts that many addresses, `by` < 0 deletes as many, and
     // a breakpoint on a deleted address goes with it.

@@ -22,6 +22,8 @@ void TPrgTable::ReserveRows(int32_t rows)
 TSharedText TPrgTable::ReplaceCell(int32_t column, int32_t row, TSharedText text)
 {
     CheckRow(row);
+    if (watcher_.watcher)
+        watcher_.watcher->BeforeWrite(column, row, columns_[static_cast<std::size_t>(column)].Get(row));
     ++writes_;
     const bool filled = !text.empty();
     TSharedText old = columns_[static_cast<std::size_t>(column)].Set(row, std::move(text));

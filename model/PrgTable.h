@@ -13,6 +13,16 @@
 inline constexpr int32_t kLabelColumn = 0;   // "HS": the address labels
 inline constexpr int32_t kContentColumn = 1; // "Inhalt": commands, operands, variables
 
+// Told of every cell write before it is made, while the cell still holds
+// the text it replaces. A watcher that throws leaves the cell as it was.
+class TCellWatcher {
+public:
+    virtual void BeforeWrite(int32_t column, int32_t row, const TSharedText& old) = 0;
+
+protected:
+    ~TCellWatcher() = default;
+};
+
 // The program table: memory and program text at once. Two text columns
 // ("HS" labels and "Inhalt" contents); row r >= 1 is address r + 899.
 // Texts live in a store that does not depend on RowCount, so rows beyond
@@ -57,7 +67,27 @@ public:
     // count is the same.
     uint64_t Writes() const { return writes_.Value(); }
 
+    // One watcher at most, nullptr for none. It watches this table only:
+    // a copy starts unwatched, and an assignment keeps the watcher of the
+    // table assigned to.
+    void WatchWrites(TCellWatcher* watcher) { watcher_.watcher = watcher; }
+    // Each stored text once, as f(column, row), in no particular order.
+    template <typename F>
+    void ForEachStoredCell(F f) const
+    {
+        for (int32_t column = kLabelColumn; column <= kContentColumn; ++column)
+            columns_[static_cast<std::size_t>(column)].ForEachStored([&](int32_t row) { f(column, row); });
+    }
+
 private:
+    struct TWatcherLink {
+        TWatcherLink() = default;
+        TWatcherLink(const TWatcherLink&) noexcept {}
+        TWatcherLink& operator=(const TWatcherLink&) noexcept { return *this; }
+
+        TCellWatcher* watcher = nullptr;
+    };
+
     // The count of Writes. A table given another's texts by assignment
     // counts on from the higher of the two counts, so that it moves past
     // every count it had; a table whose texts were moved away counts one
@@ -102,4 +132,5 @@ private:
     int32_t currentRow_ = 1;
     std::array<TTextColumn, kContentColumn + 1> columns_;
     std::size_t storedRows_ = 0;
+    TWatcherLink watcher_;
 };

@@ -61,6 +61,12 @@ public:
     }
     std::string Str() const { return std::string(View()); }
     bool empty() const { return bytes_.chars[kTagAt] == 0; }
+    // The heap bytes behind the text, 0 for one held inside the object.
+    std::size_t HeldBytes() const
+    {
+        const Block* block = Held();
+        return block ? sizeof(Block) + block->size : 0;
+    }
 
     friend bool operator==(const TSharedText& a, const TSharedText& b)
     {

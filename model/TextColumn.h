@@ -25,6 +25,16 @@ public:
     TSharedText Set(int32_t row, TSharedText&& text);
     // Rows from 0 to rows - 1 will be written.
     void Reserve(int32_t rows);
+    // f(row) for each row that holds a text, in no particular order.
+    template <typename F>
+    void ForEachStored(F f) const
+    {
+        for (std::size_t index = 0; index < block_.size(); ++index)
+            if (!block_[index].empty())
+                f(static_cast<int32_t>(index));
+        for (const auto& entry : map_)
+            f(entry.first);
+    }
 
 private:
     const TSharedText& FromMap(int32_t row) const;

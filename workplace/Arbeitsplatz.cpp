@@ -35,7 +35,7 @@ const TParts kRunParts{TPart::Table, TPart::Protokoll, TPart::Ablauf};
 
 } // namespace
 
-TArbeitsplatz::TArbeitsplatz()
+TArbeitsplatz::TArbeitsplatz(std::size_t undoBytes) : history_(table_, haltepunkte_, undoBytes)
 {
     LabelAddresses(table_);
 }
@@ -115,6 +115,7 @@ void TArbeitsplatz::Load(const std::string& path, TLoadSource source)
 {
     TNotice notice(*this, {TPart::Table, TPart::Ablauf, TPart::FileName});
     StopAndForgetRun(notice);
+    auto recording = history_.Record(TEditKind::Rows);
     LoadProgram(table_, path, source);
     fileName_ = path;
 }
@@ -130,7 +131,8 @@ void TArbeitsplatz::NewProgram()
 {
     TNotice notice(*this, {TPart::Table, TPart::Ablauf, TPart::Haltepunkte});
     StopAndForgetRun(notice);
-    haltepunkte_.Clear();
+    auto recording = history_.Record(TEditKind::Rows);
+    history_.ClearHaltepunkte();
     ClearProgram(table_);
 }
 
@@ -144,9 +146,10 @@ void TArbeitsplatz::ChangeRowPair(void (*change)(TPrgTable&), int32_t pair, int3
     // The rows move, so what a step back would write back no longer belongs where it was.
     ablauf_.Forget();
     vorhersage_.Forget();
+    auto recording = history_.Record(TEditKind::Rows);
     change(table_);
     // Only once the rows moved: a change that fails does so before it moves any.
-    haltepunkte_.Shift(AddressOfRow(pair), by);
+    history_.ShiftHaltepunkte(AddressOfRow(pair), by);
 }
 
 void TArbeitsplatz::InsertTwoRows()
@@ -165,18 +168,25 @@ void TArbeitsplatz::TypeIntoCell(int32_t row, std::string_view text)
         return;
     TNotice notice(*this, TPart::Table);
     editiert_ = true;
+    auto recording = history_.RecordTyping(row);
     table_.SetCell(kContentColumn, row, text);
 }
 
 void TArbeitsplatz::ChooseRow(int32_t row)
 {
     TNotice notice(*this, TPart::Table);
+    if (row != table_.CurrentRow())
+        history_.StopTyping();
     table_.SetCurrentRow(row);
 }
 
 void TArbeitsplatz::KeyOrClickInTable()
 {
     TNotice notice(*this, TPart::Table);
+    // Only a growth is recorded: taking the last change up again at every key would cost.
+    if (table_.GetCell(kContentColumn, table_.RowCount() - 1).empty())
+        return;
+    auto recording = history_.RecordGrowth();
     GrowIfLastRowFilled(table_);
 }
 
@@ -186,6 +196,7 @@ void TArbeitsplatz::Paste(std::string_view text)
         return;
     TNotice notice(*this, TPart::Table);
     editiert_ = true;
+    auto recording = history_.Record(TEditKind::Edit);
     FillRowsWithLines(table_, text);
 }
 
@@ -197,9 +208,36 @@ std::vector<std::string> TArbeitsplatz::PrgCheck()
     return PrgCheckNotices(::PrgCheck(table_));
 }
 
+void TArbeitsplatz::Undo()
+{
+    StepHistory(&TEditHistory::Undo, Texts::kStatusRueckgaengig.View());
+}
+
+void TArbeitsplatz::Redo()
+{
+    StepHistory(&TEditHistory::Redo, Texts::kStatusWiederholt.View());
+}
+
+void TArbeitsplatz::StepHistory(std::optional<TEditKind> (TEditHistory::*step)(), std::string_view warum)
+{
+    if (vorfuehrung_)
+        return;
+    TNotice notice(*this, {TPart::Table, TPart::Ablauf, TPart::Haltepunkte});
+    const std::optional<TEditKind> kind = (history_.*step)();
+    // Cells edited are read at the next step, as typed ones are; moved
+    // rows and a run's own writes leave nothing the run could go on from.
+    if (!kind || *kind == TEditKind::Edit)
+        return;
+    // The status line says why a stepping run ended; a run that had ended
+    // has no end to tell of on the table as it is now.
+    laufVergessen_ = ablauf_.IsRunning() ? std::string(warum) : std::string();
+    ablauf_.Forget();
+}
+
 void TArbeitsplatz::Run(const TAblaufSettings& settings)
 {
     TNotice notice(*this, kRunParts);
+    auto recording = history_.Record(TEditKind::Run);
     StopForRun();
     ablauf_.Start(settings);
     ablauf_.RunToHaltepunkt(haltepunkte_, false);
@@ -210,6 +248,7 @@ void TArbeitsplatz::Continue(const TAblaufSettings& settings)
     if (!ablauf_.IsRunning())
         return Run(settings);
     TNotice notice(*this, kRunParts);
+    auto recording = history_.RecordRunGoingOn();
     StopForRun();
     ablauf_.RereadBefehl();
     ablauf_.RunToHaltepunkt(haltepunkte_, true);
@@ -219,8 +258,11 @@ void TArbeitsplatz::SingleStep(const TAblaufSettings& settings)
 {
     TNotice notice(*this, kRunParts);
     StopForRun();
-    if (!ablauf_.IsRunning())
+    if (!ablauf_.IsRunning()) {
+        auto recording = history_.Record(TEditKind::Run);
         return ablauf_.Start(settings);
+    }
+    auto recording = history_.RecordRunGoingOn();
     ablauf_.RereadBefehl();
     ablauf_.Step();
 }
@@ -235,6 +277,7 @@ void TArbeitsplatz::StepWithVorhersage(const TAblaufSettings& settings, const TV
     if (!IsVorhersageAsked())
         return SingleStep(settings);
     TNotice notice(*this, kRunParts);
+    auto recording = history_.RecordRunGoingOn();
     ablauf_.RereadBefehl();
     const int32_t schritt = ablauf_.Schritte() + 1;
     ablauf_.Step();
@@ -254,6 +297,7 @@ void TArbeitsplatz::SwitchVorhersage(bool on)
 void TArbeitsplatz::StepBack()
 {
     TNotice notice(*this, kRunParts);
+    auto recording = history_.RecordRunGoingOn();
     StopForRun();
     ablauf_.StepBack();
 }
@@ -263,6 +307,7 @@ void TArbeitsplatz::StepBackTo(int protokollRow)
     if (protokollRow < 0)
         return;
     TNotice notice(*this, kRunParts);
+    auto recording = history_.RecordRunGoingOn();
     StopForRun();
     while (ablauf_.Schritte() > protokollRow && ablauf_.StepBack()) {
     }
@@ -304,8 +349,10 @@ void TArbeitsplatz::StartVorfuehrung(const TAblaufSettings& settings)
     TNotice notice(*this, kRunParts);
     const bool goesOn = ablauf_.IsRunning();
     StopForRun();
-    if (!goesOn)
+    if (!goesOn) {
+        auto recording = history_.Record(TEditKind::Run);
         ablauf_.Start(settings);
+    }
     vorfuehrung_ = true;
     freeStep_ = goesOn;
 }
@@ -346,6 +393,7 @@ bool TArbeitsplatz::MayVorfuehrungStep()
 
 bool TArbeitsplatz::TakeVorfuehrungStep()
 {
+    auto recording = history_.RecordRunGoingOn();
     // Stopped before the step: one that fails ends the demonstration.
     StopForRun();
     // A demonstration stopped and played on within a step has passed its breakpoint.
@@ -389,6 +437,8 @@ void TArbeitsplatz::LoadVorlage(const std::string& path, TNotice& notice)
     LoadProgram(vorlage, path, TLoadSource::NoSpecialFile);
     notice.Add({TPart::Table, TPart::Ablauf, TPart::FileName});
     StopAndForgetRun(notice);
+    auto recording = history_.Record(TEditKind::Rows);
+    history_.WillReplaceTable(vorlage);
     table_ = std::move(vorlage);
     fileName_ = path;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditHistory.h"
 #include "Parts.h"
 #include "Vorhersage.h"
 #include "interpreter/Ablauf.h"
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +31,9 @@ public:
     // is called while a failure travels on too.
     using TListener = std::function<void(TParts)>;
 
-    // The table labelled, as the window's creation leaves it.
-    TArbeitsplatz();
+    // The table labelled, as the window's creation leaves it; what undo and
+    // redo keep takes at most undoBytes, and with 0 nothing is kept.
+    explicit TArbeitsplatz(std::size_t undoBytes = TEditHistory::kLimitBytes);
     TArbeitsplatz(const TArbeitsplatz&) = delete;
     TArbeitsplatz& operator=(const TArbeitsplatz&) = delete;
 
@@ -81,6 +84,18 @@ public:
     void Paste(std::string_view text);
     // "Prg-Check": ends a stepping run and gives the notices, one per box.
     std::vector<std::string> PrgCheck();
+
+    // "Rückgängig" and "Wiederholen": the table and its breakpoints back
+    // to before, or again to after, the last change (an edit, rows, a load,
+    // a task's starting program, a run's writes). An edit of cells a run
+    // reads at its next step, as a typed one; taking back moved rows or a
+    // run's writes ends a stepping run, which the table no longer matches.
+    // A demonstration takes neither.
+    void Undo();
+    void Redo();
+    bool CanUndo() const { return !vorfuehrung_ && history_.CanUndo(); }
+    bool CanRedo() const { return !vorfuehrung_ && history_.CanRedo(); }
+    const TEditHistory& History() const { return history_; }
 
     // The run. Each of these stops a demonstration first.
     // "Ablauf starten": a new run, up to the first breakpoint or its end.
@@ -143,12 +158,14 @@ private:
     void ChangeRowPair(void (*change)(TPrgTable&), int32_t pair, int32_t by, std::string_view warum);
     void LoadVorlage(const std::string& path, TNotice& notice);
     void EndAufgabenVorhersage(TNotice& notice);
+    void StepHistory(std::optional<TEditKind> (TEditHistory::*step)(), std::string_view warum);
     void Notify(TParts changed) const;
 
     TPrgTable table_;
     TAblaufProtokoll protokoll_;
     TAblauf ablauf_{table_, protokoll_};
     THaltepunkte haltepunkte_;
+    TEditHistory history_;
     TAufgabenPruefung pruefung_;
     TVorhersageModus vorhersage_;
     std::string fileName_;

@@ -158,8 +158,8 @@ void PrintCheck(const std::vector<std::string>& notices, std::ostream& out)
 int RunProgramFile(const TRunnerOptions& options, std::ostream& out, std::ostream& err)
 {
     // The pupil's workplace as the window starts it, without breakpoints:
-    // a run goes to its end.
-    TArbeitsplatz platz;
+    // a run goes to its end. Nothing is undone here, so nothing is kept for it.
+    TArbeitsplatz platz(0);
     bool ran = false;
     std::optional<std::string> failure = FailureOf([&] {
         // What the shell hands over is read as it comes, a pipe too.

@@ -482,3 +482,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrgTableZuweisung,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// The watcher hears of each write before it is made, with the text it
+// replaces; a copy is a table of its own and starts unwatched, and an
+// assignment leaves the table assigned to watched as it was.
+TEST(PrgTable, AWatcherHearsOfTheWritesOfItsTableOnly)
+{
+    struct TWrites : TCellWatcher {
+        void BeforeWrite(int32_t column, int32_t row, const TSharedText& old) override
+        {
+            heard.push_back(std::to_string(column) + ":" + std::to_string(row) + "=" + old.Str());
+        }
+        std::vector<std::string> heard;
+    } writes;
+    TPrgTable table;
+    table.WatchWrites(&writes);
+    table.SetCell(kContentColumn, 3, "MOV 0");
+    table.SetCell(kContentColumn, 3, "ADD 0");
+    table.SetCell(kLabelColumn, 1 << 20, "x");
+    TPrgTable copy = table;
+    copy.SetCell(kContentColumn, 4, "copy");
+    table = copy;
+    table.SetCell(kContentColumn, 5, "");
+    EXPECT_EQ(writes.heard, (std::vector<std::string>{"1:3=", "1:3=MOV 0", "0:1048576=", "1:5="}));
+    table.WatchWrites(nullptr);
+    table.SetCell(kContentColumn, 5, "y");
+    EXPECT_EQ(writes.heard.size(), 4u);
+
+    std::map<std::pair<int32_t, int32_t>, std::string> stored;
+    table.ForEachStoredCell([&](int32_t column, int32_t row) { stored[{column, row}] = table.GetCell(column, row); });
+    EXPECT_EQ(stored,
+              (std::map<std::pair<int32_t, int32_t>, std::string>{
+                  {{1, 3}, "ADD 0"}, {{1, 4}, "copy"}, {{1, 5}, "y"}, {{0, 1 << 20}, "x"}}));
+}

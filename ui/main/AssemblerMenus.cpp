@@ -15,6 +15,7 @@ TAssemblerMenus::TAssemblerMenus(TMenuLeiste& menus, THandlers handlers, TProtok
       window_(window)
 {
     CreateDateiMenu();
+    CreateBearbeitenMenu();
     // The run's items stand in the "Ablauf" menu already; the check closes it.
     menus_.Menu(TMenu::Ablauf)->addSeparator();
     Item(TMenu::Ablauf, "PrgCheckAction", QStringLiteral("Prg-Check"), QKeySequence(Qt::CTRL | Qt::Key_K),
@@ -23,10 +24,10 @@ TAssemblerMenus::TAssemblerMenus(TMenuLeiste& menus, THandlers handlers, TProtok
     AddAnsichtMenu(menus_, ansicht);
 }
 
-void TAssemblerMenus::Item(TMenu menu, const char* name, const QString& text, const QKeySequence& keys,
-                           std::function<void()> handler)
+QAction* TAssemblerMenus::Item(TMenu menu, const char* name, const QString& text, const QKeySequence& keys,
+                               std::function<void()> handler)
 {
-    menus_.AddItem(menu, name, text, keys, [this, handler = std::move(handler)] { run_(handler); });
+    return menus_.AddItem(menu, name, text, keys, [this, handler = std::move(handler)] { run_(handler); });
 }
 
 void TAssemblerMenus::CreateDateiMenu()
@@ -46,6 +47,21 @@ void TAssemblerMenus::CreateDateiMenu()
     menus_.Menu(TMenu::Datei)->addSeparator();
     menus_.AddItem(TMenu::Datei, "BeendenAction", QStringLiteral("Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q),
                    [this] { window_->close(); });
+}
+
+void TAssemblerMenus::CreateBearbeitenMenu()
+{
+    rueckgaengig_ = Item(TMenu::Bearbeiten, "RueckgaengigAction", QStringLiteral("Rückgängig"),
+                         QKeySequence(Qt::CTRL | Qt::Key_Z), handlers_.rueckgaengig);
+    wiederholen_ =
+        Item(TMenu::Bearbeiten, "WiederholenAction", QStringLiteral("Wiederholen"), {}, handlers_.wiederholen);
+    wiederholen_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+}
+
+void TAssemblerMenus::ShowHistory(bool canUndo, bool canRedo)
+{
+    rueckgaengig_->setEnabled(canUndo);
+    wiederholen_->setEnabled(canRedo);
 }
 
 void TAssemblerMenus::CreateHilfeMenu()

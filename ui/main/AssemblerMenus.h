@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QAction;
 class QKeySequence;
 class QWidget;
 class TAnsicht;
@@ -15,8 +16,8 @@ class TProtokollAusgabe;
 enum class TMenu;
 
 // The main window's own menu items and the about box: "Datei" with the
-// program's and the protocol's items, the program check that closes
-// "Ablauf", "Ansicht" and "Hilfe". The stepping run and the task add their
+// program's and the protocol's items, "Bearbeiten" with undo and redo, the
+// program check that closes "Ablauf", "Ansicht" and "Hilfe". The stepping run and the task add their
 // items themselves, before these. Each item runs the handler its button
 // runs, through run.
 class TAssemblerMenus : public QObject {
@@ -24,20 +25,27 @@ class TAssemblerMenus : public QObject {
 public:
     // The window's handlers that items run.
     struct THandlers {
-        std::function<void()> neu;       // "Neu"
-        std::function<void()> oeffnen;   // "Öffnen…"
-        std::function<void()> speichern; // "Speichern…"
-        std::function<void()> prgCheck;  // "Prg-Check"
-        std::function<void()> befehle;   // "Befehle": the info window
+        std::function<void()> neu;          // "Neu"
+        std::function<void()> oeffnen;      // "Öffnen…"
+        std::function<void()> speichern;    // "Speichern…"
+        std::function<void()> rueckgaengig; // "Rückgängig"
+        std::function<void()> wiederholen;  // "Wiederholen"
+        std::function<void()> prgCheck;     // "Prg-Check"
+        std::function<void()> befehle;      // "Befehle": the info window
     };
 
     TAssemblerMenus(TMenuLeiste& menus, THandlers handlers, TProtokollAusgabe& ausgabe, TAnsicht& ansicht,
                     THandlerRun run, QWidget* window);
 
+    // Undo and redo are offered while there is something to take back or do again.
+    void ShowHistory(bool canUndo, bool canRedo);
+
 private:
     void CreateDateiMenu();
+    void CreateBearbeitenMenu();
     void CreateHilfeMenu();
-    void Item(TMenu menu, const char* name, const QString& text, const QKeySequence& keys, std::function<void()> handler);
+    QAction* Item(TMenu menu, const char* name, const QString& text, const QKeySequence& keys,
+                  std::function<void()> handler);
     void ShowAbout();
 
     TMenuLeiste& menus_;
@@ -45,4 +53,6 @@ private:
     TProtokollAusgabe& ausgabe_;
     THandlerRun run_;
     QWidget* window_;
+    QAction* rueckgaengig_ = nullptr;
+    QAction* wiederholen_ = nullptr;
 };

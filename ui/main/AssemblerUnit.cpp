@@ -15,6 +15,7 @@
 #include "ui/aufgabe/AufgabeSteuerung.h"
 #include "ui/prozessor/ProzessorSteuerung.h"
 #include "ui/frame/AppFrame.h"
+#include "ui/frame/FocusReturn.h"
 #include "ui/frame/HandlerRun.h"
 #include "ui/info/InfoUnit.h"
 #include "ui/protokoll/AblaufListView.h"
@@ -215,13 +216,15 @@ void TAssemblerForm::CreateParts()
     aufgabeSteuerung_ = new TAufgabeSteuerung(arbeitsplatz_, *menus, run, this);
     auto* ausgabe = new TProtokollAusgabe(
         arbeitsplatz_, [this] { return AblaufSettings(); }, this);
-    new TAssemblerMenus(*menus,
-                        {.neu = [this] { ResetButtonClick(); },
-                         .oeffnen = [this] { LadenSpeedButtonClick(); },
-                         .speichern = [this] { SpeichernSpeedButtonClick(); },
-                         .prgCheck = [this] { CheckButtonClick(); },
-                         .befehle = [this] { InfoSpeedButtonClick(); }},
-                        *ausgabe, ansicht_, run, this);
+    assemblerMenus_ = new TAssemblerMenus(*menus,
+                                          {.neu = [this] { ResetButtonClick(); },
+                                           .oeffnen = [this] { LadenSpeedButtonClick(); },
+                                           .speichern = [this] { SpeichernSpeedButtonClick(); },
+                                           .rueckgaengig = [this] { RueckgaengigClick(); },
+                                           .wiederholen = [this] { WiederholenClick(); },
+                                           .prgCheck = [this] { CheckButtonClick(); },
+                                           .befehle = [this] { InfoSpeedButtonClick(); }},
+                                          *ausgabe, ansicht_, run, this);
     // Its item closes the "Ansicht" menu.
     prozessorSteuerung_ = new TProzessorSteuerung(arbeitsplatz_, *menus, run, this);
     ablaufSteuerung_->SetProzessor(*prozessorSteuerung_);
@@ -338,6 +341,7 @@ void TAssemblerForm::ShowLook(TLook look)
 
 void TAssemblerForm::Ausfuehren(const std::function<void()>& handler)
 {
+    const TFocusReturn focus;
     // The workplace told the views of what the handler did up to its error.
     const std::optional<std::string> failure = RunOperation(handler);
     if (!failure)
@@ -346,12 +350,14 @@ void TAssemblerForm::Ausfuehren(const std::function<void()>& handler)
     ablaufSteuerung_->FehlerZeigen();
     Announce(*this, QStringLiteral("Fehler: ") + ToQString(ErrorBoxText(*failure)));
     ShowErrorBox(*failure);
+    focus.Restore();
 }
 
 void TAssemblerForm::ShowChanges(TParts changed)
 {
     // The status line speaks of the operation again.
     statusBar()->clearMessage();
+    assemblerMenus_->ShowHistory(arbeitsplatz_.CanUndo(), arbeitsplatz_.CanRedo());
     // A cell typed into or a row chosen: the model tells of it, and only the
     // status line and the marks, which read the edited cell, follow it.
     if (prgTableModel_->HandsOnEdit() || protokollModel_->HandsOnEdit())
@@ -406,8 +412,10 @@ void TAssemblerForm::PrgStringGridPaste(const QString& Text)
 
 void TAssemblerForm::CheckButtonClick()
 {
+    const TFocusReturn focus;
     for (const std::string& notice : arbeitsplatz_.PrgCheck())
         ShowNoticeBox(ToQString(notice));
+    focus.Restore();
 }
 
 void TAssemblerForm::AblaufButtonClick()
@@ -441,6 +449,19 @@ void TAssemblerForm::LoeschenButtonClick()
 void TAssemblerForm::EinfuegenButtonClick()
 {
     arbeitsplatz_.InsertTwoRows();
+}
+
+void TAssemblerForm::RueckgaengigClick()
+{
+    // An open cell editor's text is in its cell already: the undo takes it back whole.
+    PrgStringGrid->CommitEditor();
+    arbeitsplatz_.Undo();
+}
+
+void TAssemblerForm::WiederholenClick()
+{
+    PrgStringGrid->CommitEditor();
+    arbeitsplatz_.Redo();
 }
 
 void TAssemblerForm::InfoSpeedButtonClick()

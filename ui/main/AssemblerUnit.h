@@ -13,6 +13,7 @@ class QLabel;
 class QPushButton;
 class TAblaufListView;
 class TAblaufSteuerung;
+class TAssemblerMenus;
 class TAufgabeSteuerung;
 class TProzessorSteuerung;
 class TFileDialog;
@@ -66,6 +67,8 @@ private:
     void LoeschenButtonClick();
     void EinfuegenButtonClick();
     void InfoSpeedButtonClick();
+    void RueckgaengigClick();
+    void WiederholenClick();
 
     // Title, icon, font, look and place: the window before its controls.
     void SetUpFrame();
@@ -137,4 +140,5 @@ private:
     TAblaufSteuerung* ablaufSteuerung_;
     TAufgabeSteuerung* aufgabeSteuerung_;
     TProzessorSteuerung* prozessorSteuerung_;
+    TAssemblerMenus* assemblerMenus_;
 };

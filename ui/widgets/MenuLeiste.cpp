@@ -18,6 +18,7 @@ struct TMenuTitle {
 
 constexpr std::array<TMenuTitle, kMenuCount> kMenuTitles = {{
     {TMenu::Datei, "DateiMenu", "&Datei"},
+    {TMenu::Bearbeiten, "BearbeitenMenu", "&Bearbeiten"},
     {TMenu::Ablauf, "AblaufMenu", "&Ablauf"},
     {TMenu::Aufgabe, "AufgabeMenu", "A&ufgabe"},
     {TMenu::Ansicht, "AnsichtMenu", "A&nsicht"},
@@ -83,7 +84,7 @@ bool TMenuLeiste::IsItemShortcut(const QKeySequence& keys) const
     QList<QAction*> all;
     CollectActions(bar_->actions(), all);
     for (const QAction* action : all)
-        if (action->isEnabled() && action->shortcut() == keys)
+        if (action->isEnabled() && action->shortcuts().contains(keys))
             return true;
     return false;
 }

@@ -11,8 +11,8 @@ class QMenu;
 class QMenuBar;
 
 // The menus of the main window, in the order they stand in the bar.
-enum class TMenu { Datei, Ablauf, Aufgabe, Ansicht, Hilfe };
-inline constexpr std::size_t kMenuCount = 5;
+enum class TMenu { Datei, Bearbeiten, Ablauf, Aufgabe, Ansicht, Hilfe };
+inline constexpr std::size_t kMenuCount = 6;
 
 // The main window's menu bar. A menu is made when it is first asked for
 // and takes its place by the order of TMenu, whichever part of the window

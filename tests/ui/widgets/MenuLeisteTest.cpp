@@ -43,14 +43,14 @@ protected:
 
 TEST_F(MenuLeisteTest, MenusStandInTheirOrderAndAreMadeOnce)
 {
-    EXPECT_EQ(MenuTitles(), QStringList({"&Datei", "&Ablauf", "A&ufgabe", "A&nsicht", "&Hilfe"}));
+    EXPECT_EQ(MenuTitles(), QStringList({"&Datei", "&Bearbeiten", "&Ablauf", "A&ufgabe", "A&nsicht", "&Hilfe"}));
     QMenu* aufgabe = Control<QMenu>("AufgabeMenu");
     QMenu* ansicht = Control<QMenu>("AnsichtMenu");
     auto* menus = form_->findChild<TMenuLeiste*>();
     ASSERT_NE(menus, nullptr);
     EXPECT_EQ(menus->Menu(TMenu::Aufgabe), aufgabe);
     EXPECT_EQ(menus->Menu(TMenu::Ansicht), ansicht);
-    EXPECT_EQ(MenuTitles().size(), 5);
+    EXPECT_EQ(MenuTitles().size(), 6);
 }
 
 TEST_F(MenuLeisteTest, ItemsChosenWithTheMouseCallTheirHandlers)
