@@ -1,0 +1,45 @@
+"use strict";
+// AblaufListView: the run's protocol, captions first, then one row per
+// step; only the rows in view are made.
+const Protokoll = {
+    view: null,
+    rows: null,
+    shown: 0, // the rows shown at the last refresh
+
+    Create() {
+        this.view = document.getElementById("AblaufListView");
+        const scroller = document.getElementById("AblaufListViewScroll");
+        this.rows = new TSichtbareZeilen(scroller, this.view.tBodies[0], () => this.MakeRow(), (tr, i) => this.FillRow(tr, i));
+        window.addEventListener("beforeprint", () => this.rows.ShowAll(true));
+        window.addEventListener("afterprint", () => this.rows.ShowAll(false));
+    },
+
+    MakeRow() {
+        const tr = document.createElement("tr");
+        for (let column = 0; column < 6; ++column)
+            tr.append(document.createElement("td"));
+        return tr;
+    },
+
+    FillRow(tr, index) {
+        tr.dataset.row = index;
+        const fields = A.ProtokollRow(index).split("\t");
+        for (let column = 0; column < 6; ++column)
+            tr.cells[column].textContent = fields[column];
+    },
+
+    Refresh() {
+        const captions = this.view.tHead.rows[0].cells;
+        for (let column = 0; column < 6; ++column)
+            captions[column].textContent = A.ProtokollCaption(column);
+        const count = A.ProtokollRows();
+        // A new run shows from its first row; a stepping run shows its last.
+        if (count < this.shown)
+            this.rows.scroller.scrollTop = 0;
+        this.shown = count;
+        this.rows.first = -1;
+        this.rows.SetCount(count);
+        if (A.IsRunning() && count > 0)
+            this.rows.Reveal(count - 1);
+    },
+};
