@@ -1,1 +1,92 @@
 "use strict";
+// Stepping in the page: F8 and its button step, Shift+F8 steps back and
+// puts back what the step wrote, F5 sets a breakpoint at which a run
+// stops, F9 goes on; the protocol is always a part of kelvaro-run's.
+const assert = require("node:assert/strict");
+const {after, before, describe, test} = require("node:test");
+const web = require("./support");
+
+const kProgram = ["MOV 0", "5", "ADD 0", "3", "STO", "950", "ADD 0", "1"];
+
+async function State(page) {
+    return page.evaluate(() => ({
+        status: document.getElementById("StatusLeiste").textContent,
+        next: [...document.querySelectorAll("#PrgStringGrid tr.naechster")].map((tr) => tr.cells[0].textContent),
+        halt: [...document.querySelectorAll("#PrgStringGrid td.hs.haltepunkt")].map((td) => td.textContent),
+        rows: A.ProtokollRows(),
+        cell950: A.GetCell(1, 51),
+        starten: document.getElementById("StartenButton").textContent,
+    }));
+}
+
+describe("stepping", () => {
+    let browser;
+    let full;
+    before(async () => {
+        browser = await web.Launch();
+        full = web.Runner(["--watch", "950", web.WriteProgram(web.TempDir(), "p.asm", kProgram)]).lines;
+    });
+    after(async () => browser.close());
+
+    async function Prepared() {
+        const page = await web.OpenPage(browser);
+        await web.TypeProgram(page, kProgram);
+        await web.SetSettings(page, {watches: [950]});
+        return page;
+    }
+
+    test("single steps, a step back, and the marks of the next command", async () => {
+        const page = await Prepared();
+        await page.keyboard.press("F8");
+        await page.click("#EinzelschrittButton");
+        await page.keyboard.press("F8");
+        let state = await State(page);
+        assert.deepEqual(await web.ProtocolLines(page), full.slice(0, state.rows + 1));
+        assert.deepEqual(state.next, ["904"]);
+        assert.equal(state.starten, "Fortsetzen");
+        await page.keyboard.press("F8");
+        state = await State(page);
+        assert.equal(state.cell950, "8");
+        assert.deepEqual(state.next, ["906"]);
+        await page.keyboard.down("Shift");
+        await page.keyboard.press("F8");
+        await page.keyboard.up("Shift");
+        state = await State(page);
+        assert.equal(state.cell950, "");
+        assert.deepEqual(state.next, ["904"]);
+        assert.deepEqual(await web.ProtocolLines(page), full.slice(0, state.rows + 1));
+        assert.ok(await web.NoMessageOpen(page));
+        web.AssertNothingLeft(page);
+        await page.browserContext().close();
+    });
+
+    test("a run stops at a breakpoint and F9 goes on to the end", async () => {
+        const page = await Prepared();
+        await page.click('#PrgStringGrid td[data-hs="904"]');
+        await page.keyboard.press("F5");
+        let state = await State(page);
+        assert.deepEqual(state.halt, ["904"]);
+        await page.click("#AblaufButton");
+        state = await State(page);
+        assert.deepEqual(state.next, ["904"]);
+        assert.equal(state.cell950, "");
+        assert.deepEqual(await web.ProtocolLines(page), full.slice(0, 4));
+        await page.keyboard.press("F9");
+        assert.deepEqual(await web.ProtocolLines(page), full);
+        state = await State(page);
+        assert.equal(state.cell950, "8");
+        assert.equal(state.starten, "Starten");
+        await page.click("#HaltepunktButton");
+        assert.deepEqual((await State(page)).halt, []);
+        await page.browserContext().close();
+    });
+
+    test("a double click on an address sets and clears its breakpoint", async () => {
+        const page = await Prepared();
+        await page.click('#PrgStringGrid tr[data-row="3"] td.hs', {clickCount: 2});
+        assert.deepEqual((await State(page)).halt, ["902"]);
+        await page.click('#PrgStringGrid tr[data-row="3"] td.hs', {clickCount: 2});
+        assert.deepEqual((await State(page)).halt, []);
+        await page.browserContext().close();
+    });
+});

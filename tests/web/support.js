@@ -63,8 +63,10 @@ async function TypeProgram(page, lines) {
 
 // The files through "Laden", as chosen in the browser's file chooser.
 async function ChooseFiles(page, files) {
+    const read = await page.$eval("#OpenDialog", (input) => Number(input.dataset.gelesen || 0));
     const [chooser] = await Promise.all([page.waitForFileChooser(), page.click("#LadenSpeedButton")]);
     await chooser.accept(files);
+    await page.waitForFunction((read) => Number(document.getElementById("OpenDialog").dataset.gelesen || 0) > read, {}, read);
 }
 
 // The run's settings into the controls; limit null leaves the limiter off.

@@ -18,6 +18,8 @@ const Dateien = {
         this.emptyBytes = Latin1(A.ProgramBytes());
     },
 
+    // The chooser counts the choices read in full (data-gelesen): reading
+    // a file waits on the browser.
     async LoadChosen(chooser) {
         const files = [...chooser.files];
         chooser.value = "";
@@ -34,6 +36,7 @@ const Dateien = {
             Ausfuehren(() => A.Load(files[0].name));
         Tabelle.rows.scroller.scrollTop = 0;
         Tabelle.Refresh();
+        chooser.dataset.gelesen = Number(chooser.dataset.gelesen || 0) + 1;
     },
 
     SavedBytes(name) {

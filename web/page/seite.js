@@ -60,6 +60,10 @@ function NextMeldung() {
         NextMeldung();
     }, {once: true});
     dialog.showModal();
+    // Speed buttons never take the focus: a click leaves it, and an open
+    // cell editor, where they were.
+    for (const button of document.querySelectorAll(".speed"))
+        button.addEventListener("mousedown", (event) => event.preventDefault());
     document.getElementById("MeldungOkButton").focus();
 }
 
@@ -238,6 +242,10 @@ async function Start() {
     kSpinFields.forEach((id) => CreateSpin(document.getElementById(id)));
     for (const [id, click] of Object.entries(kButtons))
         document.getElementById(id).addEventListener("click", click);
+    // Speed buttons never take the focus: a click leaves it, and an open
+    // cell editor, where they were.
+    for (const button of document.querySelectorAll(".speed"))
+        button.addEventListener("mousedown", (event) => event.preventDefault());
     document.getElementById("MeldungOkButton").addEventListener("click", () => document.getElementById("MeldungDialog").close());
     document.addEventListener("keydown", MenuKey);
     window.addEventListener("resize", FitWidth);
