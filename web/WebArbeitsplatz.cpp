@@ -275,9 +275,11 @@ std::string TWebArbeitsplatz::AufgabeErgebnis() const
         return {};
     std::string lines;
     const auto& ergebnisse = pruefung.Ergebnisse();
-    for (std::size_t index = 0; index < ergebnisse.size(); ++index)
-        lines += Cp1252ToUtf8(FallTitel(index, pruefung.Aufgabe().Faelle.at(index))) + '\t'
-            + Cp1252ToUtf8(Befund(ergebnisse[index])) + '\n';
+    for (std::size_t index = 0; index < ergebnisse.size(); ++index) {
+        // As in the window, only a failed case names the cells it set.
+        const TFall& fall = ergebnisse[index].Bestanden() ? TFall{} : pruefung.Aufgabe().Faelle.at(index);
+        lines += Cp1252ToUtf8(FallTitel(index, fall)) + '\t' + Cp1252ToUtf8(Befund(ergebnisse[index])) + '\n';
+    }
     return lines + Cp1252ToUtf8(Zusammenfassung(ergebnisse));
 }
 
