@@ -10,12 +10,18 @@ class TSichtbareZeilen {
         this.makeRow = makeRow;
         this.fillRow = fillRow;
         this.count = 0;
-        this.rowHeight = 18;
-        this.first = -1;
-        this.last = -1;
-        this.rows = [];
+        this.rowHeight = 0; // measured at the first row shown, and after a zoom
+        this.first = 0;
+        this.rows = []; // made once and filled anew: making rows costs far more than filling them
         this.alle = false;
+        this.above = this.Spacer();
+        this.below = this.Spacer();
+        tbody.replaceChildren(this.above, this.below);
         scroller.addEventListener("scroll", () => this.Render());
+        window.addEventListener("resize", () => {
+            this.rowHeight = 0;
+            this.Render();
+        });
     }
 
     SetCount(count) {
@@ -23,10 +29,9 @@ class TSichtbareZeilen {
         this.Render();
     }
 
-    // All rows, for the browser's print; Render(false) goes back to the view.
+    // All rows, for the browser's print; ShowAll(false) goes back to the view.
     ShowAll(alle) {
         this.alle = alle;
-        this.first = -1;
         this.Render();
     }
 
@@ -38,71 +43,63 @@ class TSichtbareZeilen {
     Range() {
         if (this.alle)
             return [0, this.count];
+        const height = this.rowHeight || 18;
         const extra = 8;
         const top = Math.max(0, this.scroller.scrollTop - this.HeaderHeight());
-        const first = Math.max(0, Math.floor(top / this.rowHeight) - extra);
-        const shown = Math.ceil(this.scroller.clientHeight / this.rowHeight) + 2 * extra;
+        const first = Math.min(this.count, Math.max(0, Math.floor(top / height) - extra));
+        const shown = Math.ceil(this.scroller.clientHeight / height) + 2 * extra;
         return [first, Math.min(this.count, first + shown)];
     }
 
     Render() {
         const [first, last] = this.Range();
-        if (first === this.first && last === this.last) {
-            this.rows.forEach((tr, i) => this.fillRow(tr, first + i));
-            return;
-        }
-        this.first = first;
-        this.last = last;
-        this.rows = [];
-        const parts = document.createDocumentFragment();
-        parts.append(this.Spacer(first));
-        for (let index = first; index < last; ++index) {
-            const tr = this.makeRow(index);
-            this.fillRow(tr, index);
+        while (this.rows.length < last - first) {
+            const tr = this.makeRow();
             this.rows.push(tr);
-            parts.append(tr);
+            this.tbody.insertBefore(tr, this.below);
         }
-        parts.append(this.Spacer(this.count - last));
-        this.tbody.replaceChildren(parts);
-        this.MeasureRow();
+        while (this.rows.length > last - first)
+            this.rows.pop().remove();
+        this.first = first;
+        this.rows.forEach((tr, i) => this.fillRow(tr, first + i));
+        if (!this.rowHeight && this.rows.length > 0)
+            this.rowHeight = this.rows[0].getBoundingClientRect().height;
+        const height = this.rowHeight || 18;
+        this.above.firstChild.style.height = first * height + "px";
+        this.below.firstChild.style.height = (this.count - last) * height + "px";
     }
 
-    // The browser's zoom and font decide a row's height; the first row shown tells it.
-    MeasureRow() {
-        if (this.rows.length === 0)
-            return;
-        const height = this.rows[0].getBoundingClientRect().height;
-        if (height > 0 && Math.abs(height - this.rowHeight) > 0.01) {
-            this.rowHeight = height;
-            this.first = -1;
-            this.Render();
-        }
-    }
-
-    Spacer(rows) {
+    Spacer() {
         const tr = document.createElement("tr");
         tr.className = "platz";
         tr.setAttribute("aria-hidden", "true");
         const td = document.createElement("td");
         td.colSpan = 6;
-        td.style.height = rows * this.rowHeight + "px";
+        td.style.height = "0px";
         tr.append(td);
         return tr;
     }
 
     RowAt(index) {
-        return index >= this.first && index < this.last ? this.rows[index - this.first] : null;
+        const at = index - this.first;
+        return at >= 0 && at < this.rows.length ? this.rows[at] : null;
     }
 
     // Scrolls as little as needed to show the row.
     Reveal(index) {
-        const head = this.HeaderHeight();
-        const top = index * this.rowHeight;
-        const view = this.scroller.clientHeight - head;
+        const height = this.rowHeight || 18;
+        const view = this.scroller.clientHeight - this.HeaderHeight();
+        const top = index * height;
         if (top < this.scroller.scrollTop)
             this.scroller.scrollTop = top;
-        else if (top + this.rowHeight > this.scroller.scrollTop + view)
-            this.scroller.scrollTop = top + this.rowHeight - view;
+        else if (top + height > this.scroller.scrollTop + view)
+            this.scroller.scrollTop = top + height - view;
         this.Render();
     }
+}
+
+// Sets a cell's text only where it changed: an unchanged text costs no layout.
+function SetText(element, text) {
+    if (element.textContent !== text)
+        element.textContent = text;
 }

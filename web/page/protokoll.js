@@ -25,19 +25,18 @@ const Protokoll = {
         tr.dataset.row = index;
         const fields = A.ProtokollRow(index).split("\t");
         for (let column = 0; column < 6; ++column)
-            tr.cells[column].textContent = fields[column];
+            SetText(tr.cells[column], fields[column]);
     },
 
     Refresh() {
         const captions = this.view.tHead.rows[0].cells;
         for (let column = 0; column < 6; ++column)
-            captions[column].textContent = A.ProtokollCaption(column);
+            SetText(captions[column], A.ProtokollCaption(column));
         const count = A.ProtokollRows();
         // A new run shows from its first row; a stepping run shows its last.
         if (count < this.shown)
             this.rows.scroller.scrollTop = 0;
         this.shown = count;
-        this.rows.first = -1;
         this.rows.SetCount(count);
         if (A.IsRunning() && count > 0)
             this.rows.Reveal(count - 1);

@@ -23,7 +23,7 @@ function ShowChanges(parts) {
     if (parts & kTeil.Protokoll)
         Protokoll.Refresh();
     if (parts & (kTeil.Table | kTeil.Ablauf | kTeil.Protokoll))
-        document.getElementById("StatusLeiste").textContent = A.StatusText();
+        SetText(document.getElementById("StatusLeiste"), A.StatusText());
     if (parts & kTeil.Ablauf)
         ShowRunning();
     if (parts & kTeil.Aufgabe)

@@ -33,7 +33,7 @@ const Tabelle = {
     FillRow(tr, row) {
         const [hs, inhalt] = tr.cells;
         tr.dataset.row = row;
-        hs.textContent = A.GetCell(0, row);
+        SetText(hs, A.GetCell(0, row));
         hs.classList.toggle("haltepunkt", A.IsHaltepunkt(row));
         hs.title = A.IsHaltepunkt(row) ? "Haltepunkt" : "";
         inhalt.dataset.hs = hs.textContent;
@@ -47,14 +47,14 @@ const Tabelle = {
             if (this.editor.parentElement !== inhalt)
                 inhalt.replaceChildren(this.editor);
         } else {
-            inhalt.textContent = A.GetCell(1, row);
+            SetText(inhalt, A.GetCell(1, row));
         }
     },
 
     Refresh() {
         const head = this.grid.tHead.rows[0].cells;
-        head[0].textContent = A.GetCell(0, 0);
-        head[1].textContent = A.GetCell(1, 0);
+        SetText(head[0], A.GetCell(0, 0));
+        SetText(head[1], A.GetCell(1, 0));
         if (this.editor && this.editorRow !== A.CurrentRow())
             this.CloseEditor();
         const editorHadFocus = this.editor && document.activeElement === this.editor;
