@@ -96,17 +96,20 @@ async function ProtocolLines(page) {
                 if (tr.dataset.row !== undefined)
                     rows.set(Number(tr.dataset.row), [...tr.cells].map((cell) => cell.textContent).join("\t"));
         };
-        scroller.scrollTop = 0;
-        await new Promise(requestAnimationFrame);
-        take();
-        while (scroller.scrollTop + scroller.clientHeight < scroller.scrollHeight) {
+        // The list makes its rows at the scroll event, after the page's own listener.
+        const scrollTo = async (top) => {
             const before = scroller.scrollTop;
-            scroller.scrollTop += scroller.clientHeight / 2;
-            await new Promise(requestAnimationFrame);
+            const scrolled = new Promise((resolve) => scroller.addEventListener("scroll", resolve, {once: true}));
+            scroller.scrollTop = top;
+            if (scroller.scrollTop !== before)
+                await scrolled;
             take();
-            if (scroller.scrollTop === before)
-                break;
-        }
+            return scroller.scrollTop !== before;
+        };
+        await scrollTo(0);
+        take();
+        while (await scrollTo(scroller.scrollTop + scroller.clientHeight / 2))
+            ;
         return [captions, ...[...rows.keys()].sort((a, b) => a - b).map((key) => rows.get(key))];
     });
 }
