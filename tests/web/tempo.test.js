@@ -31,6 +31,17 @@ function WindowFigure() {
     return match ? Number(match[1]) : null;
 }
 
+// From the click until the page has laid out what it shows, the work the
+// window's figure counts: its repaint is drawn at once.
+async function ClickToLaidOut(page, selector) {
+    return page.evaluate((selector) => {
+        const start = performance.now();
+        document.querySelector(selector).click();
+        document.getElementById("AblaufListView").getBoundingClientRect();
+        return performance.now() - start;
+    }, selector);
+}
+
 // From the click until the frame after it has been painted.
 async function ClickToPainted(page, selector) {
     return page.evaluate((selector) => new Promise((resolve) => {
@@ -64,8 +75,11 @@ describe("speed", () => {
         await web.TypeProgram(page, ["ADD 0", "1", "JMP", "900"]);
         await web.SetSettings(page, {watches: [901, 903, 950]});
         const runs = [];
-        for (let i = 0; i < kRepeats; ++i)
+        const laidOut = [];
+        for (let i = 0; i < kRepeats; ++i) {
             runs.push(await ClickToPainted(page, "#AblaufButton"));
+            laidOut.push(await ClickToLaidOut(page, "#AblaufButton"));
+        }
         const shown = await page.evaluate(() => ({
             rows: A.ProtokollRows(),
             made: document.querySelectorAll("#AblaufListView tbody tr:not(.platz)").length,
@@ -82,11 +96,13 @@ describe("speed", () => {
         assert.equal(last, "16000");
         const run = Median(runs);
         Print("16000 steps, 3 watches: click until painted", run);
+        Print("16000 steps, 3 watches: click until laid out", Median(laidOut));
         Print("scrolled to the protocol's end until painted", scroll);
         const window = WindowFigure();
         if (window !== null) {
             Print("the window's run: click until painted", window);
-            process.stdout.write(`# page / window: ${(run / window).toFixed(2)} (goal: at most 2)\n`);
+            process.stdout.write(`# page / window: ${(run / window).toFixed(2)} painted, ` +
+                                 `${(Median(laidOut) / window).toFixed(2)} laid out (goal: at most 2)\n`);
         }
         web.AssertNothingLeft(page);
         await page.browserContext().close();
