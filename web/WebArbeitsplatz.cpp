@@ -15,15 +15,8 @@
 
 namespace {
 
-// Where the chosen files and the saves stand in the module's memory.
-const std::filesystem::path kFolder = "/dateien";
-const std::string kKeepFile = "/tmp/behalten.asm";
-
-std::string PathOf(const std::string& name)
-{
-    // Only the name: a chosen file never names a folder of ours.
-    return (kFolder / std::filesystem::path(Utf8ToCp1252(name)).filename()).string();
-}
+// Beside the chosen files: what the table is saved into to be kept.
+const std::string kKeepFile = "behalten.asm.kelvaro";
 
 std::string ReadWhole(const std::string& path)
 {
@@ -38,9 +31,9 @@ std::optional<int32_t> SpinNumber(const std::string& text)
 
 } // namespace
 
-TWebArbeitsplatz::TWebArbeitsplatz()
+TWebArbeitsplatz::TWebArbeitsplatz(std::filesystem::path folder) : folder_(std::move(folder))
 {
-    std::filesystem::create_directories(kFolder);
+    std::filesystem::create_directories(folder_);
     arbeitsplatz_.Listen([this](TParts parts) {
         for (uint32_t part = 0; part <= uint32_t(TPart::FileName); ++part)
             if (parts.Contains(TPart(part)))
@@ -51,6 +44,12 @@ TWebArbeitsplatz::TWebArbeitsplatz()
 uint32_t TWebArbeitsplatz::TakeChanges()
 {
     return std::exchange(changes_, 0u);
+}
+
+std::string TWebArbeitsplatz::PathOf(const std::string& name) const
+{
+    // Only the name: a chosen file never names a folder of ours.
+    return (folder_ / std::filesystem::path(Utf8ToCp1252(name)).filename()).string();
 }
 
 std::string TWebArbeitsplatz::Perform(const std::function<void()>& operation)
@@ -201,8 +200,9 @@ std::string TWebArbeitsplatz::Save(const std::string& name, std::string& error)
 
 std::string TWebArbeitsplatz::ProgramBytes() const
 {
-    SaveProgram(arbeitsplatz_.Table(), kKeepFile);
-    return ReadWhole(kKeepFile);
+    const std::string path = (folder_ / kKeepFile).string();
+    SaveProgram(arbeitsplatz_.Table(), path);
+    return ReadWhole(path);
 }
 
 void TWebArbeitsplatz::SetSettings(bool begrenzer, const std::string& grenze, uint32_t speicherOn,

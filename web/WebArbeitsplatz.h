@@ -3,6 +3,7 @@
 #include "workplace/Arbeitsplatz.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,7 +17,9 @@
 // Ausfuehren is.
 class TWebArbeitsplatz {
 public:
-    TWebArbeitsplatz();
+    // The files stand in `folder`, the module's working folder's "dateien"
+    // in the page.
+    explicit TWebArbeitsplatz(std::filesystem::path folder = "dateien");
 
     // The parts changed since the last call, as TPart bits.
     uint32_t TakeChanges();
@@ -77,7 +80,9 @@ public:
 
 private:
     std::string Perform(const std::function<void()>& operation);
+    std::string PathOf(const std::string& name) const;
 
+    std::filesystem::path folder_;
     TArbeitsplatz arbeitsplatz_;
     TAblaufSettings settings_;
     uint32_t changes_ = 0;
