@@ -61,8 +61,8 @@ public:
     std::string ProgramBytes() const;
 
     // The run's settings as the spin fields' texts read (TSpinSettings).
-    void SetSettings(bool begrenzer, const std::string& grenze, uint32_t speicherOn,
-                     const std::string& speicher1, const std::string& speicher2, const std::string& speicher3);
+    void SetSettings(bool begrenzer, const std::string& grenze, uint32_t speicherOn, const std::string& speicher1,
+                     const std::string& speicher2, const std::string& speicher3);
     std::string Run();
     std::string Continue();
     std::string SingleStep();

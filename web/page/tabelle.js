@@ -117,7 +117,9 @@ const Tabelle = {
     },
 
     KeyDown(event) {
-        if (event.key === "Tab" || event.key.startsWith("F") && event.key.length > 1 || event.isComposing)
+        // Tab leaves the table; the function keys belong to the menus' items.
+        const functionKey = /^F[0-9]+$/.test(event.key);
+        if (event.key === "Tab" || functionKey || event.isComposing)
             return;
         Ausfuehren(() => A.KeyOrClickInTable());
         const target = this.Target(event);
@@ -160,10 +162,12 @@ const Tabelle = {
             return;
         event.preventDefault();
         this.grid.focus();
-        if (cell.row === A.CurrentRow())
+        if (cell.row === A.CurrentRow()) {
             this.OpenEditor();
-        else
-            this.CloseEditor(), Ausfuehren(() => A.ChooseRow(cell.row));
+        } else {
+            this.CloseEditor();
+            Ausfuehren(() => A.ChooseRow(cell.row));
+        }
         Ausfuehren(() => A.KeyOrClickInTable());
     },
 
