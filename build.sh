@@ -25,13 +25,12 @@ build() {
     cmake --build --preset release -j "$(nproc)"
 }
 
-# The browser page: the core with Debian's emscripten, built for size (the
-# file is what a teacher hands out); its JS optimizer finds Debian's acorn
-# through NODE_PATH, also under another node.
+# The browser page: the core with Debian's emscripten, whose JS optimizer
+# finds Debian's acorn through NODE_PATH, also under another node.
 web_packages=(emscripten node-acorn)
 build_web() {
     export NODE_PATH=/usr/share/nodejs
-    emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel
+    emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release
     cmake --build build-web -j "$(nproc)"
 }
 
