@@ -4,7 +4,7 @@
 // check leaves the table and the protocol as they were.
 const assert = require("node:assert/strict");
 const path = require("node:path");
-const {after, before, describe, test} = require("node:test");
+const {describe, test} = require("node:test");
 const web = require("./support");
 
 const kAufgaben = () => path.join(web.kExamples, "aufgaben");
@@ -23,14 +23,10 @@ async function PageResult(page) {
 }
 
 describe("a task", () => {
-    let browser;
-    before(async () => {
-        browser = await web.Launch();
-    });
-    after(async () => browser.close());
+    const suite = web.SharedBrowser();
 
     test("opened with its starting program, checked, then checked again with a solution", async () => {
-        const page = await web.OpenPage(browser);
+        const page = await web.OpenPage(suite.browser);
         await web.ChooseFiles(page, ["summe.aufgabe", "summe-start.asm"].map((name) => path.join(kAufgaben(), name)));
         assert.equal(await page.$eval("#AufgabeForm", (form) => form.hidden), false);
         assert.equal(await page.$eval("#TitelLabel", (label) => label.textContent), "Summe zweier Zahlen");
@@ -49,7 +45,7 @@ describe("a task", () => {
     });
 
     test("a hand-in with a fault names the failed cases and their cells", async () => {
-        const page = await web.OpenPage(browser);
+        const page = await web.OpenPage(suite.browser);
         await web.ChooseFiles(page, ["division.aufgabe", "division-start.asm"].map((name) => path.join(kAufgaben(), name)));
         await web.ChooseFiles(page, [path.join(kAufgaben(), "division-abgabe.asm")]);
         await page.click("#PruefenButton");
@@ -58,7 +54,7 @@ describe("a task", () => {
     });
 
     test("a task without the program it names gives the load's error and stays closed", async () => {
-        const page = await web.OpenPage(browser);
+        const page = await web.OpenPage(suite.browser);
         await web.ChooseFiles(page, [path.join(kAufgaben(), "summe.aufgabe")]);
         // Its starting program was not chosen with it.
         assert.equal(await web.TakeMessage(page), "Datei nicht gefunden.");

@@ -5,7 +5,7 @@
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
-const {after, before, describe, test} = require("node:test");
+const {describe, test} = require("node:test");
 const web = require("./support");
 
 // The file that a click on "Speichern" downloads into dir, once it is whole.
@@ -35,16 +35,11 @@ const kNoSavePicker = () => {
 };
 
 describe("files", () => {
-    let browser;
-    let dir;
-    before(async () => {
-        browser = await web.Launch();
-        dir = web.TempDir();
-    });
-    after(async () => browser.close());
+    const suite = web.SharedBrowser();
+    const dir = web.TempDir();
 
     test("a file chosen in the file chooser fills the table and names the page", async () => {
-        const page = await web.OpenPage(browser);
+        const page = await web.OpenPage(suite.browser);
         await web.ChooseFiles(page, [path.join(web.kExamples, "countdown.asm")]);
         const cells = await Cells(page);
         assert.deepEqual(cells.slice(0, 4), ["900=MOV 1", "901=931", "902=CJP", "903=910"]);
@@ -54,7 +49,7 @@ describe("files", () => {
     });
 
     test("a file that is no program gives the load's error", async () => {
-        const page = await web.OpenPage(browser);
+        const page = await web.OpenPage(suite.browser);
         const empty = path.join(dir, "leer.asm");
         fs.writeFileSync(empty, "");
         await web.ChooseFiles(page, [empty]);
@@ -64,7 +59,7 @@ describe("files", () => {
     });
 
     test("saving after a run downloads the bytes kelvaro-run saves, under the loaded name", async () => {
-        const page = await web.OpenPage(browser, {beforeStart: kNoSavePicker});
+        const page = await web.OpenPage(suite.browser, {beforeStart: kNoSavePicker});
         const file = path.join(web.kExamples, "countdown.asm");
         await web.ChooseFiles(page, [file]);
         await page.click("#AblaufButton");
@@ -78,7 +73,7 @@ describe("files", () => {
     });
 
     test("a typed program is saved in Windows-1252 with CR LF and the header row", async () => {
-        const page = await web.OpenPage(browser, {beforeStart: kNoSavePicker});
+        const page = await web.OpenPage(suite.browser, {beforeStart: kNoSavePicker});
         await web.TypeProgram(page, ["MOV 0", "Grüße"]);
         const saved = await DownloadOfSave(page, web.TempDir(), "programm.asm");
         assert.deepEqual(saved, Buffer.from("Inhalt\r\nMOV 0\r\nGr\xfc\xdfe\r\n\r\n\r\n", "latin1"));
@@ -86,7 +81,7 @@ describe("files", () => {
     });
 
     test("where the browser lets the page choose a file, saving writes back to it", async () => {
-        const page = await web.OpenPage(browser, {
+        const page = await web.OpenPage(suite.browser, {
             beforeStart: () => {
                 window.geschrieben = [];
                 window.gefragt = 0;
@@ -121,7 +116,7 @@ describe("files", () => {
     });
 
     test("a reload keeps the table and offers to drop it", async () => {
-        const page = await web.OpenPage(browser);
+        const page = await web.OpenPage(suite.browser);
         await web.TypeProgram(page, ["MOV 0", "7", "STO", "950"]);
         await page.waitForFunction(() => (localStorage.getItem("kelvaro.tabelle") || "").includes("950"));
         const before = await Cells(page);

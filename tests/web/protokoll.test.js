@@ -3,7 +3,7 @@
 // that kelvaro-run prints for the same program file.
 const assert = require("node:assert/strict");
 const path = require("node:path");
-const {after, before, describe, test} = require("node:test");
+const {describe, test} = require("node:test");
 const web = require("./support");
 
 // The table grows by a row only when its last row holds text: a program
@@ -41,17 +41,12 @@ function RunnerArgs(testCase, file) {
 }
 
 describe("a program typed and run", () => {
-    let browser;
-    let dir;
-    before(async () => {
-        browser = await web.Launch();
-        dir = web.TempDir();
-    });
-    after(async () => browser.close());
+    const suite = web.SharedBrowser();
+    const dir = web.TempDir();
 
     for (const testCase of kCases) {
         test(testCase.name, async () => {
-            const page = await web.OpenPage(browser);
+            const page = await web.OpenPage(suite.browser);
             if (testCase.file)
                 await web.ChooseFiles(page, [testCase.file]);
             else

@@ -3,7 +3,7 @@
 // puts back what the step wrote, F5 sets a breakpoint at which a run
 // stops, F9 goes on; the protocol is always a part of kelvaro-run's.
 const assert = require("node:assert/strict");
-const {after, before, describe, test} = require("node:test");
+const {before, describe, test} = require("node:test");
 const web = require("./support");
 
 const kProgram = ["MOV 0", "5", "ADD 0", "3", "STO", "950", "ADD 0", "1"];
@@ -20,16 +20,14 @@ async function State(page) {
 }
 
 describe("stepping", () => {
-    let browser;
+    const suite = web.SharedBrowser();
     let full;
-    before(async () => {
-        browser = await web.Launch();
+    before(() => {
         full = web.Runner(["--watch", "950", web.WriteProgram(web.TempDir(), "p.asm", kProgram)]).lines;
     });
-    after(async () => browser.close());
 
     async function Prepared() {
-        const page = await web.OpenPage(browser);
+        const page = await web.OpenPage(suite.browser);
         await web.TypeProgram(page, kProgram);
         await web.SetSettings(page, {watches: [950]});
         return page;

@@ -3,7 +3,7 @@
 // German labels, the looks that follow the system's wishes or the choice,
 // and a width that fits a tablet.
 const assert = require("node:assert/strict");
-const {after, before, describe, test} = require("node:test");
+const {describe, test} = require("node:test");
 const web = require("./support");
 
 const kControls = [
@@ -24,14 +24,10 @@ async function Look(page) {
 }
 
 describe("the page", () => {
-    let browser;
-    before(async () => {
-        browser = await web.Launch();
-    });
-    after(async () => browser.close());
+    const suite = web.SharedBrowser();
 
     test("every control carries the window's name and a German name for screen readers", async () => {
-        const page = await web.OpenPage(browser);
+        const page = await web.OpenPage(suite.browser);
         const found = await page.evaluate((ids) => ids.map((id) => {
             const element = document.getElementById(id);
             if (!element)
@@ -53,7 +49,7 @@ describe("the page", () => {
     });
 
     test("the looks follow the system until one is chosen, and the choice stays", async () => {
-        const page = await web.OpenPage(browser);
+        const page = await web.OpenPage(suite.browser);
         const light = await Look(page);
         await Wish(page, [{name: "prefers-color-scheme", value: "dark"}]);
         const dark = await Look(page);
@@ -70,7 +66,7 @@ describe("the page", () => {
     });
 
     test("a tablet's narrow width shows the whole client area", async () => {
-        const page = await web.OpenPage(browser);
+        const page = await web.OpenPage(suite.browser);
         await page.setViewport({width: 400, height: 700});
         await page.waitForFunction(() => document.getElementById("ClientArea").getBoundingClientRect().right <= 400);
         await page.browserContext().close();

@@ -7,6 +7,7 @@ const {execFileSync, spawnSync} = require("node:child_process");
 const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
+const {after, before} = require("node:test");
 const puppeteer = require("puppeteer-core");
 
 const kPage = process.env.KELVARO_HTML;
@@ -20,6 +21,16 @@ async function Launch() {
         headless: true,
         args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-extensions"],
     });
+}
+
+// The suite's browser, launched before its tests and closed after them.
+function SharedBrowser() {
+    const shared = {browser: null};
+    before(async () => {
+        shared.browser = await Launch();
+    });
+    after(async () => shared.browser.close());
+    return shared;
 }
 
 // A fresh page of its own profile; page.outside lists every request that
@@ -156,6 +167,6 @@ function AssertNothingLeft(page) {
 }
 
 module.exports = {
-    Launch, OpenPage, WaitReady, TypeProgram, ChooseFiles, SetSettings, ProtocolLines, TakeMessage, NoMessageOpen,
+    Launch, SharedBrowser, OpenPage, WaitReady, TypeProgram, ChooseFiles, SetSettings, ProtocolLines, TakeMessage, NoMessageOpen,
     TempDir, WriteProgram, Runner, AssertNothingLeft, kExamples, kPageUrl, execFileSync,
 };

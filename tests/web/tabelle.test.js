@@ -3,7 +3,7 @@
 // of rows inserted and deleted, "Neu", and "Prg-Check" with one box per
 // notice, as kelvaro-run --check prints them.
 const assert = require("node:assert/strict");
-const {after, before, describe, test} = require("node:test");
+const {describe, test} = require("node:test");
 const web = require("./support");
 
 async function Contents(page) {
@@ -16,14 +16,10 @@ async function Contents(page) {
 }
 
 describe("the table", () => {
-    let browser;
-    before(async () => {
-        browser = await web.Launch();
-    });
-    after(async () => browser.close());
+    const suite = web.SharedBrowser();
 
     test("a paste fills the rows from the current one, and the table grows", async () => {
-        const page = await web.OpenPage(browser);
+        const page = await web.OpenPage(suite.browser);
         await page.click('#PrgStringGrid td[data-hs="901"]');
         await page.$eval("#PrgStringGrid", (grid) => {
             const data = new DataTransfer();
@@ -37,7 +33,7 @@ describe("the table", () => {
     });
 
     test("a pair of rows inserted and deleted at the current row, then Neu", async () => {
-        const page = await web.OpenPage(browser);
+        const page = await web.OpenPage(suite.browser);
         await web.TypeProgram(page, ["MOV 0", "1", "ADD 0", "2"]);
         await page.click('#PrgStringGrid td[data-hs="902"]');
         await page.click("#EinfuegenButton");
@@ -50,7 +46,7 @@ describe("the table", () => {
     });
 
     test("Prg-Check shows one box per notice, each waited for", async () => {
-        const page = await web.OpenPage(browser);
+        const page = await web.OpenPage(suite.browser);
         const lines = ["MOV 0", "1", "HOP", "2", "xyz", "3"];
         await web.TypeProgram(page, lines);
         await page.click("#CheckButton");

@@ -7,7 +7,7 @@
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const {spawnSync} = require("node:child_process");
-const {after, before, describe, test} = require("node:test");
+const {describe, test} = require("node:test");
 const web = require("./support");
 
 const kRepeats = 5;
@@ -52,16 +52,12 @@ async function ClickToPainted(page, selector) {
 }
 
 describe("speed", () => {
-    let browser;
-    before(async () => {
-        browser = await web.Launch();
-    });
-    after(async () => browser.close());
+    const suite = web.SharedBrowser();
 
     test("the start until ready", async () => {
         const starts = [];
         for (let i = 0; i < kRepeats; ++i) {
-            const page = await web.OpenPage(browser);
+            const page = await web.OpenPage(suite.browser);
             starts.push(await page.evaluate(() => window.kelvaroBereit));
             web.AssertNothingLeft(page);
             await page.browserContext().close();
@@ -71,7 +67,7 @@ describe("speed", () => {
     });
 
     test("16000 steps with three watches, clicked until painted, and scrolled", async () => {
-        const page = await web.OpenPage(browser);
+        const page = await web.OpenPage(suite.browser);
         await web.TypeProgram(page, ["ADD 0", "1", "JMP", "900"]);
         await web.SetSettings(page, {watches: [901, 903, 950]});
         const runs = [];
