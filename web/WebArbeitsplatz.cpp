@@ -243,6 +243,27 @@ std::string TWebArbeitsplatz::ToggleHaltepunkt(int32_t row)
     return Perform([&] { arbeitsplatz_.ToggleHaltepunkt(row); });
 }
 
+std::string TWebArbeitsplatz::StartVorfuehrung()
+{
+    return Perform([&] { arbeitsplatz_.StartVorfuehrung(settings_); });
+}
+
+std::string TWebArbeitsplatz::StepVorfuehrung()
+{
+    // Whether it plays on, the page asks IsVorfuehrungPlaying.
+    return Perform([&] { arbeitsplatz_.StepVorfuehrung(); });
+}
+
+std::string TWebArbeitsplatz::StopVorfuehrung()
+{
+    return Perform([&] { arbeitsplatz_.StopVorfuehrung(); });
+}
+
+bool TWebArbeitsplatz::IsVorfuehrungPlaying() const
+{
+    return arbeitsplatz_.IsVorfuehrungPlaying();
+}
+
 std::string TWebArbeitsplatz::OpenAufgabe(const std::string& name)
 {
     return Perform([&] { arbeitsplatz_.OpenAufgabe(PathOf(name)); });

@@ -68,6 +68,11 @@ public:
     std::string SingleStep();
     std::string StepBack();
     std::string ToggleHaltepunkt(int32_t row);
+    // The demonstration: the page's clock calls StepVorfuehrung while it plays.
+    std::string StartVorfuehrung();
+    std::string StepVorfuehrung();
+    std::string StopVorfuehrung();
+    bool IsVorfuehrungPlaying() const;
 
     std::string OpenAufgabe(const std::string& name);
     std::string CheckAgainstAufgabe();

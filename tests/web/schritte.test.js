@@ -1,7 +1,8 @@
 "use strict";
 // Stepping in the page: F8 and its button step, Shift+F8 steps back and
 // puts back what the step wrote, F5 sets a breakpoint at which a run
-// stops, F9 goes on; the protocol is always a part of kelvaro-run's.
+// stops, F9 goes on, F7 plays a demonstration that Esc stops; the
+// protocol is always a part of kelvaro-run's.
 const assert = require("node:assert/strict");
 const {before, describe, test} = require("node:test");
 const web = require("./support");
@@ -85,6 +86,23 @@ describe("stepping", () => {
         assert.deepEqual((await State(page)).halt, ["902"]);
         await page.click('#PrgStringGrid tr[data-row="3"] td.hs', {clickCount: 2});
         assert.deepEqual((await State(page)).halt, []);
+        await page.browserContext().close();
+    });
+
+    test("a demonstration plays to the end at its tempo, and Esc stops one", async () => {
+        const page = await Prepared();
+        await page.select("#TempoSelect", "20");
+        await page.keyboard.press("F7");
+        await page.waitForFunction(() => !A.IsVorfuehrungPlaying());
+        assert.deepEqual(await web.ProtocolLines(page), full);
+        await page.select("#TempoSelect", "1");
+        await page.click("#VorfuehrenButton");
+        assert.equal(await page.$eval("#AnhaltenButton", (button) => button.disabled), false);
+        await page.keyboard.press("Escape");
+        const state = await State(page);
+        assert.ok(state.rows < full.length - 1, "stopped before its end");
+        assert.equal(await page.$eval("#AnhaltenButton", (button) => button.disabled), true);
+        assert.equal(await page.evaluate(() => A.IsVorfuehrungPlaying()), false);
         await page.browserContext().close();
     });
 });

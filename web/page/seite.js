@@ -170,17 +170,48 @@ const kButtons = {
     SchrittZurueckButton: () => RunWith(() => A.StepBack()),
     StartenButton: () => RunWith(() => A.Continue()),
     HaltepunktButton: () => Ausfuehren(() => A.ToggleHaltepunkt(A.CurrentRow())),
+    VorfuehrenButton: () => Vorfuehrung.Start(),
+    AnhaltenButton: () => Ausfuehren(() => A.StopVorfuehrung()),
 };
 
-// The keys of the window's menus: F8, Shift+F8, F9, F5, and F6 for the task.
+// The demonstration's clock: a step at each tick, as long as the workplace
+// says it plays; it stops at a breakpoint, at the end and at an error.
+const Vorfuehrung = {
+    timer: 0,
+
+    Start() {
+        if (A.IsVorfuehrungPlaying())
+            return;
+        RunWith(() => A.StartVorfuehrung());
+        this.Next();
+    },
+
+    Next() {
+        clearTimeout(this.timer);
+        if (!A.IsVorfuehrungPlaying())
+            return;
+        const tempo = Number(document.getElementById("TempoSelect").value);
+        this.timer = setTimeout(() => {
+            Ausfuehren(() => A.StepVorfuehrung());
+            this.Next();
+        }, 1000 / tempo);
+    },
+};
+
+// The keys of the window's menus: F8, Shift+F8, F9, F5, F7 and Esc, and F6 for the task.
 function MenuKey(event) {
     if (Meldungen.open)
+        return;
+    if (event.ctrlKey || event.altKey || event.metaKey)
         return;
     const keys = {
         F8: event.shiftKey ? "SchrittZurueckButton" : "EinzelschrittButton",
         F9: "StartenButton",
         F5: "HaltepunktButton",
+        F7: "VorfuehrenButton",
     };
+    if (event.key === "Escape" && A.IsVorfuehrungPlaying())
+        keys.Escape = "AnhaltenButton";
     if (keys[event.key]) {
         event.preventDefault();
         kButtons[keys[event.key]]();
@@ -193,6 +224,12 @@ function MenuKey(event) {
 function ShowRunning() {
     const running = A.IsRunning();
     document.getElementById("StartenButton").textContent = running ? "Fortsetzen" : "Starten";
+    const playing = A.IsVorfuehrungPlaying();
+    document.getElementById("AnhaltenButton").disabled = !playing;
+    if (playing)
+        Tabelle.CloseEditor();
+    else
+        clearTimeout(Vorfuehrung.timer);
 }
 
 const Aussehen = {
