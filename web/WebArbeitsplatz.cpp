@@ -238,6 +238,11 @@ std::string TWebArbeitsplatz::StepBack()
     return Perform([&] { arbeitsplatz_.StepBack(); });
 }
 
+std::string TWebArbeitsplatz::StepBackTo(int32_t protokollRow)
+{
+    return Perform([&] { arbeitsplatz_.StepBackTo(protokollRow); });
+}
+
 std::string TWebArbeitsplatz::ToggleHaltepunkt(int32_t row)
 {
     return Perform([&] { arbeitsplatz_.ToggleHaltepunkt(row); });

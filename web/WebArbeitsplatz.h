@@ -67,6 +67,8 @@ public:
     std::string Continue();
     std::string SingleStep();
     std::string StepBack();
+    // "Zurück bis hier": back to the step of the protocol row.
+    std::string StepBackTo(int32_t protokollRow);
     std::string ToggleHaltepunkt(int32_t row);
     // The demonstration: the page's clock calls StepVorfuehrung while it plays.
     std::string StartVorfuehrung();

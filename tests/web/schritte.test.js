@@ -1,8 +1,9 @@
 "use strict";
 // Stepping in the page: F8 and its button step, Shift+F8 steps back and
 // puts back what the step wrote, F5 sets a breakpoint at which a run
-// stops, F9 goes on, F7 plays a demonstration that Esc stops; the
-// protocol is always a part of kelvaro-run's.
+// stops, F9 goes on, F7 plays a demonstration that Esc stops, a protocol
+// row's menu goes back to its step; the protocol is always a part of
+// kelvaro-run's.
 const assert = require("node:assert/strict");
 const {before, describe, test} = require("node:test");
 const web = require("./support");
@@ -103,6 +104,21 @@ describe("stepping", () => {
         assert.ok(state.rows < full.length - 1, "stopped before its end");
         assert.equal(await page.$eval("#AnhaltenButton", (button) => button.disabled), true);
         assert.equal(await page.evaluate(() => A.IsVorfuehrungPlaying()), false);
+        await page.browserContext().close();
+    });
+
+    test("Zurück bis hier in a protocol row's menu takes the run back to that step", async () => {
+        const page = await Prepared();
+        for (let i = 0; i < 4; ++i)
+            await page.keyboard.press("F8");
+        assert.equal((await State(page)).cell950, "8");
+        await page.click('#AblaufListView tr[data-row="2"] td', {button: "right"});
+        await page.click("#ZurueckBisHierButton");
+        const state = await State(page);
+        assert.equal(state.rows, 3);
+        assert.equal(state.cell950, "");
+        assert.deepEqual(state.next, ["904"]);
+        assert.equal(await page.$eval("#ProtokollMenu", (menu) => menu.hidden), true);
         await page.browserContext().close();
     });
 });

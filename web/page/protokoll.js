@@ -5,13 +5,44 @@ const Protokoll = {
     view: null,
     rows: null,
     shown: 0, // the rows shown at the last refresh
+    chosen: -1, // the row whose menu was opened
 
     Create() {
         this.view = document.getElementById("AblaufListView");
         const scroller = document.getElementById("AblaufListViewScroll");
         this.rows = new TSichtbareZeilen(scroller, this.view.tBodies[0], () => this.MakeRow(), (tr, i) => this.FillRow(tr, i));
+        this.view.addEventListener("contextmenu", (event) => this.OpenMenu(event));
+        document.getElementById("ZurueckBisHierButton").addEventListener("click", () => this.BackToChosen());
+        document.addEventListener("pointerdown", (event) => {
+            if (!event.target.closest("#ProtokollMenu"))
+                this.CloseMenu();
+        });
         window.addEventListener("beforeprint", () => this.rows.ShowAll(true));
         window.addEventListener("afterprint", () => this.rows.ShowAll(false));
+    },
+
+    // The row's menu, as the window's: "Zurück bis hier" takes a stepping
+    // run back to the step of the row.
+    OpenMenu(event) {
+        const tr = event.target.closest("tr");
+        if (!tr || tr.dataset.row === undefined)
+            return;
+        event.preventDefault();
+        this.chosen = Number(tr.dataset.row);
+        const menu = document.getElementById("ProtokollMenu");
+        menu.style.left = event.clientX + "px";
+        menu.style.top = event.clientY + "px";
+        menu.hidden = false;
+        document.getElementById("ZurueckBisHierButton").focus();
+    },
+
+    CloseMenu() {
+        document.getElementById("ProtokollMenu").hidden = true;
+    },
+
+    BackToChosen() {
+        this.CloseMenu();
+        Ausfuehren(() => A.StepBackTo(this.chosen));
     },
 
     MakeRow() {
