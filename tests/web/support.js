@@ -3,7 +3,7 @@
 // page, every request that would leave the page recorded and refused, and
 // the page's controls driven by their ids as a pupil drives them.
 const assert = require("node:assert/strict");
-const {execFileSync, spawnSync} = require("node:child_process");
+const {spawnSync} = require("node:child_process");
 const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
@@ -167,6 +167,6 @@ function AssertNothingLeft(page) {
 }
 
 module.exports = {
-    Launch, SharedBrowser, OpenPage, WaitReady, TypeProgram, ChooseFiles, SetSettings, ProtocolLines, TakeMessage, NoMessageOpen,
-    TempDir, WriteProgram, Runner, AssertNothingLeft, kExamples, kPageUrl, execFileSync,
+    SharedBrowser, OpenPage, WaitReady, TypeProgram, ChooseFiles, SetSettings, ProtocolLines, TakeMessage, NoMessageOpen,
+    TempDir, WriteProgram, Runner, AssertNothingLeft, kExamples,
 };
