@@ -121,4 +121,17 @@ describe("stepping", () => {
         assert.equal(await page.$eval("#ProtokollMenu", (menu) => menu.hidden), true);
         await page.browserContext().close();
     });
+
+    test("a protocol row chosen marks the command its step executed", async () => {
+        const page = await Prepared();
+        await page.click("#AblaufButton");
+        await page.click('#AblaufListView tr[data-row="2"] td');
+        const chosen = () => page.$$eval("#PrgStringGrid tr.gewaehlt", (rows) => rows.map((tr) => tr.cells[0].textContent));
+        assert.deepEqual(await chosen(), ["902"]);
+        await page.keyboard.press("ArrowDown");
+        assert.deepEqual(await chosen(), ["904"]);
+        await page.click("#AblaufButton");
+        assert.deepEqual(await chosen(), []);
+        await page.browserContext().close();
+    });
 });

@@ -18,10 +18,11 @@ function Ausfuehren(operation) {
 }
 
 function ShowChanges(parts) {
-    if (parts & (kTeil.Table | kTeil.Ablauf | kTeil.Haltepunkte))
-        Tabelle.Refresh();
+    // The protocol first: the table marks the command of its chosen row.
     if (parts & kTeil.Protokoll)
         Protokoll.Refresh();
+    if (parts & (kTeil.Table | kTeil.Ablauf | kTeil.Haltepunkte | kTeil.Protokoll))
+        Tabelle.Refresh();
     if (parts & (kTeil.Table | kTeil.Ablauf | kTeil.Protokoll))
         SetText(document.getElementById("StatusLeiste"), A.StatusText());
     if (parts & kTeil.Ablauf)

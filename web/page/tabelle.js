@@ -43,6 +43,7 @@ const Tabelle = {
         inhalt.id = aktuell ? "AktuelleZelle" : "";
         tr.classList.toggle("naechster", row === A.NextBefehlRow());
         tr.classList.toggle("geschrieben", row === A.WrittenRow());
+        tr.classList.toggle("gewaehlt", Protokoll.current >= 0 && row === A.BefehlRowOfStep(Protokoll.current));
         if (row === this.editorRow && this.editor) {
             if (this.editor.parentElement !== inhalt)
                 inhalt.replaceChildren(this.editor);
