@@ -248,6 +248,11 @@ std::string TWebArbeitsplatz::ToggleHaltepunkt(int32_t row)
     return Perform([&] { arbeitsplatz_.ToggleHaltepunkt(row); });
 }
 
+std::string TWebArbeitsplatz::ClearHaltepunkte()
+{
+    return Perform([&] { arbeitsplatz_.ClearHaltepunkte(); });
+}
+
 std::string TWebArbeitsplatz::StartVorfuehrung()
 {
     return Perform([&] { arbeitsplatz_.StartVorfuehrung(settings_); });

@@ -70,6 +70,7 @@ public:
     // "Zurück bis hier": back to the step of the protocol row.
     std::string StepBackTo(int32_t protokollRow);
     std::string ToggleHaltepunkt(int32_t row);
+    std::string ClearHaltepunkte();
     // The demonstration: the page's clock calls StepVorfuehrung while it plays.
     std::string StartVorfuehrung();
     std::string StepVorfuehrung();

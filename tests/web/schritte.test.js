@@ -81,11 +81,16 @@ describe("stepping", () => {
         await page.browserContext().close();
     });
 
-    test("a double click on an address sets and clears its breakpoint", async () => {
+    test("a double click on an address sets and clears its breakpoint; all go at once", async () => {
         const page = await Prepared();
         await page.click('#PrgStringGrid tr[data-row="3"] td.hs', {clickCount: 2});
         assert.deepEqual((await State(page)).halt, ["902"]);
         await page.click('#PrgStringGrid tr[data-row="3"] td.hs', {clickCount: 2});
+        assert.deepEqual((await State(page)).halt, []);
+        for (const row of [1, 5])
+            await page.click(`#PrgStringGrid tr[data-row="${row}"] td.hs`, {clickCount: 2});
+        assert.deepEqual((await State(page)).halt, ["900", "904"]);
+        await page.click("#HaltepunkteLoeschenButton");
         assert.deepEqual((await State(page)).halt, []);
         await page.browserContext().close();
     });

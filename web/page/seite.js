@@ -171,6 +171,7 @@ const kButtons = {
     SchrittZurueckButton: () => RunWith(() => A.StepBack()),
     StartenButton: () => RunWith(() => A.Continue()),
     HaltepunktButton: () => Ausfuehren(() => A.ToggleHaltepunkt(A.CurrentRow())),
+    HaltepunkteLoeschenButton: () => Ausfuehren(() => A.ClearHaltepunkte()),
     VorfuehrenButton: () => Vorfuehrung.Start(),
     AnhaltenButton: () => Ausfuehren(() => A.StopVorfuehrung()),
 };
