@@ -65,6 +65,20 @@ val InfoLabels()
     return labels;
 }
 
+// The bit of each part in TakeChanges' answer.
+val PartBits()
+{
+    val bits = val::object();
+    const auto bit = [](TPart part) { return 1u << static_cast<uint32_t>(part); };
+    bits.set("Table", bit(TPart::Table));
+    bits.set("Protokoll", bit(TPart::Protokoll));
+    bits.set("Ablauf", bit(TPart::Ablauf));
+    bits.set("Haltepunkte", bit(TPart::Haltepunkte));
+    bits.set("Aufgabe", bit(TPart::Aufgabe));
+    bits.set("FileName", bit(TPart::FileName));
+    return bits;
+}
+
 // The error box's text when the file chosen for saving cannot be written.
 std::string CannotCreateText(const std::string& name)
 {
@@ -125,5 +139,6 @@ EMSCRIPTEN_BINDINGS(kelvaro)
     emscripten::function("ClampedSpinText", &ClampedSpinText);
     emscripten::function("SteppedSpinText", &SteppedSpinText);
     emscripten::function("InfoLabels", &InfoLabels);
+    emscripten::function("PartBits", &PartBits);
     emscripten::function("CannotCreateText", &CannotCreateText);
 }

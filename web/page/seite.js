@@ -5,8 +5,7 @@
 // everything goes through the workplace.
 let K = null; // the core's module
 let A = null; // the workplace
-
-const kTeil = {Table: 1, Protokoll: 2, Ablauf: 4, Haltepunkte: 8, Aufgabe: 16, FileName: 32};
+let kTeil = null; // the bit of each part the workplace tells of
 
 // The one way an operation runs: it returns the error box's text or "";
 // the views show what it did, then the box opens.
@@ -272,6 +271,7 @@ function FitWidth() {
 async function Start() {
     K = await KelvaroCore();
     A = new K.Arbeitsplatz();
+    kTeil = K.PartBits();
     Tabelle.Create();
     Protokoll.Create();
     Dateien.Create();
@@ -289,7 +289,7 @@ async function Start() {
     document.addEventListener("keydown", MenuKey);
     window.addEventListener("resize", FitWidth);
     FitWidth();
-    ShowChanges(0x3f);
+    ShowChanges(Object.values(kTeil).reduce((all, bit) => all | bit, 0));
     Dateien.Restore();
     A.TakeChanges();
     document.getElementById("AblaufListView").focus();
