@@ -1,6 +1,7 @@
 // The page's script reaches the workplace through these names and no other.
 #include "WebArbeitsplatz.h"
 
+#include "base/ControlTexts.h"
 #include "base/Cp1252.h"
 #include "base/InfoTexts.h"
 #include "base/KelvaroError.h"
@@ -63,6 +64,22 @@ val InfoLabels()
     for (const InfoTexts::TLabelText& text : InfoTexts::kLabelTexts)
         labels.call<void>("push", std::string(text.Text) + std::string(std::size_t(text.Blanks), ' ') + text.Rest);
     return labels;
+}
+
+// The controls' names for screen readers, descriptions and tooltips, by the
+// window's object names, which the page's elements carry as their ids.
+val ControlDescriptions()
+{
+    val texts = val::array();
+    for (const ControlTexts::TControlText& text : ControlTexts::kControlTexts) {
+        val entry = val::object();
+        entry.set("control", std::string(text.Control));
+        entry.set("name", std::string(text.Name));
+        entry.set("description", std::string(text.Description));
+        entry.set("toolTip", text.ToolTip ? std::string(text.ToolTip) : std::string());
+        texts.call<void>("push", entry);
+    }
+    return texts;
 }
 
 // The bit of each part in TakeChanges' answer.
@@ -140,5 +157,6 @@ EMSCRIPTEN_BINDINGS(kelvaro)
     emscripten::function("SteppedSpinText", &SteppedSpinText);
     emscripten::function("InfoLabels", &InfoLabels);
     emscripten::function("PartBits", &PartBits);
+    emscripten::function("ControlTexts", &ControlDescriptions);
     emscripten::function("CannotCreateText", &CannotCreateText);
 }

@@ -262,6 +262,20 @@ const Aussehen = {
     },
 };
 
+// The controls' names and descriptions for screen readers and their
+// tooltips, as the window gives them.
+function DescribeControls() {
+    for (const text of K.ControlTexts()) {
+        const element = document.getElementById(text.control);
+        if (!element)
+            continue;
+        element.setAttribute("aria-label", text.name);
+        element.setAttribute("aria-description", text.description);
+        if (text.toolTip)
+            element.title = text.toolTip;
+    }
+}
+
 // A tablet narrower than the client area sees all of it, smaller.
 function FitWidth() {
     const needed = 591 + 16;
@@ -272,6 +286,7 @@ async function Start() {
     K = await KelvaroCore();
     A = new K.Arbeitsplatz();
     kTeil = K.PartBits();
+    DescribeControls();
     Tabelle.Create();
     Protokoll.Create();
     Dateien.Create();
