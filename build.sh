@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine, builds Kelvaro in Release and then either
-# starts the program (run) or runs every test (test).
+# starts the program (run) or runs every test (test); or builds the browser
+# page build-web/kelvaro.html (web) and runs its tests in chromium (web-test).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -24,6 +25,15 @@ build() {
     cmake --build --preset release -j "$(nproc)"
 }
 
+# The browser page: the core with Debian's emscripten, whose JS optimizer
+# finds Debian's acorn through NODE_PATH, also under another node.
+web_packages=(emscripten node-acorn)
+build_web() {
+    export NODE_PATH=/usr/share/nodejs
+    emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release
+    cmake --build build-web -j "$(nproc)"
+}
+
 case "${1:-}" in
     run)
         install_missing
@@ -39,12 +49,25 @@ case "${1:-}" in
         build
         ctest --preset release -j "$(nproc)"
         ;;
+    web)
+        install_missing "${web_packages[@]}"
+        build_web
+        ;;
+    web-test)
+        # Against kelvaro-run and the window's timing of the Release build;
+        # puppeteer-core drives Debian's chromium, so npm fetches no browser.
+        install_missing "${web_packages[@]}" chromium
+        build
+        (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
+        build_web
+        ctest --test-dir build-web -L web -j 3 --output-on-failure
+        ;;
     packages)
         shift
         install_missing "$@"
         ;;
     *)
-        echo "usage: $0 run|test|packages [PACKAGE...]" >&2
+        echo "usage: $0 run|test|web|web-test|packages [PACKAGE...]" >&2
         exit 2
         ;;
 esac

@@ -8,6 +8,8 @@
 #include "ui/ansicht/WindowFont.h"
 #include "ui/ansicht/ZoomStyle.h"
 
+#include "base/InfoTexts.h"
+
 #include <QLabel>
 #include <QShowEvent>
 #include <QScrollArea>
@@ -16,10 +18,6 @@
 #include <array>
 
 namespace {
-
-// With the version that the build sets for both programs.
-constexpr auto kMakerNote = u"Kelvaro " KELVARO_VERSION u" – ein Lernprogramm für den Informatikunterricht";
-constexpr auto kMakerWebAddress = u"www.kelvaro.de";
 
 // Designed as 493 x 567 with frame and caption bar. Until the window is
 // shown its frame is unknown, so the client area first takes off the frame
@@ -35,66 +33,33 @@ struct TLabelPlace {
     int left;
     int top;
     int wrapWidth; // 0: one line, as wide as its text
-    const char16_t* text;
-    int blanks = 0; // a run of blanks that the text holds before its rest
-    const char16_t* rest = u"";
 };
 
-// In declaration order; Label17 stands between Label14 and Label15.
-const std::array<TLabelPlace, 18> kLabelPlaces{{
-    {&TInfoForm::Label1, 8, 8, 447,
-     u"Dieser einfache Kelvaro bezieht sich auf keinen speziellen Prozessor. Er soll es "
-     u"Schülern lediglich ermöglichen, möglichst problemlos einen Einblick in "
-     u"grundlegende Operationen von Prozessoren zu bekommen."},
-    {&TInfoForm::Label2, 8, 64, 0, u"Folgende Befehle stehen zur Verfügung: "},
-    {&TInfoForm::Label3, 8, 80, 0,
-     u"ADD 0 : Addition des in der nachfolgenden Speicherzelle stehenden Wertes zum Akkumlator"},
-    {&TInfoForm::Label4, 8, 97, 435,
-     u"ADD 1 : Addition des Wertes zum Akkumlator, der unter der Adresse zu finden ist, die in der",
-     17, u"nachfolgenden Speicherzelle steht."},
-    {&TInfoForm::Label5, 8, 130, 0, u"SUB 0; SUB 1; MUL 0; MUL 1; DIV 0; DIV 1 entsprechend."},
-    {&TInfoForm::Label6, 8, 147, 0,
-     u"MOV 0: Der Inhalt der nachfolgenden Speicherzelle wird in den Akkumulator geladen."},
-    {&TInfoForm::Label7, 8, 164, 460,
-     u"MOV 1: Der Inhalt wird in den Akkumulator geladen, der unter der Adresse zu finden ist, "
-     u"die in der",
-     15, u"nachfolgenden Speicherzelle steht."},
-    {&TInfoForm::Label8, 8, 196, 444,
-     u"STO: Der Inhalt des Akkumulators wird in die Speicherzelle geschrieben, deren Adresse in der",
-     12, u"nachfolgenden Speicherzelle angegeben ist."},
-    {&TInfoForm::Label9, 8, 229, 450,
-     u"SET 0: In die Speicherzelle, deren Adresse in der nachfolgenden Speicherzelle angegeben ist,",
-     15, u"wird der Wert 0 geschrieben."},
-    {&TInfoForm::Label10, 8, 262, 450,
-     u"SET 1: In die Speicherzelle, deren Adresse in der nachfolgenden Speicherzelle angegeben ist,",
-     15, u"wird der Wert 1 geschrieben."},
-    {&TInfoForm::Label11, 8, 295, 0,
-     u"JMP: Sprung an die Adresse, die in der nachfolgenden Speicherzelle angegeben ist."},
-    {&TInfoForm::Label12, 8, 312, 442,
-     u"CJP: Sprung an die Adresse, die in der nachfolgenden Speicherzelle angegeben ist., falls der",
-     12, u"Wert im Akkumulator kleiner oder gleich null ist."},
-    {&TInfoForm::Label13, 8, 352, 449,
-     u"Das Programm beginnt immer in Zeile 900. Bei geraden Zeilennummern wird ein Befehl erwartet, "
-     u"bei ungeraden die zugehörigen Werte/Adressen. Variablen können beliebig platziert "
-     u"werden. Beim Syntax-Check werden diese deshalb nicht erkannt."},
-    {&TInfoForm::Label14, 8, 400, 452,
-     u"Die Abarbeitung des Programms wird schrittweise protokolliert. Dabei kann die "
-     u"Wertentwicklung der Variablen verfolgt werden, wenn die entsprechende Speicherzelle "
-     u"aufgelistet wird."},
-    {&TInfoForm::Label15, 8, 448, 435,
-     u"Um Abstürze durch Endlos-Schleifen zu vermeiden, kann der Schrittbegrenzer "
-     u"eingeschaltet werden."},
-    {&TInfoForm::Label16, 120, 480, 0, kMakerNote},
-    {&TInfoForm::Label17, 8, 432, 444,
-     u"Das Programm endet, wenn der Wert des Befehlszählers höher ist als die letzte "
-     u"Programmzeile."},
-    {&TInfoForm::Label18, 328, 496, 0, kMakerWebAddress},
+// In declaration order; on screen Label17 stands between Label14 and Label15.
+const std::array<TLabelPlace, InfoTexts::kLabels> kLabelPlaces{{
+    {&TInfoForm::Label1, 8, 8, 447},
+    {&TInfoForm::Label2, 8, 64, 0},
+    {&TInfoForm::Label3, 8, 80, 0},
+    {&TInfoForm::Label4, 8, 97, 435},
+    {&TInfoForm::Label5, 8, 130, 0},
+    {&TInfoForm::Label6, 8, 147, 0},
+    {&TInfoForm::Label7, 8, 164, 460},
+    {&TInfoForm::Label8, 8, 196, 444},
+    {&TInfoForm::Label9, 8, 229, 450},
+    {&TInfoForm::Label10, 8, 262, 450},
+    {&TInfoForm::Label11, 8, 295, 0},
+    {&TInfoForm::Label12, 8, 312, 442},
+    {&TInfoForm::Label13, 8, 352, 449},
+    {&TInfoForm::Label14, 8, 400, 452},
+    {&TInfoForm::Label15, 8, 448, 435},
+    {&TInfoForm::Label16, 120, 480, 0},
+    {&TInfoForm::Label17, 8, 432, 444},
+    {&TInfoForm::Label18, 328, 496, 0},
 }};
 
-QString LabelText(const TLabelPlace& place)
+QString LabelText(const InfoTexts::TLabelText& text)
 {
-    return QString::fromUtf16(place.text) + QString(place.blanks, u' ')
-        + QString::fromUtf16(place.rest);
+    return QString::fromUtf8(text.Text) + QString(text.Blanks, u' ') + QString::fromUtf8(text.Rest);
 }
 
 // A label takes the size of its text: one line, or the lines that its
@@ -107,9 +72,9 @@ void SizeToText(QLabel& label, int wrapWidth)
         label.resize(label.sizeHint());
 }
 
-QLabel* CreateLabel(const TLabelPlace& place, int number, QWidget* parent)
+QLabel* CreateLabel(const TLabelPlace& place, const InfoTexts::TLabelText& text, int number, QWidget* parent)
 {
-    auto* label = new QLabel(LabelText(place), parent);
+    auto* label = new QLabel(LabelText(text), parent);
     label->setObjectName(QStringLiteral("Label%1").arg(number));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -129,7 +94,7 @@ void ShowAsLink(QLabel& label, const QColor& colour)
 
 QString MakerWebAddress()
 {
-    return QString::fromUtf16(kMakerWebAddress);
+    return QString::fromUtf8(InfoTexts::kMakerWebAddress);
 }
 
 TInfoForm::TInfoForm(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -211,7 +176,7 @@ QWidget* TInfoForm::CreateLabels()
     // Created as a child so that the labels measure their texts in the window's font.
     labels_ = new QWidget(this);
     for (std::size_t i = 0; i < kLabelPlaces.size(); ++i)
-        this->*kLabelPlaces[i].label = CreateLabel(kLabelPlaces[i], int(i) + 1, labels_);
+        this->*kLabelPlaces[i].label = CreateLabel(kLabelPlaces[i], InfoTexts::kLabelTexts[i], int(i) + 1, labels_);
     ShowAsLink(*Label18, Qt::blue);
     return labels_;
 }
