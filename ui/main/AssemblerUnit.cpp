@@ -45,6 +45,7 @@
 namespace {
 
 constexpr QSize kClientSize(591, 425);
+const QString kZoomZuGross = QStringLiteral("größer passt nicht auf diesen Bildschirm");
 constexpr QPoint kPlace(256, 252);
 // A fixed-size dialog frame with system menu and close button. A window, not
 // a dialog: window managers give a dialog no taskbar entry of its own.
@@ -117,7 +118,7 @@ TAssemblerForm::TAssemblerForm(QWidget* parent) : QMainWindow(parent, kFrame)
     connect(&ansicht_, &TAnsicht::LookChanged, this, [this] { ShowLook(ansicht_.Look()); });
     ansicht_.SetZoomLimit([this] { return LargestZoomOnScreen(); });
     connect(&ansicht_, &TAnsicht::ZoomLimited, this,
-            [this] { statusBar()->showMessage(QStringLiteral("größer passt nicht auf diesen Bildschirm")); });
+            [this] { statusBar()->showMessage(kZoomZuGross); });
     connect(new TScreenFit(*this), &TScreenFit::FrameResized, this, [this] { FollowFrame(); });
     AblaufListView->setFocus();
     arbeitsplatz_.Listen([this](TParts changed) { ShowChanges(changed); });
@@ -355,8 +356,9 @@ void TAssemblerForm::Ausfuehren(const std::function<void()>& handler)
 
 void TAssemblerForm::ShowChanges(TParts changed)
 {
-    // The status line speaks of the operation again.
-    statusBar()->clearMessage();
+    // The status line speaks of the operation again; a hint of the run's own stays its time.
+    if (statusBar()->currentMessage() == kZoomZuGross)
+        statusBar()->clearMessage();
     assemblerMenus_->ShowHistory(arbeitsplatz_.CanUndo(), arbeitsplatz_.CanRedo());
     // A cell typed into or a row chosen: the model tells of it, and only the
     // status line and the marks, which read the edited cell, follow it.

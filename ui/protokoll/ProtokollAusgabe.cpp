@@ -56,7 +56,9 @@ QString AblaufEnde(const TArbeitsplatz& arbeitsplatz)
     const QString status = ToQString(arbeitsplatz.StatusText(TStatusForm::Fenster));
     switch (arbeitsplatz.Ablauf().State()) {
     case TAblaufState::Laeuft: return QStringLiteral("Noch nicht zu Ende: ") + status;
-    case TAblaufState::Fehler: return QStringLiteral("Abgebrochen mit dem Fehler: ") + status;
+    // The error as its box said it; the status line's "Fehler in HS …" would say "Fehler" twice.
+    case TAblaufState::Fehler:
+        return QStringLiteral("Abgebrochen mit dem Fehler: ") + ToQString(arbeitsplatz.StatusText(TStatusForm::Text));
     default: return status;
     }
 }

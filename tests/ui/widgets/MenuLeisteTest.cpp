@@ -175,8 +175,8 @@ TEST_F(MenuLeisteTest, AnsichtMenuZoomsAndShowsTheLooks)
     }
     EXPECT_EQ(
         items,
-        QStringList({"Vergrößern", "Verkleinern", "Originalgröße", "Hell", "Dunkel", "Hoher Kontrast", "Prozessor",
-                     "Tafelleiste"}));
+        QStringList({"Vergrößern", "Verkleinern", "Originalgröße", "Hell", "Dunkel", "Hoher Kontrast", "Tafelleiste",
+                     "Prozessor"}));
     EXPECT_EQ(shortcuts.mid(0, 3), QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_Plus),
                                                          QKeySequence(Qt::CTRL | Qt::Key_Minus),
                                                          QKeySequence(Qt::CTRL | Qt::Key_0)}));
