@@ -4,6 +4,7 @@
 #include "ui/ansicht/Ansicht.h"
 #include "ui/ansicht/ScreenFit.h"
 #include "ui/ansicht/WindowFont.h"
+#include "ui/frame/TaskbarEntry.h"
 #include "ui/text/Speech.h"
 
 #include <QHideEvent>
@@ -35,11 +36,14 @@ QPushButton* Button(QWidget* form, const char* name, const QString& text)
 } // namespace
 
 TProzessorForm::TProzessorForm(const TProzessorBlick& blick, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Tool), blick_(blick)
+    // As the task window: a window of its own, which the window manager
+    // does not keep above the main window, and the main window's child.
+    : QWidget(mainWindow, Qt::Window), blick_(blick)
 {
     setObjectName(QStringLiteral("ProzessorForm"));
     setWindowTitle(QStringLiteral("Prozessor"));
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_QuitOnClose, false); // the main window's close ends the program
     PhaseLabel = Label(this, "PhaseLabel");
     Bild = new TProzessorBild(this);
     SatzLabel = Label(this, "SatzLabel");
@@ -108,8 +112,11 @@ void TProzessorForm::Sync()
 void TProzessorForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
-        emit Geoeffnet();
+    if (event->spontaneous())
+        return;
+    // The main window keeps the program's one taskbar entry.
+    LeaveOffTheTaskbar(*this);
+    emit Geoeffnet();
 }
 
 void TProzessorForm::hideEvent(QHideEvent* event)

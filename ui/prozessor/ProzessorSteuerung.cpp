@@ -4,7 +4,7 @@
 #include "ProzessorBild.h"
 #include "ProzessorForm.h"
 #include "ui/ansicht/Looks.h"
-#include "ui/ansicht/ScreenFit.h"
+#include "ui/ansicht/PlaceBeside.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/widgets/MenuLeiste.h"
 #include "workplace/Arbeitsplatz.h"
@@ -15,8 +15,6 @@
 #include <QPushButton>
 
 namespace {
-
-constexpr int kGap = 8; // between the main window's frame and this one
 
 // Shows the view's state when a phase was played, also when its step failed.
 class TShowAtEnd {
@@ -44,6 +42,9 @@ TProzessorSteuerung::TProzessorSteuerung(TArbeitsplatz& arbeitsplatz, TMenuLeist
     menus.Menu(TMenu::Ansicht)->addSeparator();
     menus.AddItem(TMenu::Ansicht, "ProzessorAction", QStringLiteral("Prozessor"), QKeySequence(Qt::CTRL | Qt::Key_R),
                   [this] { run_([this] { ProzessorClick(); }); });
+    // F7, F8, the zoom and the other keys of the run and the view work in this window too.
+    form_->addActions(menus.Menu(TMenu::Ablauf)->actions());
+    form_->addActions(menus.Menu(TMenu::Ansicht)->actions());
     connect(form_->DruckenButton, &QPushButton::clicked, this, [this] { run_([this] { DruckenClick(); }); });
     connect(form_->NaechstePhaseButton, &QPushButton::clicked, this, &TProzessorSteuerung::NaechstePhaseClicked);
     connect(form_, &TProzessorForm::Geoeffnet, this, &TProzessorSteuerung::OffenChanged);
@@ -69,10 +70,8 @@ void TProzessorSteuerung::ShowBeside()
 {
     if (form_->isHidden()) {
         form_->Sync();
-        form_->show(); // first, so that the frame has its final size
-        const QRect main = form_->parentWidget()->frameGeometry();
-        form_->move(main.right() + kGap, main.top());
-        FitOnScreen(*form_);
+        form_->show(); // first, so that the window has its final size
+        MoveBeside(*form_, *form_->parentWidget());
     }
     form_->raise();
 }
@@ -140,6 +139,9 @@ void TProzessorSteuerung::ShowPhase()
 void TProzessorSteuerung::SetZoom(double factor)
 {
     form_->SetZoom(factor);
+    // Grown or shrunk, beside the main window as it now stands.
+    if (!form_->isHidden())
+        MoveBeside(*form_, *form_->parentWidget());
 }
 
 void TProzessorSteuerung::ShowLook(const TLookColours& colours)

@@ -4,6 +4,7 @@
 // demonstration plays phases, and with the window closed F7 demonstrates.
 #include "FormFixture.h"
 
+#include "ui/ansicht/PlaceBeside.h"
 #include "ui/ansicht/Looks.h"
 #include "ui/prozessor/BauteilFeld.h"
 #include "ui/prozessor/ProzessorBild.h"
@@ -76,9 +77,10 @@ TEST_F(ProzessorTest, CtrlROpensTheViewBesideTheMainWindow)
     EXPECT_TRUE(Prozessor()->isHidden());
     Open();
     EXPECT_EQ(Prozessor()->windowTitle(), "Prozessor");
-    // Beside, as far as the screen allows.
+    // Beside, where the screen has room, else where it covers least; on the screen.
     const QRect screen = form_->screen()->availableGeometry();
-    EXPECT_GT(Prozessor()->frameGeometry().left(), form_->frameGeometry().left());
+    EXPECT_EQ(Prozessor()->frameGeometry().topLeft(),
+              PlaceBeside(form_->frameGeometry(), Prozessor()->frameGeometry().size(), screen));
     EXPECT_TRUE(screen.contains(Prozessor()->frameGeometry()));
     EXPECT_TRUE(Lit().isEmpty());
     EXPECT_TRUE(Phase().startsWith("Noch keine Phase"));
@@ -244,8 +246,10 @@ TEST_F(ProzessorTest, ThePictureGrowsWithTheZoomSetBeforeOrAfterOpening)
     EXPECT_EQ(bz->geometry(), QRect(23, 50, 288, 55));
     EXPECT_EQ(bz->fontInfo().pixelSize(), form_->fontInfo().pixelSize());
     Key(Qt::Key_Plus, Qt::ControlModifier);
-    EXPECT_EQ(Prozessor()->Bild->size(), designed * 1.5);
-    EXPECT_TRUE(form_->screen()->availableGeometry().contains(Prozessor()->frameGeometry()));
+    // The zoom stops where the main window fits the screen.
+    EXPECT_EQ(Prozessor()->Bild->size(), designed * form_->Ansicht().Factor());
+    // The screen may be too small for the view at this zoom; its title bar stays on it.
+    EXPECT_TRUE(form_->screen()->availableGeometry().contains(Prozessor()->frameGeometry().topLeft()));
 }
 
 TEST_F(ProzessorTest, DruckenOffersTheStepAsOnePage)
