@@ -281,7 +281,9 @@ void TArbeitsplatz::StepWithVorhersage(const TAblaufSettings& settings, const TV
     ablauf_.RereadBefehl();
     const int32_t schritt = ablauf_.Schritte() + 1;
     ablauf_.Step();
-    vorhersage_.Check(schritt, vorhersage, ReadAusgang(ablauf_, table_));
+    // A run that ended at a text that is no command took no step to score.
+    if (ablauf_.Schritte() == schritt)
+        vorhersage_.Check(schritt, vorhersage, ReadAusgang(ablauf_, table_));
 }
 
 void TArbeitsplatz::SwitchVorhersage(bool on)

@@ -210,6 +210,19 @@ TEST_F(VorhersageSchritt, AFailingStepIsNotScored)
     EXPECT_EQ(notices, (std::vector<TParts>{{TPart::Table, TPart::Protokoll, TPart::Ablauf}}));
 }
 
+// The next command cell emptied: the run ends there without a
+// step, and so without a guess scored for it.
+TEST_F(VorhersageSchritt, ARunThatEndsWithoutAStepScoresNoGuess)
+{
+    Guess(902, 5);
+    platz.TypeIntoCell(RowOf(902), "");
+    Guess(904, 5, 950, 5);
+    EXPECT_EQ(platz.Ablauf().Schritte(), 1);
+    EXPECT_FALSE(platz.Ablauf().IsRunning());
+    EXPECT_EQ(platz.Vorhersage().Letztes()->Schritt, 1);
+    EXPECT_EQ(platz.Vorhersage().Punktestand(), "1 von 1 richtig");
+}
+
 TEST_F(VorhersageSchritt, AsksAgainAtABreakpointAndNotWhileOff)
 {
     platz.ToggleHaltepunkt(RowOf(904));

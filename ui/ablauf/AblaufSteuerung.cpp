@@ -300,6 +300,9 @@ void TAblaufSteuerung::EinzelschrittClick()
     SchrittVorbereiten();
     arbeitsplatz_.StepWithVorhersage(settings_(), *vorhersage);
     const TVorhersageModus& modus = arbeitsplatz_.Vorhersage();
+    // A run that ended without the step scored no guess; the status line tells why.
+    if (!modus.Letztes() || modus.Letztes()->Schritt != arbeitsplatz_.Ablauf().Schritte())
+        return;
     Announce(*vorhersageLeiste_->ErgebnisLabel,
              ToQString(ErgebnisText(*modus.Letztes())) + QStringLiteral(" · ") + ToQString(modus.Punktestand()));
 }

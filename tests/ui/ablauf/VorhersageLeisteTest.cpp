@@ -82,6 +82,24 @@ TEST_F(VorhersageTest, EnterChecksTheGuessAndTakesTheStep)
         << Ergebnis().toStdString();
 }
 
+// The first command emptied once the run began: the run ends there without
+// a step, so the guess of it scores nothing.
+TEST_F(VorhersageTest, AGuessOfAStepThatNeverComesScoresNothing)
+{
+    SwitchOn();
+    Key(Qt::Key_F8);
+    PressCell(1);
+    Key(Qt::Key_Escape);
+    Type("x");
+    Key(Qt::Key_Backspace);
+    Key(Qt::Key_Return);
+    ASSERT_EQ(Cell(1, 1), "");
+    Control<QLineEdit>("VorhersageBzEdit")->setFocus();
+    Guess({"902", "5"});
+    EXPECT_EQ(ProtokollRows(), 1);
+    EXPECT_FALSE(Ergebnis().contains(QStringLiteral("richtig"))) << Ergebnis().toStdString();
+}
+
 TEST_F(VorhersageTest, AStepGuessedAgainAfterShiftF8CountsOnce)
 {
     SwitchOn();
