@@ -166,13 +166,17 @@ for name in summe neu; do
 done
 [ -f neu.asm ] || fail "typing a new name did not replace the offered one: $(ls)"
 
-# The window "Prozessor" by Ctrl+R: a utility window of the main window,
-# which keeps the focus and the keys; closed, it goes.
+# The window "Prozessor" by Ctrl+R: beside the main window as the task
+# window is, in the main window's group but not kept above it; the main
+# window keeps the focus and the keys; closed, it goes.
+group_of() { xprop -id "$1" WM_HINTS | awk '/group leader/ { print $NF }'; }
 press "$main" ctrl+r
 wait_for 10 "the processor window" has_window Prozessor
 prozessor=$(window_of Prozessor)
-xprop -id "$prozessor" WM_TRANSIENT_FOR | grep -q "# $(printf '%#x' $((main)))\$" ||
-    fail "the processor window is no window of the main window: $(xprop -id "$prozessor" WM_TRANSIENT_FOR)"
+! xprop -id "$prozessor" WM_TRANSIENT_FOR | grep -q 'window id' ||
+    fail "the processor window is kept above a window: $(xprop -id "$prozessor" WM_TRANSIENT_FOR)"
+[ -n "$(group_of "$main")" ] && [ "$(group_of "$prozessor")" = "$(group_of "$main")" ] ||
+    fail "the processor window is not in the main window's group: $(group_of "$prozessor") and $(group_of "$main")"
 [ "$(xdotool getactivewindow)" = $((main)) ] || fail "the processor window took the focus"
 wmctrl -i -c "$prozessor"
 wait_for 10 "the processor window to close" no_window Prozessor
@@ -226,7 +230,6 @@ for zoom in 150 300; do
     ! xprop -id "$task" WM_TRANSIENT_FOR | grep -q 'window id' ||
         fail "the task window is kept above a window: $(xprop -id "$task" WM_TRANSIENT_FOR)"
     net_state "$task" | grep -q SKIP_TASKBAR || fail "the task window is on the taskbar: $(net_state "$task")"
-    group_of() { xprop -id "$1" WM_HINTS | awk '/group leader/ { print $NF }'; }
     [ -n "$(group_of "$main")" ] && [ "$(group_of "$task")" = "$(group_of "$main")" ] ||
         fail "the task window is not in the main window's group: $(group_of "$task") and $(group_of "$main")"
     read -r mx _ mw _ < <(frame_rect "$main")
