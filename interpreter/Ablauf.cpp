@@ -226,11 +226,16 @@ void TAblauf::Start(const TAblaufSettings& settings)
     watched_ = {};
     watchedAt_ = table_.Writes() - 1;
     AppendRow(TSharedText());
+    cells_.Refresh();
+    ReadFirstCommand();
+    SettleState();
+}
+
+void TAblauf::ReadFirstCommand()
+{
     command_ = CellAt(bz_);
     commandRow_ = -1;
-    cells_.Refresh();
     befehl_ = cells_.Befehl(RowOfAddress(bz_));
-    SettleState();
 }
 
 void TAblauf::Step()
@@ -310,7 +315,12 @@ void TAblauf::RereadBefehl()
     if (!IsRunning())
         return;
     cells_.Refresh();
-    ReadNextCommand();
+    // Before the first step as the start read it: a breakpoint at 900 may
+    // not end at the table's end a run that the start let begin.
+    if (steps_ == 0)
+        ReadFirstCommand();
+    else
+        ReadNextCommand();
     SettleState();
 }
 

@@ -114,6 +114,8 @@ private:
     const TSharedText& AcText();
     void ReadWatched();
     void AppendRow(const TSharedText& bz);
+    // The command at 900 before the first step, read even from beyond the table's rows.
+    void ReadFirstCommand();
     void ReadNextCommand();
     // The state after a step: on, or the end that a full run stops at.
     void SettleState();

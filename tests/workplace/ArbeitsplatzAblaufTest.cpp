@@ -5,6 +5,7 @@
 #include "ArbeitsplatzFixture.h"
 #include "TestSupport.h"
 
+#include <fstream>
 #include <functional>
 
 using namespace coretest;
@@ -100,6 +101,30 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  4, TAblaufState::Beendet, false, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A load that fails leaves only the header row, and the run still reads
+// the text that stood at 900 from its start on; a breakpoint there pauses
+// the run but ends it no other way than a run without one.
+TEST_F(ArbeitsplatzTest, ABreakpointAt900BeyondTheRowsEndsTheRunAsAFullRunDoes)
+{
+    platz.ChooseRow(3);
+    platz.TypeIntoCell(3, "\x04");
+    platz.ToggleHaltepunkt(3);
+    platz.ChooseRow(1);
+    platz.DeleteTwoRows();
+    std::ofstream(PathOf("leer.asm")).flush();
+    EXPECT_NE(ErrorOf([&] { platz.Load(PathOf("leer.asm")); }), "(no error)");
+    ASSERT_EQ(platz.Table().RowCount(), 1);
+    TPrgTable copy = platz.Table();
+    TAblaufProtokoll protokoll;
+    const TAblaufEnde ende = AblaufStarten(copy, settings, protokoll);
+    platz.Run(settings);
+    EXPECT_TRUE(platz.Ablauf().IsAtHaltepunkt());
+    platz.Continue(settings);
+    EXPECT_EQ(platz.Ablauf().State(), TAblaufState::Beendet);
+    EXPECT_EQ(platz.Ablauf().Ende(), ende);
+    EXPECT_EQ(platz.Protokoll().Rows().size(), protokoll.Rows().size());
+}
 
 TEST_F(ArbeitsplatzTest, StepBackWritesBackWhatTheStepReplaced)
 {
