@@ -224,6 +224,8 @@ void TArbeitsplatz::StepHistory(std::optional<TEditKind> (TEditHistory::*step)()
         return;
     TNotice notice(*this, {TPart::Table, TPart::Ablauf, TPart::Haltepunkte});
     const std::optional<TEditKind> kind = (history_.*step)();
+    // A change of the table, as an edit is: the marks kept from the run's end go.
+    editiert_ = editiert_ || kind.has_value();
     // Cells edited are read at the next step, as typed ones are; moved
     // rows and a run's own writes leave nothing the run could go on from.
     if (!kind || *kind == TEditKind::Edit)

@@ -243,6 +243,14 @@ TEST_F(ArbeitsplatzTest, AFailedRunNamesAndMarksTheCellWhoseTextFailed)
     EXPECT_EQ(platz.FehlerRow(), RowOf(950)) << "the cell stays marked";
     platz.Paste("7");
     EXPECT_EQ(platz.FehlerRow(), -1) << "a paste is an edit";
+
+    Program({"MOV 1", "950"});
+    platz.TypeIntoCell(RowOf(950), "x");
+    EXPECT_NE(ErrorOf([&] { platz.Run(settings); }), "(no error)");
+    EXPECT_EQ(platz.FehlerRow(), RowOf(950));
+    platz.Undo();
+    EXPECT_EQ(platz.Table().GetCell(kContentColumn, RowOf(950)), "");
+    EXPECT_EQ(platz.FehlerRow(), -1) << "an edit undone changes the table as well";
 }
 
 // The cell the last step wrote stays marked when the run ends, until an edit.
