@@ -17,7 +17,7 @@
 #include "interpreter/Phasen.h"
 #include "base/Conversion.h"
 #include "base/KelvaroError.h"
-#include "model/PrgTable.h"
+#include "model/table/PrgTable.h"
 #include "workplace/Arbeitsplatz.h"
 #include "HeapInUse.h"
 #include "TestFiles.h"

@@ -21,8 +21,8 @@
 
 #include "base/Cp1252.h"
 #include "base/KelvaroError.h"
-#include "model/Editing.h"
-#include "model/PrgTable.h"
+#include "model/table/Editing.h"
+#include "model/table/PrgTable.h"
 #include "workplace/Arbeitsplatz.h"
 #include "workplace/ProzessorBlick.h"
 

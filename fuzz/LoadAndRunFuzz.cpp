@@ -8,8 +8,8 @@
 
 #include "base/KelvaroError.h"
 #include "interpreter/Phasen.h"
-#include "model/Address.h"
-#include "model/PrgTable.h"
+#include "model/table/Address.h"
+#include "model/table/PrgTable.h"
 #include "workplace/Arbeitsplatz.h"
 
 #include <cstdint>

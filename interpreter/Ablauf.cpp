@@ -5,8 +5,8 @@
 #include "Rechenwerk.h"
 #include "base/Conversion.h"
 #include "base/Texts.h"
-#include "model/Address.h"
-#include "model/PrgTable.h"
+#include "model/table/Address.h"
+#include "model/table/PrgTable.h"
 
 #include <algorithm>
 

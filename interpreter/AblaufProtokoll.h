@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Texts.h"
-#include "model/SharedText.h"
+#include "model/table/SharedText.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "CellCache.h"
 
 #include "base/Conversion.h"
-#include "model/Address.h"
+#include "model/table/Address.h"
 
 void TCellCache::Claim(TCell& cell, int32_t row)
 {

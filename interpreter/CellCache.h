@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Befehle.h"
-#include "model/PrgTable.h"
-#include "model/SharedText.h"
+#include "model/table/PrgTable.h"
+#include "model/table/SharedText.h"
 
 #include <array>
 #include <cstdint>

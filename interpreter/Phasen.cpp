@@ -6,8 +6,8 @@
 #include "base/Conversion.h"
 #include "base/Cp1252.h"
 #include "base/Texts.h"
-#include "model/Address.h"
-#include "model/PrgTable.h"
+#include "model/table/Address.h"
+#include "model/table/PrgTable.h"
 
 using namespace PhasenTexte;
 

@@ -3,8 +3,8 @@
 #include "Befehle.h"
 #include "base/Conversion.h"
 #include "base/Texts.h"
-#include "model/Address.h"
-#include "model/PrgTable.h"
+#include "model/table/Address.h"
+#include "model/table/PrgTable.h"
 
 std::vector<int32_t> PrgCheck(const TPrgTable& table)
 {

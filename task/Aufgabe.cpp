@@ -3,7 +3,7 @@
 #include "base/Conversion.h"
 #include "base/Cp1252.h"
 #include "base/KelvaroError.h"
-#include "model/FileErrors.h"
+#include "model/files/FileErrors.h"
 #include "TaskTexts.h"
 #include "TomlGuard.h"
 #include "Zufall.h"

@@ -4,9 +4,9 @@
 #include "base/Cp1252.h"
 #include "base/KelvaroError.h"
 #include "base/VisibleText.h"
-#include "model/Editing.h"
-#include "model/PrgTable.h"
-#include "model/ProgramFile.h"
+#include "model/table/Editing.h"
+#include "model/table/PrgTable.h"
+#include "model/files/ProgramFile.h"
 #include "TaskTexts.h"
 
 #include <filesystem>

@@ -3,7 +3,7 @@
 #include "base/Conversion.h"
 #include "base/Cp1252.h"
 #include "interpreter/AblaufProtokoll.h"
-#include "model/FileWriting.h"
+#include "model/files/FileWriting.h"
 
 namespace {
 

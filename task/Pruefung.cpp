@@ -4,8 +4,8 @@
 #include "base/KelvaroError.h"
 #include "interpreter/Ablauf.h"
 #include "interpreter/AblaufProtokoll.h"
-#include "model/Address.h"
-#include "model/PrgTable.h"
+#include "model/table/Address.h"
+#include "model/table/PrgTable.h"
 #include "TaskTexts.h"
 
 #include <algorithm>

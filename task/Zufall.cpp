@@ -3,9 +3,9 @@
 #include "base/Conversion.h"
 #include "base/Cp1252.h"
 #include "base/KelvaroError.h"
-#include "model/Editing.h"
-#include "model/PrgTable.h"
-#include "model/ProgramFile.h"
+#include "model/table/Editing.h"
+#include "model/table/PrgTable.h"
+#include "model/files/ProgramFile.h"
 #include "Pruefung.h"
 #include "TaskTexts.h"
 

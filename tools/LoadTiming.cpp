@@ -3,9 +3,9 @@
 #include "HeapInUse.h"
 #include "TestFiles.h"
 
-#include "model/Editing.h"
-#include "model/PrgTable.h"
-#include "model/ProgramFile.h"
+#include "model/table/Editing.h"
+#include "model/table/PrgTable.h"
+#include "model/files/ProgramFile.h"
 
 #include <QTemporaryDir>
 

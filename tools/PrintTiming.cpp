@@ -1,8 +1,8 @@
 // Prints how long printing a run as PDF takes and how many pages it makes:
 // a 16000-step run, its first 2000 rows and all 16001.
 #include "interpreter/Ablauf.h"
-#include "model/Editing.h"
-#include "model/PrgTable.h"
+#include "model/table/Editing.h"
+#include "model/table/PrgTable.h"
 #include "ui/protokoll/AblaufDruck.h"
 #include "OffscreenPlatform.h"
 

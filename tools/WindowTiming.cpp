@@ -6,9 +6,9 @@
 #include "TestFiles.h"
 
 #include "interpreter/Ablauf.h"
-#include "model/Editing.h"
-#include "model/PrgTable.h"
-#include "model/ProgramFile.h"
+#include "model/table/Editing.h"
+#include "model/table/PrgTable.h"
+#include "model/files/ProgramFile.h"
 #include "ui/protokoll/AblaufListView.h"
 #include "ui/main/AssemblerUnit.h"
 #include "ui/tabelle/PrgStringGrid.h"

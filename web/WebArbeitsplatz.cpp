@@ -3,8 +3,8 @@
 #include "base/Conversion.h"
 #include "base/Cp1252.h"
 #include "base/KelvaroError.h"
-#include "model/Address.h"
-#include "model/ProgramFile.h"
+#include "model/table/Address.h"
+#include "model/files/ProgramFile.h"
 #include "task/Pruefung.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 #include "base/KelvaroError.h"
 #include "base/Texts.h"
 #include "interpreter/PrgCheck.h"
-#include "model/Address.h"
-#include "model/Editing.h"
+#include "model/table/Address.h"
+#include "model/table/Editing.h"
 #include "task/Aufgabe.h"
 #include "task/Bericht.h"
 

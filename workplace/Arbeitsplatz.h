@@ -6,8 +6,8 @@
 #include "interpreter/Ablauf.h"
 #include "interpreter/AblaufProtokoll.h"
 #include "interpreter/Haltepunkte.h"
-#include "model/PrgTable.h"
-#include "model/ProgramFile.h"
+#include "model/table/PrgTable.h"
+#include "model/files/ProgramFile.h"
 #include "task/Pruefung.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "EditHistory.h"
 
 #include "interpreter/Haltepunkte.h"
-#include "model/PrgTable.h"
+#include "model/table/PrgTable.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/TableChange.h"
+#include "model/table/TableChange.h"
 
 #include <array>
 #include <cstddef>

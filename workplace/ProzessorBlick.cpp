@@ -3,7 +3,7 @@
 #include "Arbeitsplatz.h"
 #include "base/Cp1252.h"
 #include "interpreter/PhasenTexte.h"
-#include "model/Address.h"
+#include "model/table/Address.h"
 
 #include <algorithm>
 #include <limits>

@@ -4,8 +4,8 @@
 #include "base/Conversion.h"
 #include "interpreter/Ablauf.h"
 #include "interpreter/Befehle.h"
-#include "model/Address.h"
-#include "model/PrgTable.h"
+#include "model/table/Address.h"
+#include "model/table/PrgTable.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include "interpreter/Ablauf.h"
 #include "interpreter/PrgCheck.h"
 #include "base/KelvaroError.h"
-#include "model/PrgTable.h"
-#include "model/ProgramFile.h"
+#include "model/table/PrgTable.h"
+#include "model/files/ProgramFile.h"
 
 #include <gtest/gtest.h>
 

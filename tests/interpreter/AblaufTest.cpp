@@ -5,7 +5,7 @@
 
 #include "interpreter/Ablauf.h"
 #include "interpreter/AblaufProtokoll.h"
-#include "model/PrgTable.h"
+#include "model/table/PrgTable.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "RecognitionCases.h"
 
 #include "interpreter/PrgCheck.h"
-#include "model/PrgTable.h"
+#include "model/table/PrgTable.h"
 
 #include <gtest/gtest.h>
 

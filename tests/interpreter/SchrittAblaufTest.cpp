@@ -8,7 +8,7 @@
 #include "interpreter/Ablauf.h"
 #include "interpreter/AblaufProtokoll.h"
 #include "interpreter/Haltepunkte.h"
-#include "model/PrgTable.h"
+#include "model/table/PrgTable.h"
 
 #include <gtest/gtest.h>
 

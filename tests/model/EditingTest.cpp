@@ -1,9 +1,9 @@
 #include "TableState.h"
 
-#include "model/Editing.h"
+#include "model/table/Editing.h"
 #include "TestSupport.h"
 #include "base/KelvaroError.h"
-#include "model/PrgTable.h"
+#include "model/table/PrgTable.h"
 
 #include <gtest/gtest.h>
 

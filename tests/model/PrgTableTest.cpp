@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 
 #include "base/KelvaroError.h"
-#include "model/PrgTable.h"
+#include "model/table/PrgTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "TestFiles.h"
 #include "TableState.h"
 
-#include "model/Editing.h"
+#include "model/table/Editing.h"
 #include "TestSupport.h"
 #include "base/KelvaroError.h"
-#include "model/PrgTable.h"
-#include "model/ProgramFile.h"
-#include "model/ProgramLines.h"
+#include "model/table/PrgTable.h"
+#include "model/files/ProgramFile.h"
+#include "model/files/ProgramLines.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The 16-byte cell text: short texts inside it, long ones shared.
-#include "model/SharedText.h"
+#include "model/table/SharedText.h"
 
 #include <gtest/gtest.h>
 

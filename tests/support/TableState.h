@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/PrgTable.h"
+#include "model/table/PrgTable.h"
 
 #include <cstdint>
 #include <ostream>

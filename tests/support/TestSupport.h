@@ -3,7 +3,7 @@
 // Small helpers shared by the test suites and the benchmark.
 
 #include "base/KelvaroError.h"
-#include "model/PrgTable.h"
+#include "model/table/PrgTable.h"
 
 #include <cstdint>
 #include <functional>

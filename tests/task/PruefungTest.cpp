@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 
 #include "base/Cp1252.h"
-#include "model/PrgTable.h"
+#include "model/table/PrgTable.h"
 #include "task/Pruefung.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include "TestFiles.h"
 
-#include "model/PrgTable.h"
+#include "model/table/PrgTable.h"
 #include "workplace/Arbeitsplatz.h"
 
 #include <gtest/gtest.h>

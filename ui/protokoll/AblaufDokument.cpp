@@ -6,9 +6,9 @@
 #include "base/Conversion.h"
 #include "interpreter/Ablauf.h"
 #include "interpreter/Befehle.h"
-#include "model/Address.h"
-#include "model/Editing.h"
-#include "model/PrgTable.h"
+#include "model/table/Address.h"
+#include "model/table/Editing.h"
+#include "model/table/PrgTable.h"
 
 #include <QFileInfo>
 #include <QTextCursor>

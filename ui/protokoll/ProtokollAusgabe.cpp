@@ -2,8 +2,8 @@
 
 #include "AblaufDruck.h"
 #include "ZeilenDialog.h"
-#include "model/FileWriting.h"
-#include "model/PrgTable.h"
+#include "model/files/FileWriting.h"
+#include "model/table/PrgTable.h"
 #include "task/Csv.h"
 #include "ui/text/CellText.h"
 #include "ui/widgets/FileDialog.h"

@@ -2,7 +2,7 @@
 
 #include "ui/ansicht/Ansicht.h"
 #include "PrgStringGrid.h"
-#include "model/PrgTable.h"
+#include "model/table/PrgTable.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

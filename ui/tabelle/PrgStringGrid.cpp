@@ -3,7 +3,7 @@
 #include "ui/ansicht/Ansicht.h"
 #include "CellEditorDelegate.h"
 #include "PrgTableModel.h"
-#include "model/PrgTable.h"
+#include "model/table/PrgTable.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -4,8 +4,8 @@
 #include "ui/ansicht/Looks.h"
 #include "ui/text/Speech.h"
 #include "interpreter/Haltepunkte.h"
-#include "model/Address.h"
-#include "model/PrgTable.h"
+#include "model/table/Address.h"
+#include "model/table/PrgTable.h"
 
 #include <QColor>
 #include <QGuiApplication>

@@ -6,7 +6,7 @@
 #include "interpreter/Ablauf.h"
 #include "interpreter/AblaufProtokoll.h"
 #include "interpreter/Phasen.h"
-#include "model/PrgTable.h"
+#include "model/table/PrgTable.h"
 
 #include <QDir>
 #include <QJsonArray>

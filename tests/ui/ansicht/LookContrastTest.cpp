@@ -2,7 +2,7 @@
 // background reaches the contrast ratio of 4.5 : 1 (WCAG 2, level AA).
 #include "FormFixture.h"
 
-#include "model/Editing.h"
+#include "model/table/Editing.h"
 #include "task/Pruefung.h"
 #include "ui/protokoll/AblaufListView.h"
 #include "ui/aufgabe/ErgebnisModel.h"

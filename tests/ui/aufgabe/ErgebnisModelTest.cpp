@@ -1,6 +1,6 @@
 // The result table of a check is a correct item model over the check's results.
-#include "model/Editing.h"
-#include "model/PrgTable.h"
+#include "model/table/Editing.h"
+#include "model/table/PrgTable.h"
 #include "task/Pruefung.h"
 #include "ui/aufgabe/ErgebnisModel.h"
 #include "QtPrinters.h"

@@ -1,7 +1,7 @@
 // The protocol model shows a run at once and stays a correct item model.
 #include "interpreter/Ablauf.h"
-#include "model/Editing.h"
-#include "model/PrgTable.h"
+#include "model/table/Editing.h"
+#include "model/table/PrgTable.h"
 #include "ui/protokoll/ProtokollModel.h"
 #include "QtPrinters.h"
 

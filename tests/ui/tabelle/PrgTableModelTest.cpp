@@ -1,9 +1,9 @@
 // The table model reports whole operations at once and stays a correct
 // item model through every change of rows and of the fixed header row.
 #include "base/Cp1252.h"
-#include "model/Editing.h"
-#include "model/PrgTable.h"
-#include "model/ProgramFile.h"
+#include "model/table/Editing.h"
+#include "model/table/PrgTable.h"
+#include "model/files/ProgramFile.h"
 #include "interpreter/Haltepunkte.h"
 #include "ui/tabelle/PrgTableModel.h"
 #include "QtPrinters.h"

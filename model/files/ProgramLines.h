@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SharedText.h"
+#include "model/table/SharedText.h"
 
 #include <string>
 #include <string_view>

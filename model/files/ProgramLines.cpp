@@ -1,11 +1,11 @@
 #include "ProgramLines.h"
 
-#include "Address.h"
-#include "Editing.h"
+#include "model/table/Address.h"
+#include "model/table/Editing.h"
 #include "FileErrors.h"
 #include "base/Conversion.h"
 #include "base/KelvaroError.h"
-#include "PrgTable.h"
+#include "model/table/PrgTable.h"
 
 #include <algorithm>
 #include <climits>

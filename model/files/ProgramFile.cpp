@@ -3,7 +3,7 @@
 #include "FileSystem.h"
 #include "FileWriting.h"
 #include "base/Texts.h"
-#include "PrgTable.h"
+#include "model/table/PrgTable.h"
 #include "ProgramLines.h"
 
 #include <algorithm>
