@@ -38,13 +38,6 @@
 
 namespace {
 
-// A finding: the input breaks what the table or the run promise.
-void Require(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
-
 // The input read from the front; past its end every read gives zeros.
 class TInput {
 public:

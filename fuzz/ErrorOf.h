@@ -2,6 +2,7 @@
 
 #include "base/KelvaroError.h"
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -16,4 +17,11 @@ std::optional<std::string> ErrorOf(Action action)
         return error.Message();
     }
     return std::nullopt;
+}
+
+// A property every input must keep; a breach is a finding.
+inline void Require(bool holds)
+{
+    if (!holds)
+        std::abort();
 }

@@ -6,6 +6,7 @@
 // gives the random cases their expectations. A fault of the task must be one
 // message in the "fuzz.aufgabe, Zeile N: …" form, its quotes cut short;
 // anything else is a finding.
+#include "ErrorOf.h"
 #include "FuzzFiles.h"
 
 #include "base/KelvaroError.h"
@@ -22,12 +23,6 @@
 #include <string_view>
 
 namespace {
-
-void Require(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
 
 // examples/division_mit_rest.asm: 935 := 931 DIV 933, 937 := the rest.
 const std::string kLoesung = "Inhalt\r\nMOV 1\r\n931\r\nDIV 1\r\n933\r\nSTO\r\n935\r\nMUL 1\r\n933\r\nSTO\r\n937\r\n"

@@ -2,6 +2,7 @@
 // to be UTF-8), through the forms kelvaro-run prints and the report holds.
 // What comes out must be UTF-8 without a control character, and the fast
 // passes over ASCII must give what the bytes give one by one.
+#include "ErrorOf.h"
 #include "base/Cp1252.h"
 #include "base/Cp1252Table.h"
 #include "base/VisibleText.h"
@@ -13,19 +14,13 @@
 
 namespace {
 
-void Expect(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
-
 // Every sequence well-formed, and no control when `visible`.
 void ExpectUtf8(std::string_view text, bool visible)
 {
     for (std::size_t pos = 0; pos < text.size();) {
         const char32_t cp = Cp1252Table::NextCodePoint(text, pos);
-        Expect(cp != Cp1252Table::kMalformed);
-        Expect(!visible || !VisibleText::IsControl(cp));
+        Require(cp != Cp1252Table::kMalformed);
+        Require(!visible || !VisibleText::IsControl(cp));
     }
 }
 
@@ -39,17 +34,17 @@ void CheckCellText(std::string_view bytes)
     std::string byteByByte;
     for (char c : bytes)
         byteByByte += Cp1252ToVisibleUtf8(std::string_view(&c, 1));
-    Expect(shown == byteByByte);
+    Require(shown == byteByByte);
 }
 
 void CheckFileName(std::string_view bytes)
 {
     const std::string valid = ValidUtf8(bytes);
     ExpectUtf8(valid, false);
-    Expect(ValidUtf8(valid) == valid);
+    Require(ValidUtf8(valid) == valid);
     const std::string visible = VisibleUtf8(bytes);
     ExpectUtf8(visible, true);
-    Expect(VisibleUtf8(valid) == visible);
+    Require(VisibleUtf8(valid) == visible);
 }
 
 } // namespace

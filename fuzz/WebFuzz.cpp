@@ -4,6 +4,7 @@
 // with the spin fields' settings, checked and saved. Every text the page
 // gets is UTF-8, a spin field's clamped or stepped text is in its range,
 // and a save gives the bytes that the table kept between visits gives.
+#include "ErrorOf.h"
 #include "base/Conversion.h"
 #include "base/VisibleText.h"
 #include "web/WebArbeitsplatz.h"
@@ -14,12 +15,6 @@
 #include <string>
 
 namespace {
-
-void Require(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
 
 void RequireUtf8(const std::string& text)
 {

@@ -280,6 +280,7 @@ void TArbeitsplatz::StepWithVorhersage(const TAblaufSettings& settings, const TV
         return SingleStep(settings);
     TNotice notice(*this, kRunParts);
     auto recording = history_.RecordRunGoingOn();
+    StopForRun();
     ablauf_.RereadBefehl();
     const int32_t schritt = ablauf_.Schritte() + 1;
     ablauf_.Step();

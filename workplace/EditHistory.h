@@ -121,7 +121,6 @@ private:
     bool lastOpen_ = false;   // the last change kept may take more of the same
     int32_t typingRow_ = -1;  // the row the last change typed into, -1 for none
     bool recording_ = false;  // between Begin and End
-    bool overflowed_ = false; // the change recorded outgrew the limit
     bool applying_ = false;   // an undo or redo writes the table
     // Cells written during this recording, by row: a loop that writes a
     // cell over and over records its first text before once.

@@ -1,6 +1,7 @@
 #include "ProtokollAusgabe.h"
 
 #include "AblaufDruck.h"
+#include "DruckVorschau.h"
 #include "ZeilenDialog.h"
 #include "model/files/FileWriting.h"
 #include "model/table/PrgTable.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace {
@@ -88,12 +88,8 @@ void TProtokollAusgabe::DruckenClick()
         return;
     const TAblaufSettings settings = settings_();
     const TPrgTable start = arbeitsplatz_.Ablauf().TableAtStart();
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog preview(&printer, window_);
-    preview.setObjectName(QStringLiteral("DruckVorschau"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [&](QPrinter* target) { AblaufDrucken(*target, DruckAngaben(start, settings, *zeilen)); });
-    preview.exec();
+    ShowDruckVorschau(*window_, "DruckVorschau",
+                      [&](QPrinter& printer) { AblaufDrucken(printer, DruckAngaben(start, settings, *zeilen)); });
 }
 
 void TProtokollAusgabe::AlsPdfSpeichernClick()

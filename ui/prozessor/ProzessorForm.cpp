@@ -2,7 +2,6 @@
 
 #include "ProzessorBild.h"
 #include "ui/ansicht/Ansicht.h"
-#include "ui/ansicht/ScreenFit.h"
 #include "ui/ansicht/WindowFont.h"
 #include "ui/frame/TaskbarEntry.h"
 #include "ui/text/Speech.h"
@@ -77,10 +76,9 @@ void TProzessorForm::SetZoom(double factor)
     Bild->SetZoom(factor);
     SatzLabel->setFixedWidth(Bild->width());
     PhaseLabel->setFixedWidth(Bild->width());
-    if (isVisible()) {
+    // The fixed size at once: the window is then moved beside the main window in it.
+    if (isVisible())
         layout()->activate();
-        FitOnScreen(*this);
-    }
 }
 
 QString TProzessorForm::PhaseText() const

@@ -5,12 +5,12 @@
 #include "ProzessorForm.h"
 #include "ui/ansicht/Looks.h"
 #include "ui/ansicht/PlaceBeside.h"
+#include "ui/protokoll/DruckVorschau.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/widgets/MenuLeiste.h"
 #include "workplace/Arbeitsplatz.h"
 
 #include <QMenu>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 
@@ -78,12 +78,8 @@ void TProzessorSteuerung::ShowBeside()
 
 void TProzessorSteuerung::DruckenClick()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog preview(&printer, form_);
-    preview.setObjectName(QStringLiteral("ProzessorDruckVorschau"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* target) { ProzessorDrucken(*target, blick_); });
-    preview.exec();
+    ShowDruckVorschau(*form_, "ProzessorDruckVorschau",
+                      [this](QPrinter& printer) { ProzessorDrucken(printer, blick_); });
 }
 
 void TProzessorSteuerung::LoadPhasen()

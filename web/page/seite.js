@@ -60,10 +60,6 @@ function NextMeldung() {
         NextMeldung();
     }, {once: true});
     dialog.showModal();
-    // Speed buttons never take the focus: a click leaves it, and an open
-    // cell editor, where they were.
-    for (const button of document.querySelectorAll(".speed"))
-        button.addEventListener("mousedown", (event) => event.preventDefault());
     document.getElementById("MeldungOkButton").focus();
 }
 

@@ -141,10 +141,8 @@ const Tabelle = {
     },
 
     MoveTo(row) {
-        const before = A.CurrentRow();
+        // The key already had the table grow where it had to; a move changes no text.
         Ausfuehren(() => A.ChooseRow(row));
-        if (A.CurrentRow() !== before)
-            Ausfuehren(() => A.KeyOrClickInTable());
         this.ShowCurrent();
     },
 
